@@ -1,0 +1,29 @@
+#include "Dispatch.h"
+
+#include "MainDispatchQueue.h"
+#include "WorkerDispatchQueue.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <algorithm>
+#include <thread>
+
+DispatchQueue& Dispatch::main()
+{
+    static MainDispatchQueue queue;
+    return queue;
+}
+
+DispatchQueue& Dispatch::global()
+{
+    static WorkerDispatchQueue queue(QStringLiteral("com.halcyra.corvina.global"),
+                                     std::max(4, static_cast<int>(std::thread::hardware_concurrency())));
+    return queue;
+}
+
+bool Dispatch::isMainThread()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application && QThread::currentThread() == application->thread();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "DispatchQueue.h"
+
+// The process-wide queues.
+class Dispatch
+{
+public:
+    static DispatchQueue& main();
+    static DispatchQueue& global();
+    static bool isMainThread();
+};

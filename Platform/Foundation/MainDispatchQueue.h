@@ -1,0 +1,11 @@
+#pragma once
+
+#include "DispatchQueue.h"
+
+// Runs work on the Qt GUI thread, through the application's event loop.
+class MainDispatchQueue final : public DispatchQueue
+{
+public:
+    void async(Work work) override;
+    void asyncAfter(std::chrono::milliseconds delay, Work work) override;
+};

@@ -1,0 +1,54 @@
+#include "NotificationCenter.h"
+
+#include "NotificationObserver.h"
+
+NotificationCenter::NotificationCenter()
+    : m_registry(std::make_shared<Registry>())
+{
+}
+
+NotificationCenter& NotificationCenter::defaultCenter()
+{
+    static NotificationCenter center;
+    return center;
+}
+
+ObserverToken NotificationCenter::addObserver(const QString& name, Callback callback)
+{
+    auto observer = std::make_shared<NotificationObserver>(name, std::move(callback));
+    {
+        std::lock_guard lock(m_registry->mutex);
+        m_registry->observers[name].append(observer);
+    }
+    std::weak_ptr<Registry> weakRegistry = m_registry;
+    std::weak_ptr<NotificationObserver> weakObserver = observer;
+    return ObserverToken(observer, [weakRegistry, weakObserver] {
+        const auto registry = weakRegistry.lock();
+        const auto registered = weakObserver.lock();
+        if (!registry || !registered)
+            return;
+        std::lock_guard lock(registry->mutex);
+        auto found = registry->observers.find(registered->name());
+        if (found == registry->observers.end())
+            return;
+        found->removeAll(registered);
+        if (found->isEmpty())
+            registry->observers.erase(found);
+    });
+}
+
+void NotificationCenter::post(const QString& name, std::any object, QVariantMap userInfo)
+{
+    post(Notification(name, std::move(object), std::move(userInfo)));
+}
+
+void NotificationCenter::post(const Notification& notification)
+{
+    QList<std::shared_ptr<NotificationObserver>> observers;
+    {
+        std::lock_guard lock(m_registry->mutex);
+        observers = m_registry->observers.value(notification.name());
+    }
+    for (const auto& observer : observers)
+        observer->deliver(notification);
+}

@@ -1,0 +1,90 @@
+#include "ZRLogger.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_sinks.h>
+#include <spdlog/spdlog.h>
+
+namespace {
+
+spdlog::level::level_enum spdlogLevel(int level)
+{
+    switch (level) {
+    case 1:
+        return spdlog::level::info;
+    case 2:
+        return spdlog::level::warn;
+    case 3:
+        return spdlog::level::err;
+    default:
+        return level > 3 ? spdlog::level::critical : spdlog::level::debug;
+    }
+}
+
+std::shared_ptr<spdlog::logger> makeLogger(spdlog::sink_ptr sink)
+{
+    auto logger = std::make_shared<spdlog::logger>("ZRLogger", std::move(sink));
+    logger->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
+    logger->set_level(spdlog::level::trace);
+    logger->flush_on(spdlog::level::trace);
+    return logger;
+}
+
+} // namespace
+
+ZRLogger::ZRLogger()
+    : m_logger(makeLogger(std::make_shared<spdlog::sinks::stderr_sink_mt>()))
+{
+}
+
+ZRLogger::~ZRLogger() = default;
+
+ZRLogger& ZRLogger::sharedLogger()
+{
+    static ZRLogger logger;
+    return logger;
+}
+
+bool ZRLogger::setup(const QString& folder, const QString& currentLogName, const QString& previousLogName)
+{
+    const QString currentPath = QDir(folder).filePath(currentLogName);
+    const QString previousPath = QDir(folder).filePath(previousLogName);
+    std::lock_guard lock(m_mutex);
+    if (!QDir().mkpath(folder))
+        return false;
+    if (QFile::exists(currentPath)) {
+        QFile::remove(previousPath);
+        QFile::rename(currentPath, previousPath);
+    }
+    try {
+        m_logger = makeLogger(std::make_shared<spdlog::sinks::basic_file_sink_mt>(currentPath.toStdString(), true));
+    } catch (const std::exception& error) {
+        m_logger->error("ZRLogger: cannot open {}: {}", currentPath.toStdString(), error.what());
+        return false;
+    }
+    QFile::setPermissions(currentPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    m_currentLogPath = currentPath;
+    return true;
+}
+
+void ZRLogger::log(const QString& message, const QString& source, int level)
+{
+    std::shared_ptr<spdlog::logger> logger;
+    {
+        std::lock_guard lock(m_mutex);
+        logger = m_logger;
+    }
+    try {
+        logger->log(spdlogLevel(level), "{}: {}", source.toStdString(), message.toStdString());
+    } catch (...) {
+        // A log line is never worth a crash.
+    }
+}
+
+QString ZRLogger::currentLogPath() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_currentLogPath;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ZRSoftwareSettings.h"
+#include "ZRSystemSettings.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <mutex>
+
+class NotificationCenter;
+
+// Posted when a setting takes a new value; user info "group" ("software" or "system") and "key".
+inline const QString kNotificationSettingChanged = QStringLiteral("ZRNotificationSettingChanged");
+
+// The settings of one settings group, kept in memory and in a JSON file that only its owner can
+// read ("<config>/Halcyra/<group>.json"). Every change is saved and announced.
+class ZRSettingsController
+{
+public:
+    explicit ZRSettingsController(NotificationCenter& center);
+    ZRSettingsController();
+
+    static ZRSettingsController& sharedInstance();
+
+    QString settingsGroupName() const;
+    // Names the group and so the file; the next load and save use it.
+    void setSettingsGroupName(const QString& name);
+    // Uses an explicit file instead of the group's own.
+    void setSettingsFilePath(const QString& path);
+    QString settingsFilePath() const;
+
+    bool loadSettings();
+    bool saveSettings();
+
+    ZRSoftwareSettings& softwareSettings() { return m_softwareSettings; }
+    ZRSystemSettings& systemSettings() { return m_systemSettings; }
+
+    QVariant value(const QString& group, const QString& key, const QVariant& defaultValue) const;
+    void setValue(const QString& group, const QString& key, const QVariant& value);
+
+private:
+    bool saveLocked() const;
+
+    NotificationCenter& m_center;
+    mutable std::mutex m_mutex;
+    QString m_groupName;
+    QString m_filePath;
+    QVariantMap m_values;
+    ZRSoftwareSettings m_softwareSettings;
+    ZRSystemSettings m_systemSettings;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+class ZRSettingsController;
+
+// One named group of settings inside the controller; typed accessors build on these two.
+class ZRSettingsGroup
+{
+public:
+    ZRSettingsGroup(ZRSettingsController& controller, QString groupName);
+
+protected:
+    QVariant value(const QString& key, const QVariant& defaultValue) const;
+    void setValue(const QString& key, const QVariant& value);
+
+private:
+    ZRSettingsController& m_controller;
+    QString m_groupName;
+};

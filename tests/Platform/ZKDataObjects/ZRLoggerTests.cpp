@@ -1,0 +1,71 @@
+#include "ZRLogger.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+TEST(ZRLoggerTests, SetupTurnsTheCurrentFileIntoThePreviousOne)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    {
+        ZRLogger logger;
+        ASSERT_TRUE(logger.setup(folder.path(), QStringLiteral("App.log"), QStringLiteral("App_old.log")));
+        logger.log(QStringLiteral("first run"), QStringLiteral("Source"), 1);
+    }
+    ZRLogger logger;
+    ASSERT_TRUE(logger.setup(folder.path(), QStringLiteral("App.log"), QStringLiteral("App_old.log")));
+    logger.log(QStringLiteral("second run"), QStringLiteral("ZRPowerPointMessenger"), 3);
+
+    const QString previous = readFile(folder.filePath(QStringLiteral("App_old.log")));
+    const QString current = readFile(folder.filePath(QStringLiteral("App.log")));
+    EXPECT_TRUE(previous.contains(QStringLiteral("Source: first run")));
+    EXPECT_FALSE(current.contains(QStringLiteral("first run")));
+    EXPECT_TRUE(current.contains(QStringLiteral("[error] ZRPowerPointMessenger: second run")));
+    EXPECT_EQ(QFile::permissions(folder.filePath(QStringLiteral("App.log"))) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+              QFileDevice::Permissions());
+}
+
+TEST(ZRLoggerTests, SetupInAFolderThatCannotExistFailsAndLoggingGoesOn)
+{
+    QTemporaryDir folder;
+    QFile blocker(folder.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    ZRLogger logger;
+    EXPECT_FALSE(logger.setup(folder.filePath(QStringLiteral("file/sub")), QStringLiteral("a.log"), QStringLiteral("b.log")));
+    logger.log(QStringLiteral("still fine"), QStringLiteral("Test"), 3);
+    EXPECT_TRUE(logger.currentLogPath().isEmpty());
+}
+
+TEST(ZRLoggerTests, LogsFromManyThreadsKeepEveryLine)
+{
+    QTemporaryDir folder;
+    ZRLogger logger;
+    ASSERT_TRUE(logger.setup(folder.path(), QStringLiteral("App.log"), QStringLiteral("App_old.log")));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&logger, t] {
+            for (int i = 0; i < 100; ++i)
+                logger.log(QStringLiteral("line %1-%2").arg(t).arg(i), QStringLiteral("Test"), 1);
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(readFile(logger.currentLogPath()).count(u'\n'), 800);
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+#include "NotificationCenter.h"
+#include "ZRSettingsController.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ZRSettingsControllerTests : public ::testing::Test {
+protected:
+    QString settingsPath() const { return m_folder.filePath(QStringLiteral("Halcyra/Test.json")); }
+
+    QTemporaryDir m_folder;
+    NotificationCenter m_center;
+};
+
+TEST_F(ZRSettingsControllerTests, DefaultsBeforeAnyChange)
+{
+    ZRSettingsController controller(m_center);
+    controller.setSettingsFilePath(settingsPath());
+    EXPECT_EQ(controller.softwareSettings().chartValueFormat(), ZRChartValueFormat::percent);
+    EXPECT_FALSE(controller.softwareSettings().useBulletsOnChart());
+    EXPECT_TRUE(controller.softwareSettings().usePowerPointSockets());
+    EXPECT_EQ(controller.systemSettings().powerPointSocketPort(), ZRSystemSettings::kDefaultPowerPointSocketPort);
+}
+
+TEST_F(ZRSettingsControllerTests, ChangesPersistInAnOwnerOnlyFile)
+{
+    {
+        ZRSettingsController controller(m_center);
+        controller.setSettingsFilePath(settingsPath());
+        controller.softwareSettings().setChartValueFormat(ZRChartValueFormat::count);
+        controller.softwareSettings().setUseBulletsOnChart(true);
+        controller.systemSettings().setPowerPointSocketPort(40001);
+    }
+    EXPECT_EQ(QFile::permissions(settingsPath()),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+
+    ZRSettingsController reloaded(m_center);
+    reloaded.setSettingsFilePath(settingsPath());
+    ASSERT_TRUE(reloaded.loadSettings());
+    EXPECT_EQ(reloaded.softwareSettings().chartValueFormat(), ZRChartValueFormat::count);
+    EXPECT_TRUE(reloaded.softwareSettings().useBulletsOnChart());
+    EXPECT_EQ(reloaded.systemSettings().powerPointSocketPort(), 40001);
+}
+
+TEST_F(ZRSettingsControllerTests, ChangeNotifiesOnlyWhenTheValueChanges)
+{
+    ZRSettingsController controller(m_center);
+    controller.setSettingsFilePath(settingsPath());
+    QStringList changes;
+    auto token = m_center.addObserver(kNotificationSettingChanged, [&](const Notification& notification) {
+        changes << notification.userInfo().value(QStringLiteral("group")).toString() + u'.'
+                + notification.userInfo().value(QStringLiteral("key")).toString();
+    });
+
+    controller.softwareSettings().setUsePowerPointSockets(false);
+    controller.softwareSettings().setUsePowerPointSockets(false);
+    controller.systemSettings().setPowerPointSocketPort(1234);
+
+    EXPECT_EQ(changes, (QStringList{QStringLiteral("software.usePowerPointSockets"), QStringLiteral("system.powerPointSocketPort")}));
+}
+
+TEST_F(ZRSettingsControllerTests, CorruptFileGivesDefaults)
+{
+    ZRSettingsController writer(m_center);
+    writer.setSettingsFilePath(settingsPath());
+    writer.systemSettings().setPowerPointSocketPort(999);
+    QFile file(settingsPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("{ not json");
+    file.close();
+
+    ZRSettingsController controller(m_center);
+    controller.setSettingsFilePath(settingsPath());
+    EXPECT_FALSE(controller.loadSettings());
+    EXPECT_EQ(controller.systemSettings().powerPointSocketPort(), ZRSystemSettings::kDefaultPowerPointSocketPort);
+}
+
+} // namespace

@@ -11,6 +11,8 @@ struct DecodeCase {
     const char* name;
     QString encoded;
     QString decoded;
+
+    friend void PrintTo(const DecodeCase& testCase, std::ostream* out) { *out << testCase.name; }
 };
 
 class PowerPointDecodingTests : public ::testing::TestWithParam<DecodeCase> {};

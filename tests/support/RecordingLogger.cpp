@@ -1,0 +1,29 @@
+#include "RecordingLogger.h"
+
+#include <algorithm>
+
+bool RecordingLogger::setup(const QString&, const QString&, const QString&)
+{
+    return true;
+}
+
+void RecordingLogger::log(const QString& message, const QString& source, int level)
+{
+    std::lock_guard lock(m_mutex);
+    m_entries.append({message, source, level});
+}
+
+QList<RecordingLogger::Entry> RecordingLogger::entries() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_entries;
+}
+
+bool RecordingLogger::contains(const QString& message, const QString& source, int level) const
+{
+    std::lock_guard lock(m_mutex);
+    return std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& entry) {
+        return entry.message == message && (source.isEmpty() || entry.source == source)
+            && (level == 0 || entry.level == level);
+    });
+}

@@ -5,14 +5,14 @@ ZRSoftwareSettings::ZRSoftwareSettings(ZRSettingsController& controller)
 {
 }
 
-ZRChartValueFormat ZRSoftwareSettings::chartValueFormat() const
+ZRChartValueFormatType ZRSoftwareSettings::chartValueFormat() const
 {
-    return chartValueFormatFromText(value(QStringLiteral("chartValueFormat"), QStringLiteral("PERCENT")).toString());
+    return chartValueFormatTypeFromText(value(QStringLiteral("chartValueFormat"), QStringLiteral("PERCENT")).toString());
 }
 
-void ZRSoftwareSettings::setChartValueFormat(ZRChartValueFormat format)
+void ZRSoftwareSettings::setChartValueFormat(ZRChartValueFormatType format)
 {
-    setValue(QStringLiteral("chartValueFormat"), textForChartValueFormat(format));
+    setValue(QStringLiteral("chartValueFormat"), textForChartValueFormatType(format));
 }
 
 bool ZRSoftwareSettings::useBulletsOnChart() const

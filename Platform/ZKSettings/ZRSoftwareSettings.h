@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRChartValueFormat.h"
+#include "ZRChartValueFormatType.h"
 #include "ZRSettingsGroup.h"
 
 // The user's preferences of the product.
@@ -9,8 +9,8 @@ class ZRSoftwareSettings : public ZRSettingsGroup
 public:
     explicit ZRSoftwareSettings(ZRSettingsController& controller);
 
-    ZRChartValueFormat chartValueFormat() const;
-    void setChartValueFormat(ZRChartValueFormat format);
+    ZRChartValueFormatType chartValueFormat() const;
+    void setChartValueFormat(ZRChartValueFormatType format);
 
     bool useBulletsOnChart() const;
     void setUseBulletsOnChart(bool use);

@@ -18,6 +18,9 @@ using TestApplication = QCoreApplication;
 // Qt's test paths, so no test reads or writes the user's own settings and data folders.
 int main(int argc, char** argv)
 {
+    // Test discovery runs the binary outside CTest's environment too.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     TestApplication application(argc, argv);
     ::testing::InitGoogleMock(&argc, argv);

@@ -21,7 +21,7 @@ TEST_F(ZRSettingsControllerTests, DefaultsBeforeAnyChange)
 {
     ZRSettingsController controller(m_center);
     controller.setSettingsFilePath(settingsPath());
-    EXPECT_EQ(controller.softwareSettings().chartValueFormat(), ZRChartValueFormat::percent);
+    EXPECT_EQ(controller.softwareSettings().chartValueFormat(), ZRChartValueFormatType::percent);
     EXPECT_FALSE(controller.softwareSettings().useBulletsOnChart());
     EXPECT_TRUE(controller.softwareSettings().usePowerPointSockets());
     EXPECT_EQ(controller.systemSettings().powerPointSocketPort(), ZRSystemSettings::kDefaultPowerPointSocketPort);
@@ -32,7 +32,7 @@ TEST_F(ZRSettingsControllerTests, ChangesPersistInAnOwnerOnlyFile)
     {
         ZRSettingsController controller(m_center);
         controller.setSettingsFilePath(settingsPath());
-        controller.softwareSettings().setChartValueFormat(ZRChartValueFormat::count);
+        controller.softwareSettings().setChartValueFormat(ZRChartValueFormatType::count);
         controller.softwareSettings().setUseBulletsOnChart(true);
         controller.systemSettings().setPowerPointSocketPort(40001);
     }
@@ -42,7 +42,7 @@ TEST_F(ZRSettingsControllerTests, ChangesPersistInAnOwnerOnlyFile)
     ZRSettingsController reloaded(m_center);
     reloaded.setSettingsFilePath(settingsPath());
     ASSERT_TRUE(reloaded.loadSettings());
-    EXPECT_EQ(reloaded.softwareSettings().chartValueFormat(), ZRChartValueFormat::count);
+    EXPECT_EQ(reloaded.softwareSettings().chartValueFormat(), ZRChartValueFormatType::count);
     EXPECT_TRUE(reloaded.softwareSettings().useBulletsOnChart());
     EXPECT_EQ(reloaded.systemSettings().powerPointSocketPort(), 40001);
 }

@@ -1,0 +1,9 @@
+#include "ZRNumberFormatTag.h"
+
+bool numberFormatTagFromCode(long long code, ZRNumberFormatTag& tag)
+{
+    if (code < 0 || code > 3)
+        return false;
+    tag = static_cast<ZRNumberFormatTag>(code);
+    return true;
+}

@@ -5,6 +5,16 @@ ZRSystemSettings::ZRSystemSettings(ZRSettingsController& controller)
 {
 }
 
+QString ZRSystemSettings::powerPointApplicationPath() const
+{
+    return value(QStringLiteral("powerPointApplicationPath"), QString()).toString();
+}
+
+void ZRSystemSettings::setPowerPointApplicationPath(const QString& path)
+{
+    setValue(QStringLiteral("powerPointApplicationPath"), path);
+}
+
 int ZRSystemSettings::powerPointSocketPort() const
 {
     bool ok = false;
@@ -15,4 +25,15 @@ int ZRSystemSettings::powerPointSocketPort() const
 void ZRSystemSettings::setPowerPointSocketPort(int port)
 {
     setValue(QStringLiteral("powerPointSocketPort"), port);
+}
+
+QString ZRSystemSettings::scriptRunnerPath() const
+{
+    const QString path = value(QStringLiteral("scriptRunnerPath"), QString()).toString();
+    return path.isEmpty() ? kDefaultScriptRunnerPath : path;
+}
+
+void ZRSystemSettings::setScriptRunnerPath(const QString& path)
+{
+    setValue(QStringLiteral("scriptRunnerPath"), path);
 }

@@ -7,10 +7,19 @@ class ZRSystemSettings : public ZRSettingsGroup
 {
 public:
     static constexpr int kDefaultPowerPointSocketPort = 52820;
+    static inline const QString kDefaultScriptRunnerPath = QStringLiteral("/usr/bin/osascript");
 
     explicit ZRSystemSettings(ZRSettingsController& controller);
+
+    // The PowerPoint application bundle to use instead of the usual one; empty when unset.
+    QString powerPointApplicationPath() const;
+    void setPowerPointApplicationPath(const QString& path);
 
     // The add-in's TCP port; any integer is kept as given, the server checks its range.
     int powerPointSocketPort() const;
     void setPowerPointSocketPort(int port);
+
+    // The program that runs scripts; an empty setting gives the default.
+    QString scriptRunnerPath() const;
+    void setScriptRunnerPath(const QString& path);
 };

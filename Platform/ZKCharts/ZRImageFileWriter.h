@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+// Writes pictures as PNG files named by a new UUID into a folder, which is created with its
+// missing parents. The path of the written file, or none when nothing could be written (no
+// folder, a null image, a failed write); a failed write leaves no file behind.
+class ZRImageFileWriter {
+public:
+    static std::optional<QString> writePng(const QImage& image, const QString& folder);
+};

@@ -1,0 +1,102 @@
+#include "ChartExamples.h"
+#include "ZRWordCloudLayout.h"
+#include "ZRWordCloudPainter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QList<ZRWordCloudWord> manyWords(int count)
+{
+    QList<ZRWordCloudWord> words;
+    for (int index = 0; index < count; ++index)
+        words.append({QStringLiteral("word%1").arg(index), static_cast<double>(1 + (index * 7919) % 40)});
+    return words;
+}
+
+void expectNoOverlapInside(const QList<ZRPlacedWord>& placed, QSize size)
+{
+    for (qsizetype first = 0; first < placed.size(); ++first) {
+        EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(size)).contains(placed.at(first).rect)) << placed.at(first).text.toStdString();
+        for (qsizetype second = first + 1; second < placed.size(); ++second)
+            EXPECT_FALSE(placed.at(first).rect.intersects(placed.at(second).rect))
+                << placed.at(first).text.toStdString() << " / " << placed.at(second).text.toStdString();
+    }
+}
+
+class WordCloudSizeTest : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(WordCloudSizeTest, NoTwoWordsOverlapAndAllStayInside)
+{
+    const QList<ZRPlacedWord> placed = ZRWordCloudLayout::place(manyWords(90), GetParam());
+    EXPECT_GT(placed.size(), 40);
+    expectNoOverlapInside(placed, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WordCloudSizeTest,
+                         ::testing::Values(QSize(1592, 972), QSize(2048, 1024), QSize(300, 200), QSize(200, 600)));
+
+TEST(ZRWordCloudLayoutTests, MoreFrequentWordsAreLarger)
+{
+    const QList<ZRWordCloudWord> words = {{QStringLiteral("seldom"), 1},
+                                          {QStringLiteral("often"), 12},
+                                          {QStringLiteral("sometimes"), 5},
+                                          {QStringLiteral("usually"), 8}};
+    const QList<ZRPlacedWord> placed = ZRWordCloudLayout::place(words, QSize(1592, 972));
+    ASSERT_EQ(placed.size(), 4);
+    for (qsizetype first = 0; first < placed.size(); ++first)
+        for (qsizetype second = 0; second < placed.size(); ++second)
+            if (placed.at(first).count > placed.at(second).count) {
+                EXPECT_GT(placed.at(first).pixelSize, placed.at(second).pixelSize)
+                    << placed.at(first).text.toStdString() << " > " << placed.at(second).text.toStdString();
+            }
+}
+
+TEST(ZRWordCloudLayoutTests, EmptyTextsAndZeroCountsAreLeftOutAndTextIsPlain)
+{
+    const QList<ZRWordCloudWord> words = {{QString(), 4},
+                                          {QStringLiteral("  "), 3},
+                                          {QStringLiteral("none"), 0},
+                                          {QStringLiteral("<b>two\nlines</b>"), 2}};
+    const QList<ZRPlacedWord> placed = ZRWordCloudLayout::place(words, QSize(800, 400));
+    ASSERT_EQ(placed.size(), 1);
+    EXPECT_EQ(placed.at(0).text, QStringLiteral("<b>two lines</b>"));
+}
+
+TEST(ZRWordCloudLayoutTests, AtMostTheWordLimitIsPlacedAndATooLongWordIsShortened)
+{
+    EXPECT_LE(ZRWordCloudLayout::place(manyWords(400), QSize(2048, 1024)).size(), ZRWordCloudLayout::maxWords);
+    const QList<ZRPlacedWord> placed =
+        ZRWordCloudLayout::place({{QString(300, u'W'), 3}, {QStringLiteral("short"), 1}}, QSize(600, 300));
+    ASSERT_EQ(placed.size(), 2);
+    expectNoOverlapInside(placed, QSize(600, 300));
+}
+
+TEST(ZRWordCloudLayoutTests, TheLayoutIsTheSameEveryTime)
+{
+    const QList<ZRPlacedWord> first = ZRWordCloudLayout::place(manyWords(50), QSize(1000, 600));
+    const QList<ZRPlacedWord> second = ZRWordCloudLayout::place(manyWords(50), QSize(1000, 600));
+    ASSERT_EQ(first.size(), second.size());
+    for (qsizetype index = 0; index < first.size(); ++index)
+        EXPECT_EQ(first.at(index).rect, second.at(index).rect);
+}
+
+TEST(ZRWordCloudPainterTests, WordsAreDrawnInTheGivenColoursAtTheirPlaces)
+{
+    const QList<QColor> colors = {QColor(80, 95, 181), QColor(242, 141, 42)};
+    const QList<ZRWordCloudWord> words = {{QStringLiteral("MMMM"), 9}, {QStringLiteral("HHHH"), 2}};
+    const QList<ZRPlacedWord> placed = ZRWordCloudLayout::place(words, QSize(1592, 972));
+    const QImage image = ZRWordCloudPainter::paint(placed, colors, QSize(1592, 972));
+    ASSERT_EQ(image.size(), QSize(1592, 972));
+    for (qsizetype index = 0; index < placed.size(); ++index) {
+        int matching = 0;
+        const QRect rect = placed.at(index).rect.toRect();
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                matching += image.pixelColor(x, y) == colors.at(index) ? 1 : 0;
+        EXPECT_GT(matching, rect.width() * rect.height() / 10) << index;
+    }
+    saveChartExample(ZRWordCloudPainter::paint(manyWords(80), colors, QSize(1592, 972)), QStringLiteral("word-cloud-layout"));
+}
+
+} // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 QList<ZRWordCloudWord> manyWords(int count)
@@ -34,7 +36,10 @@ TEST_P(WordCloudSizeTest, NoTwoWordsOverlapAndAllStayInside)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WordCloudSizeTest,
-                         ::testing::Values(QSize(1592, 972), QSize(2048, 1024), QSize(300, 200), QSize(200, 600)));
+                         ::testing::Values(QSize(1592, 972), QSize(2048, 1024), QSize(300, 200), QSize(200, 600)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
 
 TEST(ZRWordCloudLayoutTests, MoreFrequentWordsAreLarger)
 {

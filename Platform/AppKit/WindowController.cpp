@@ -1,0 +1,51 @@
+#include "WindowController.h"
+
+#include "ViewController.h"
+
+#include <QMainWindow>
+#include <QVBoxLayout>
+
+WindowController::WindowController(QWidget* window, QObject* parent)
+    : QObject(parent)
+    , m_window(window ? window : new QWidget)
+{
+}
+
+WindowController::~WindowController()
+{
+    delete m_window.data();
+}
+
+void WindowController::setContentViewController(ViewController* controller)
+{
+    if (controller == m_contentViewController)
+        return;
+    delete m_contentViewController.data();
+    m_contentViewController = controller;
+    if (!controller || !m_window)
+        return;
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(m_window.data())) {
+        mainWindow->setCentralWidget(controller->view());
+    } else {
+        if (!m_window->layout())
+            (new QVBoxLayout(m_window))->setContentsMargins(0, 0, 0, 0);
+        m_window->layout()->addWidget(controller->view());
+    }
+    if (!controller->windowTitle().isEmpty())
+        m_window->setWindowTitle(controller->windowTitle());
+}
+
+void WindowController::showWindow()
+{
+    if (!m_window)
+        return;
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void WindowController::close()
+{
+    if (m_window)
+        m_window->close();
+}

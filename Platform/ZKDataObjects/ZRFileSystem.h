@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ZRFileSystemProtocol.h"
+
+#include <memory>
+
+// The file system on local disk.
+class ZRFileSystem final : public ZRFileSystemProtocol
+{
+public:
+    static std::shared_ptr<ZRFileSystem> sharedFileSystem();
+
+    bool createDirectory(const QString& path, bool withIntermediateDirectories,
+                         ZRDirectoryAccess access = ZRDirectoryAccess::standard) override;
+};

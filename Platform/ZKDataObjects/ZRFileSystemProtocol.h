@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Who may use a folder the file system makes.
+enum class ZRDirectoryAccess {
+    standard = 0,  // the process's default permissions
+    ownerOnly = 1, // 0700; an existing folder must be this user's and is tightened
+};
+
+// Folder and file operations of the data model.
+class ZRFileSystemProtocol
+{
+public:
+    virtual ~ZRFileSystemProtocol() = default;
+
+    // True when the folder exists afterwards.
+    virtual bool createDirectory(const QString& path, bool withIntermediateDirectories,
+                                 ZRDirectoryAccess access = ZRDirectoryAccess::standard) = 0;
+};

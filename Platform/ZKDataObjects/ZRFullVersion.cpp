@@ -1,0 +1,6 @@
+#include "ZRFullVersion.h"
+
+QString fullVersion()
+{
+    return QStringLiteral(CORVINA_FULL_VERSION);
+}

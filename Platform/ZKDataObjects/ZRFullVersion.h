@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// The running product's full version, "major.minor.patch".
+QString fullVersion();

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QColor>
+
+// The data model's named colours.
+class ZRNamedColors
+{
+public:
+    static QColor customGray5();
+};

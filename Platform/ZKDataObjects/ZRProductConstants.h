@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QStringView>
+
+// The product name in window titles, menus and alerts.
+inline constexpr QStringView kAppName = u"Corvina";

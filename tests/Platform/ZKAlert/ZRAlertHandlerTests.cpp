@@ -1,0 +1,24 @@
+#include "ScriptedAlertResponder.h"
+#include "ZRAlertHandler.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ZRAlertHandlerTests, InstalledResponderAnswersInPlaceOfTheWindow)
+{
+    ScriptedAlertResponder responder(1);
+
+    ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Unable to open polling."));
+    const int answer = ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Remove it?"),
+                                                 {QStringLiteral("Yes"), QStringLiteral("No")});
+
+    EXPECT_EQ(answer, 1);
+    ASSERT_EQ(responder.alerts().size(), 2);
+    EXPECT_EQ(responder.alerts()[0].title, QStringLiteral("Corvina"));
+    EXPECT_EQ(responder.alerts()[0].message, QStringLiteral("Unable to open polling."));
+    EXPECT_TRUE(responder.alerts()[0].buttons.isEmpty());
+    EXPECT_EQ(responder.alerts()[1].buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
+}
+
+} // namespace

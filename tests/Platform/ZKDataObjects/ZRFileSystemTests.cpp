@@ -1,0 +1,63 @@
+#include "ZRFileSystem.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <sys/stat.h>
+
+namespace {
+
+struct CreateDirectoryCase {
+    const char* name;
+    const char* relativePath;
+    bool withIntermediateDirectories;
+    ZRDirectoryAccess access;
+    bool created;
+    mode_t mode; // checked when not 0
+    friend void PrintTo(const CreateDirectoryCase& testCase, std::ostream* out) { *out << testCase.name; }
+};
+
+class ZRFileSystemTests : public ::testing::TestWithParam<CreateDirectoryCase>
+{
+};
+
+TEST_P(ZRFileSystemTests, CreatesTheFolder)
+{
+    QTemporaryDir base;
+    const QString path = base.path() + u'/' + QString::fromUtf8(GetParam().relativePath);
+
+    ZRFileSystem fileSystem;
+    EXPECT_EQ(fileSystem.createDirectory(path, GetParam().withIntermediateDirectories, GetParam().access),
+              GetParam().created);
+    EXPECT_EQ(QFileInfo(path).isDir(), GetParam().created);
+    if (GetParam().created && GetParam().mode != 0) {
+        struct stat status {};
+        ::stat(QFile::encodeName(path).constData(), &status);
+        EXPECT_EQ(status.st_mode & 07777, GetParam().mode);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ZRFileSystemTests,
+    ::testing::Values(CreateDirectoryCase{"single", "a", false, ZRDirectoryAccess::standard, true, 0},
+                      CreateDirectoryCase{"nested", "a/b/c", true, ZRDirectoryAccess::standard, true, 0},
+                      CreateDirectoryCase{"missingParent", "a/b/c", false, ZRDirectoryAccess::standard, false, 0},
+                      CreateDirectoryCase{"ownerOnly", "a/b", true, ZRDirectoryAccess::ownerOnly, true, 0700},
+                      CreateDirectoryCase{"ownerOnlyMissingParent", "a/b", false, ZRDirectoryAccess::ownerOnly,
+                                          false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ZRFileSystemExistingTests, AnExistingFolderCountsAsCreated)
+{
+    QTemporaryDir base;
+    ZRFileSystem fileSystem;
+    EXPECT_TRUE(fileSystem.createDirectory(base.path(), false));
+    EXPECT_TRUE(fileSystem.createDirectory(base.path(), true));
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+#include "ZRFeedbackStoryboard.h"
+
+#include "Storyboard.h"
+#include "WindowController.h"
+#include "ZRFeedbackViewController.h"
+#include "ZRProductConstants.h"
+
+namespace {
+
+const QString kStoryboard = QStringLiteral("Feedback");
+const QString kWindowController = QStringLiteral("FeedbackWindowController");
+const QString kViewController = QStringLiteral("ZRFeedbackViewController");
+
+} // namespace
+
+void registerFeedbackStoryboard()
+{
+    Storyboard::registerController(kStoryboard, kWindowController, [] {
+        auto controller = std::make_unique<WindowController>();
+        controller->window()->setWindowTitle(kAppName.toString());
+        controller->setContentViewController(new ZRFeedbackViewController);
+        return controller;
+    });
+    Storyboard::registerController(kStoryboard, kViewController,
+                                   [] { return std::make_unique<ZRFeedbackViewController>(); });
+    Storyboard::setInitialController(kStoryboard, kWindowController);
+}

@@ -37,3 +37,13 @@ void ZRSystemSettings::setScriptRunnerPath(const QString& path)
 {
     setValue(QStringLiteral("scriptRunnerPath"), path);
 }
+
+QString ZRSystemSettings::webAddInIdentifier() const
+{
+    return value(QStringLiteral("webAddInIdentifier"), kDefaultWebAddInIdentifier).toString();
+}
+
+void ZRSystemSettings::setWebAddInIdentifier(const QString& identifier)
+{
+    setValue(QStringLiteral("webAddInIdentifier"), identifier);
+}

@@ -2,12 +2,15 @@
 
 #include "ZRSettingsGroup.h"
 
+#include <QString>
+
 // Settings of the installation rather than of the user's taste.
 class ZRSystemSettings : public ZRSettingsGroup
 {
 public:
     static constexpr int kDefaultPowerPointSocketPort = 52820;
     static inline const QString kDefaultScriptRunnerPath = QStringLiteral("/usr/bin/osascript");
+    static inline const QString kDefaultWebAddInIdentifier = QStringLiteral("com.halcyra.corvina.webaddin");
 
     explicit ZRSystemSettings(ZRSettingsController& controller);
 
@@ -22,4 +25,8 @@ public:
     // The program that runs scripts; an empty setting gives the default.
     QString scriptRunnerPath() const;
     void setScriptRunnerPath(const QString& path);
+
+    // Reverse-DNS identifier of the web add-in, shared with it; names the local message port.
+    QString webAddInIdentifier() const;
+    void setWebAddInIdentifier(const QString& identifier);
 };

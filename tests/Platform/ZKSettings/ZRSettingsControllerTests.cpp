@@ -25,6 +25,7 @@ TEST_F(ZRSettingsControllerTests, DefaultsBeforeAnyChange)
     EXPECT_FALSE(controller.softwareSettings().useBulletsOnChart());
     EXPECT_TRUE(controller.softwareSettings().usePowerPointSockets());
     EXPECT_EQ(controller.systemSettings().powerPointSocketPort(), ZRSystemSettings::kDefaultPowerPointSocketPort);
+    EXPECT_EQ(controller.systemSettings().webAddInIdentifier(), ZRSystemSettings::kDefaultWebAddInIdentifier);
 }
 
 TEST_F(ZRSettingsControllerTests, ChangesPersistInAnOwnerOnlyFile)
@@ -35,6 +36,7 @@ TEST_F(ZRSettingsControllerTests, ChangesPersistInAnOwnerOnlyFile)
         controller.softwareSettings().setChartValueFormat(ZRChartValueFormatType::count);
         controller.softwareSettings().setUseBulletsOnChart(true);
         controller.systemSettings().setPowerPointSocketPort(40001);
+        controller.systemSettings().setWebAddInIdentifier(QStringLiteral("org.example.port"));
     }
     EXPECT_EQ(QFile::permissions(settingsPath()),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
@@ -45,6 +47,7 @@ TEST_F(ZRSettingsControllerTests, ChangesPersistInAnOwnerOnlyFile)
     EXPECT_EQ(reloaded.softwareSettings().chartValueFormat(), ZRChartValueFormatType::count);
     EXPECT_TRUE(reloaded.softwareSettings().useBulletsOnChart());
     EXPECT_EQ(reloaded.systemSettings().powerPointSocketPort(), 40001);
+    EXPECT_EQ(reloaded.systemSettings().webAddInIdentifier(), QStringLiteral("org.example.port"));
 }
 
 TEST_F(ZRSettingsControllerTests, ChangeNotifiesOnlyWhenTheValueChanges)

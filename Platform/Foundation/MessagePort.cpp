@@ -1,5 +1,8 @@
 #include "MessagePort.h"
 
+#include "PrivateDirectory.h"
+#include "TemporaryDirectory.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -77,26 +80,15 @@ QString MessagePort::defaultFolder()
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && QDir(runtime).exists())
         return runtime + QStringLiteral("/Halcyra");
-    return QDir::tempPath() + QStringLiteral("/Halcyra-") + QString::number(geteuid());
+    return temporaryDirectory();
 }
 
 bool MessagePort::prepareFolder()
 {
-    const QByteArray path = QFile::encodeName(m_folder);
-    if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
-        m_log(QStringLiteral("Cannot create message port folder %1: %2").arg(m_folder, errorText(errno)));
-        return false;
-    }
-    struct stat info {};
-    if (lstat(path.constData(), &info) != 0) {
-        m_log(QStringLiteral("Cannot read message port folder %1: %2").arg(m_folder, errorText(errno)));
-        return false;
-    }
-    if (!S_ISDIR(info.st_mode) || info.st_uid != geteuid() || (info.st_mode & 077) != 0) {
-        m_log(QStringLiteral("Refusing message port folder %1: not an owner-only folder of this user").arg(m_folder));
-        return false;
-    }
-    return true;
+    if (makePrivateDirectory(m_folder))
+        return true;
+    m_log(QStringLiteral("Refusing message port folder %1: not an owner-only folder of this user").arg(m_folder));
+    return false;
 }
 
 // A socket file left by a port that no longer runs is removed; a live port keeps its name.

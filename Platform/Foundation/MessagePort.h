@@ -44,8 +44,8 @@ public:
 
     QString socketPath() const;
 
-    // "$XDG_RUNTIME_DIR/Halcyra" when that variable names a folder, else
-    // "<temp>/Halcyra-<user id>". Both sides of a port use it.
+    // "$XDG_RUNTIME_DIR/Halcyra" when that variable names a folder, else the user's own
+    // temporary folder. Both sides of a port use it.
     static QString defaultFolder();
 
 private:

@@ -221,21 +221,24 @@ TEST_F(MessagePortTests, StopsWhilePeersAreConnected)
     EXPECT_TRUE(received().empty());
 }
 
-TEST_F(MessagePortTests, RefusesAnUnsafeFolder)
+TEST_F(MessagePortTests, OpenFolderIsTightenedAndALinkRefused)
 {
     ASSERT_TRUE(QDir().mkpath(folder()));
     ASSERT_EQ(chmod(QFile::encodeName(folder()).constData(), 0755), 0);
     auto open = makePort();
-    EXPECT_FALSE(open->start());
-    EXPECT_TRUE(logs().join(u'\n').contains(QStringLiteral("Refusing message port folder")));
+    ASSERT_TRUE(open->start());
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(folder()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    open.reset();
 
     ASSERT_TRUE(QDir(folder()).removeRecursively());
     const QString target = m_root.filePath(QStringLiteral("elsewhere"));
     ASSERT_TRUE(QDir().mkpath(target));
-    ASSERT_EQ(chmod(QFile::encodeName(target).constData(), 0700), 0);
     ASSERT_TRUE(QFile::link(target, folder()));
     auto linked = makePort();
     EXPECT_FALSE(linked->start());
+    EXPECT_TRUE(logs().join(u'\n').contains(QStringLiteral("Refusing message port folder")));
 }
 
 TEST_F(MessagePortTests, NameTakenByARunningPortIsRefusedAndAStaleOneReplaced)

@@ -316,7 +316,8 @@ TEST_F(MessagePortTests, PeerOfAnotherUserIsRefused)
         std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
         if (::connect(peer, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
             _exit(3);
-        [[maybe_unused]] const auto written = write(peer, message.constData(), size_t(message.size()));
+        // The port may have closed the connection already: no SIGPIPE for that.
+        [[maybe_unused]] const auto sent = send(peer, message.constData(), size_t(message.size()), MSG_NOSIGNAL);
         _exit(0);
     }
     int status = 0;

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 ZRFeedbackViewController::ZRFeedbackViewController(ZRGatewayAPIWebServiceProtocol& webService, QWidget* parent)
@@ -87,6 +88,15 @@ void ZRFeedbackViewController::textDidChange()
     m_submitButton->setEnabled(!m_textView->toPlainText().isEmpty());
 }
 
+QString ZRFeedbackViewController::feedbackText() const
+{
+    // The plain-text form would turn non-breaking spaces into spaces.
+    QString text = m_textView->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    return text;
+}
+
 QString ZRFeedbackViewController::productString() const
 {
     return productTagForFeedbackMode(m_feedbackMode) + QStringLiteral(" Mac v ") + fullVersion();
@@ -101,7 +111,7 @@ void ZRFeedbackViewController::submitFeedback()
     m_textView->setReadOnly(true);
 
     QPointer<ZRFeedbackViewController> form(this);
-    m_webService.sendFeedback(m_textView->toPlainText(), productString(), [form](bool sent) {
+    m_webService.sendFeedback(feedbackText(), productString(), [form](bool sent) {
         Dispatch::main().async([form, sent] {
             if (!form)
                 return;

@@ -32,6 +32,7 @@ protected:
     void viewDidLoad() override;
 
 private:
+    QString feedbackText() const;
     QString productString() const;
     void submitFeedback();
     void feedbackSent();

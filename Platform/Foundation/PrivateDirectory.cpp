@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,12 +13,13 @@ bool makePrivateDirectory(const QString& path)
     if (::mkdir(nativePath.constData(), S_IRWXU) != 0 && errno != EEXIST)
         return false;
 
+    // Checked and tightened through one descriptor, so a link swapped in meanwhile is not followed.
+    const int folder = ::open(nativePath.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0)
+        return false;
     struct stat status {};
-    if (::lstat(nativePath.constData(), &status) != 0)
-        return false;
-    if (!S_ISDIR(status.st_mode) || status.st_uid != ::geteuid())
-        return false;
-    if ((status.st_mode & 07777) != S_IRWXU && ::chmod(nativePath.constData(), S_IRWXU) != 0)
-        return false;
-    return true;
+    const bool owned = ::fstat(folder, &status) == 0 && status.st_uid == ::geteuid();
+    const bool tight = owned && ((status.st_mode & 07777) == S_IRWXU || ::fchmod(folder, S_IRWXU) == 0);
+    ::close(folder);
+    return tight;
 }

@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ZRFeedbackProductTests,
 
 TEST_F(ZRFeedbackViewControllerTests, SubmittingSendsTheWholeTextAndWaits)
 {
-    const QString text = QStringLiteral("  Two lines,\nwith spaces  ");
+    const QString text = QStringLiteral("  Two lines,\nwith spaces\u00a0and a tab\t");
     submit(text);
 
     ASSERT_EQ(service.count(), 1);
@@ -171,9 +171,10 @@ TEST_F(ZRFeedbackViewControllerTests, SubmittingSendsTheWholeTextAndWaits)
     EXPECT_FALSE(cancelButton()->isEnabled());
 
     // Typing meanwhile does not allow a second send.
+    const QString shown = textView()->toPlainText();
     QTest::keyClick(textView(), Qt::Key_A);
     EXPECT_FALSE(submitButton()->isEnabled());
-    EXPECT_EQ(textView()->toPlainText(), text);
+    EXPECT_EQ(textView()->toPlainText(), shown);
 }
 
 TEST_F(ZRFeedbackViewControllerTests, SentFeedbackShowsThanksAndCloseClosesWithoutSendingAgain)

@@ -60,7 +60,7 @@ ZRFeedbackViewController::ZRFeedbackViewController(ZRGatewayAPIWebServiceProtoco
     layout->addWidget(m_feedbackScrollView, 1);
     layout->addWidget(m_successText, 1);
     layout->addLayout(buttons);
-    resize(420, 260);
+    setMinimumSize(420, 260);
 
     connect(m_cancelButton, &QPushButton::clicked, this, [this] { buttonClicked(m_cancelButton); });
     connect(m_submitButton, &QPushButton::clicked, this, [this] { buttonClicked(m_submitButton); });

@@ -3,6 +3,7 @@
 #include "PrivateDirectory.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 std::shared_ptr<ZRFileSystem> ZRFileSystem::sharedFileSystem()
@@ -21,4 +22,13 @@ bool ZRFileSystem::createDirectory(const QString& path, bool withIntermediateDir
     if (access == ZRDirectoryAccess::ownerOnly)
         return makePrivateDirectory(path);
     return QDir().mkdir(path) || QFileInfo(path).isDir();
+}
+
+bool ZRFileSystem::copyItem(const QString& source, const QString& destination)
+{
+    if (!QFileInfo(source).isFile())
+        return false;
+    if (QFileInfo::exists(destination) && !QFile::remove(destination))
+        return false;
+    return QFile::copy(source, destination);
 }

@@ -12,4 +12,5 @@ public:
 
     bool createDirectory(const QString& path, bool withIntermediateDirectories,
                          ZRDirectoryAccess access = ZRDirectoryAccess::standard) override;
+    bool copyItem(const QString& source, const QString& destination) override;
 };

@@ -17,4 +17,6 @@ public:
     // True when the folder exists afterwards.
     virtual bool createDirectory(const QString& path, bool withIntermediateDirectories,
                                  ZRDirectoryAccess access = ZRDirectoryAccess::standard) = 0;
+    // Copies a file, replacing one already at the destination; true when the copy is there.
+    virtual bool copyItem(const QString& source, const QString& destination) = 0;
 };

@@ -60,4 +60,34 @@ TEST(ZRFileSystemExistingTests, AnExistingFolderCountsAsCreated)
     EXPECT_TRUE(fileSystem.createDirectory(base.path(), true));
 }
 
+TEST(ZRFileSystemCopyTests, CopyReplacesAnEarlierFile)
+{
+    QTemporaryDir base;
+    const QString source = base.filePath(QStringLiteral("source"));
+    const QString destination = base.filePath(QStringLiteral("destination"));
+    for (const auto& [path, text] : {std::pair{source, "new"}, std::pair{destination, "old"}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    ZRFileSystem fileSystem;
+    ASSERT_TRUE(fileSystem.copyItem(source, destination));
+    QFile copy(destination);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), QByteArray("new"));
+}
+
+TEST(ZRFileSystemCopyTests, MissingSourceOrUnwritableDestinationFails)
+{
+    QTemporaryDir base;
+    ZRFileSystem fileSystem;
+    EXPECT_FALSE(fileSystem.copyItem(base.filePath(QStringLiteral("missing")), base.filePath(QStringLiteral("copy"))));
+    EXPECT_FALSE(fileSystem.copyItem(base.path(), base.filePath(QStringLiteral("copy"))));
+    QFile source(base.filePath(QStringLiteral("source")));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.close();
+    EXPECT_FALSE(fileSystem.copyItem(source.fileName(), base.filePath(QStringLiteral("no/such/folder/copy"))));
+}
+
 } // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ZRRunningApplication.h"
+
+#include <QList>
+#include <QString>
+
+class NotificationCenter;
+
+// Posted on the workspace's centre when an application becomes active; the object is the
+// ZRRunningApplication.
+inline const QString kWorkspaceDidActivateApplicationNotification = QStringLiteral("NSWorkspaceDidActivateApplicationNotification");
+
+// The system's applications: activation events and the running list.
+class ZRWorkspaceProtocol
+{
+public:
+    virtual ~ZRWorkspaceProtocol() = default;
+
+    virtual NotificationCenter& notificationCenter() = 0;
+    virtual QList<ZRRunningApplication> runningApplications() const = 0;
+};

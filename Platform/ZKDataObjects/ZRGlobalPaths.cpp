@@ -1,0 +1,28 @@
+#include "ZRGlobalPaths.h"
+
+#include <QStandardPaths>
+
+QString ZRGlobalPaths::userApplicationSupportDirectory()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+QString ZRGlobalPaths::powerPoint2016Directory()
+{
+    return userApplicationSupportDirectory() + QStringLiteral("/Halcyra/PowerPoint");
+}
+
+QString ZRGlobalPaths::powerPoint2016VelamaxAddInDirectory()
+{
+    return powerPoint2016Directory() + QStringLiteral("/Add-Ins");
+}
+
+QString ZRGlobalPaths::powerPoint2016HotSpotImagesDirectory()
+{
+    return powerPoint2016Directory() + QStringLiteral("/HotSpotImages");
+}
+
+QString ZRGlobalPaths::powerPoint2016ChartsDirectory()
+{
+    return powerPoint2016Directory() + QStringLiteral("/Charts");
+}

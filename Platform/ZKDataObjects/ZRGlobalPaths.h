@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Folders of the data model. PowerPoint's folders hold the add-in copy and the pictures that
+// PowerPoint reads.
+class ZRGlobalPaths
+{
+public:
+    // The user's application data folder (Application Support).
+    static QString userApplicationSupportDirectory();
+    // "<support>/Halcyra/PowerPoint": the parent of the three folders below.
+    static QString powerPoint2016Directory();
+    static QString powerPoint2016VelamaxAddInDirectory();
+    static QString powerPoint2016HotSpotImagesDirectory();
+    static QString powerPoint2016ChartsDirectory();
+};

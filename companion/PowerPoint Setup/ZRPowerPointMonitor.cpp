@@ -1,0 +1,20 @@
+#include "ZRPowerPointMonitor.h"
+
+#include "NotificationCenter.h"
+#include "ZRRunningApplicationPowerPoint.h"
+#include "ZRWorkspaceProtocol.h"
+
+ZRPowerPointMonitor::ZRPowerPointMonitor(ZRWorkspaceProtocol& workspace, ZRPowerPointUtility& utility, NotificationCenter& center)
+    : m_utility(utility)
+    , m_center(center)
+    , m_activationToken(workspace.notificationCenter().addObserver(
+          kWorkspaceDidActivateApplicationNotification, [this](const Notification& notification) { applicationActivated(notification); }))
+{
+}
+
+void ZRPowerPointMonitor::applicationActivated(const Notification& notification)
+{
+    const auto* application = notification.object<ZRRunningApplication>();
+    if (application && isCompatibleVersionOfPowerPoint(*application, m_utility))
+        m_center.post(kNotificationPowerPointDidBecomeActive);
+}

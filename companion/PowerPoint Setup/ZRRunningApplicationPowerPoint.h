@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ZRPowerPointUtility.h"
+#include "ZRRunningApplication.h"
+
+// True when the running application is the installed PowerPoint that the companion drives:
+// the same non-empty bundle identifier and the same application bundle. No version is compared.
+bool isCompatibleVersionOfPowerPoint(const ZRRunningApplication& application,
+                                     const ZRPowerPointUtility& utility = ZRPowerPointUtility::sharedUtility());

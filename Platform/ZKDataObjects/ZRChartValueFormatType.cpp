@@ -1,11 +1,22 @@
 #include "ZRChartValueFormatType.h"
 
+#include "ZREnumTexts.h"
+
+namespace {
+
+constexpr ZREnumTexts<ZRChartValueFormatType, 2> kTexts({{
+    {ZRChartValueFormatType::percent, u"PERCENT"},
+    {ZRChartValueFormatType::count, u"COUNT"},
+}}, ZRChartValueFormatType::percent);
+
+} // namespace
+
 QString textForChartValueFormatType(ZRChartValueFormatType format)
 {
-    return format == ZRChartValueFormatType::count ? QStringLiteral("COUNT") : QStringLiteral("PERCENT");
+    return kTexts.text(format);
 }
 
 ZRChartValueFormatType chartValueFormatTypeFromText(const QString& text)
 {
-    return text == u"COUNT" ? ZRChartValueFormatType::count : ZRChartValueFormatType::percent;
+    return kTexts.value(text);
 }

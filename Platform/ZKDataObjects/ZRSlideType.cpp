@@ -1,11 +1,10 @@
 #include "ZRSlideType.h"
 
-#include <array>
-#include <utility>
+#include "ZREnumTexts.h"
 
 namespace {
 
-const std::array<std::pair<ZRSlideType, const char16_t*>, 14> kTexts = {{
+constexpr ZREnumTexts<ZRSlideType, 14> kTexts({{
     {ZRSlideType::powerPoint, u"PowerPoint"},
     {ZRSlideType::unknown, u"Unknown"},
     {ZRSlideType::multiChoiceSlide, u"MultiChoiceSlide"},
@@ -20,24 +19,16 @@ const std::array<std::pair<ZRSlideType, const char16_t*>, 14> kTexts = {{
     {ZRSlideType::velaParticipantLeaderboardSlide, u"VelaParticipantLeaderboardSlide"},
     {ZRSlideType::velaTeamMVPSlide, u"VelaTeamMVPSlide"},
     {ZRSlideType::velaTeamLeaderboardSlide, u"VelaTeamLeaderboardSlide"},
-}};
+}}, ZRSlideType::unknown);
 
 } // namespace
 
 QString textForSlideType(ZRSlideType type)
 {
-    for (const auto& [slideType, text] : kTexts) {
-        if (slideType == type)
-            return QString::fromUtf16(text);
-    }
-    return QStringLiteral("Unknown");
+    return kTexts.text(type);
 }
 
 ZRSlideType slideTypeFromText(const QString& text)
 {
-    for (const auto& [slideType, slideText] : kTexts) {
-        if (text == QStringView(slideText))
-            return slideType;
-    }
-    return ZRSlideType::unknown;
+    return kTexts.value(text);
 }

@@ -4,3 +4,8 @@ QColor ZRNamedColors::customGray5()
 {
     return QColor(0x9e, 0xa3, 0xa8);
 }
+
+QColor ZRNamedColors::customViewBackground()
+{
+    return QColor(0xf4, 0xf5, 0xf7);
+}

@@ -7,4 +7,6 @@ class ZRNamedColors
 {
 public:
     static QColor customGray5();
+    // The background of the product's own windows.
+    static QColor customViewBackground();
 };

@@ -1,0 +1,115 @@
+#include "ZRProgressDisplayController.h"
+
+#include "Dispatch.h"
+#include "ZRLogger.h"
+#include "ZRNamedColors.h"
+#include "ZRProductConstants.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kSource = QStringLiteral("ZRProgressDisplayController");
+
+} // namespace
+
+ZRProgressDisplayController::ZRProgressDisplayController(ZRLoggerProtocol& logger, std::chrono::milliseconds timeout)
+    : WindowController(new QDialog(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint))
+    , m_logger(logger)
+    , m_timeout(timeout)
+    , m_dialog(static_cast<QDialog*>(window()))
+    , m_progressIndicator(new QProgressBar(m_dialog))
+    , m_progressText(new QLabel(m_dialog))
+{
+    m_dialog->setObjectName(QStringLiteral("ProgressWindow"));
+    m_dialog->setWindowTitle(kAppName.toString());
+    m_dialog->setWindowModality(Qt::ApplicationModal);
+    QPalette palette = m_dialog->palette();
+    palette.setColor(QPalette::Window, ZRNamedColors::customViewBackground());
+    m_dialog->setPalette(palette);
+    m_dialog->setAutoFillBackground(true);
+
+    m_progressIndicator->setObjectName(QStringLiteral("progressIndicator"));
+    m_progressIndicator->setRange(0, 1);
+    m_progressIndicator->setTextVisible(false);
+    m_progressText->setObjectName(QStringLiteral("progressText"));
+    m_progressText->setTextFormat(Qt::PlainText);
+    m_progressText->setAlignment(Qt::AlignCenter);
+
+    auto* layout = new QVBoxLayout(m_dialog);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->addWidget(m_progressIndicator);
+    layout->addWidget(m_progressText);
+    m_dialog->setFixedSize(320, 110);
+}
+
+ZRProgressDisplayController::~ZRProgressDisplayController() = default;
+
+ZRProgressDisplayController& ZRProgressDisplayController::sharedController()
+{
+    static auto* controller = new ZRProgressDisplayController(ZRLogger::sharedLogger());
+    return *controller;
+}
+
+void ZRProgressDisplayController::showModalProgress(const QString& text, std::function<void()> block)
+{
+    const unsigned session = ++m_session;
+    startProgress(text);
+    if (block)
+        Dispatch::global().async(std::move(block));
+
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    connect(&timeout, &QTimer::timeout, this, [this, session] {
+        m_logger.log(QStringLiteral("No answer after %1 seconds, progress window closed").arg(m_timeout.count() / 1000.0), kSource, 3);
+        finish(session);
+    });
+    timeout.start(m_timeout);
+
+    m_modalRunning = true;
+    m_dialog->exec();
+    m_modalRunning = false;
+}
+
+void ZRProgressDisplayController::hideModalProgress()
+{
+    // Queued on the main thread, so a hide asked for before the modal run has started ends it
+    // as soon as it starts.
+    const unsigned session = m_session;
+    Dispatch::main().async([controller = QPointer(this), session] {
+        if (controller)
+            controller->finish(session);
+    });
+}
+
+void ZRProgressDisplayController::finish(unsigned session)
+{
+    if (m_modalRunning && session != m_session)
+        return;
+    stopProgress();
+    if (m_modalRunning)
+        m_dialog->done(0);
+    else
+        m_dialog->hide();
+}
+
+void ZRProgressDisplayController::startProgress(const QString& text)
+{
+    m_progressIndicator->setRange(0, 0);
+    m_progressText->setText(text);
+    m_progressText->setAccessibleName(text);
+}
+
+void ZRProgressDisplayController::stopProgress()
+{
+    QThread::msleep(static_cast<unsigned long>(kLingerTime.count()));
+    m_progressIndicator->setRange(0, 1);
+    m_progressText->clear();
+    m_progressText->setAccessibleName(QString());
+}

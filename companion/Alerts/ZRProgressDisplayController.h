@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ViewController.h"
+#include "WindowController.h"
+#include "ZRProgressDisplayProtocol.h"
+
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+
+class QDialog;
+class QLabel;
+class QProgressBar;
+class ZRLoggerProtocol;
+
+// A small window with a busy indicator and one line of text, run modally while background
+// work waits for PowerPoint. Whoever sees the work end calls hideModalProgress. A window that
+// nobody hides closes itself after the time-out, with an error log.
+class ZRProgressDisplayController final : public WindowController, public ZRProgressDisplayProtocol
+{
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds kDefaultTimeout{30000};
+    // How long the text stays after the work has ended.
+    static constexpr std::chrono::milliseconds kLingerTime{250};
+
+    explicit ZRProgressDisplayController(ZRLoggerProtocol& logger, std::chrono::milliseconds timeout = kDefaultTimeout);
+    ~ZRProgressDisplayController() override;
+
+    static ZRProgressDisplayController& sharedController();
+
+    // Main thread. Submits block to the global queue and returns when the modal run ends.
+    void showModalProgress(const QString& text, std::function<void()> block = {});
+    // Any thread. Ends the modal run (or one about to start) and clears and hides the window.
+    void hideModalProgress() override;
+
+    void startProgress(const QString& text);
+    void stopProgress();
+
+    bool isModalRunning() const { return m_modalRunning; }
+
+private:
+    void finish(unsigned session);
+
+    ZRLoggerProtocol& m_logger;
+    std::chrono::milliseconds m_timeout;
+    QDialog* m_dialog;
+    QProgressBar* m_progressIndicator;
+    QLabel* m_progressText;
+    bool m_modalRunning = false;
+    // Counts modal runs; a hide ends only the run that was current when it was asked for.
+    std::atomic<unsigned> m_session = 0;
+};

@@ -1,0 +1,119 @@
+#include "Dispatch.h"
+#include "RecordingLogger.h"
+#include "ZRProgressDisplayController.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class ZRProgressDisplayControllerTests : public ::testing::Test {
+protected:
+    QLabel* text() const { return m_controller.window()->findChild<QLabel*>(QStringLiteral("progressText")); }
+    bool timedOut() const { return !m_logger.entries().isEmpty(); }
+
+    RecordingLogger m_logger;
+    // A guard against a hide that is lost: such a run would end only by time-out.
+    ZRProgressDisplayController m_controller{m_logger, 5s};
+};
+
+TEST_F(ZRProgressDisplayControllerTests, ShowsTheTextModallyUntilHidden)
+{
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(m_controller.window()->isVisible());
+        EXPECT_TRUE(m_controller.isModalRunning());
+        EXPECT_EQ(text()->text(), QStringLiteral("Refreshing Slides"));
+        EXPECT_EQ(text()->accessibleName(), QStringLiteral("Refreshing Slides"));
+        checked = true;
+        m_controller.hideModalProgress();
+    });
+
+    m_controller.showModalProgress(QStringLiteral("Refreshing Slides"));
+
+    EXPECT_TRUE(checked);
+    EXPECT_FALSE(m_controller.window()->isVisible());
+    EXPECT_TRUE(text()->text().isEmpty());
+    EXPECT_TRUE(text()->accessibleName().isEmpty());
+    EXPECT_FALSE(timedOut());
+}
+
+// The block may finish, and ask for the hide, before the modal run has even started.
+TEST_F(ZRProgressDisplayControllerTests, HideFromTheBlockBeforeTheRunStartsIsNotLost)
+{
+    std::atomic<bool> ranOffTheMainThread = false;
+    m_controller.showModalProgress(QStringLiteral("Working"), [&] {
+        ranOffTheMainThread = !Dispatch::isMainThread();
+        m_controller.hideModalProgress();
+    });
+
+    EXPECT_TRUE(ranOffTheMainThread);
+    EXPECT_FALSE(m_controller.window()->isVisible());
+    EXPECT_FALSE(timedOut());
+}
+
+TEST_F(ZRProgressDisplayControllerTests, HideFromAnotherThreadEndsTheRun)
+{
+    std::thread hider;
+    QTimer::singleShot(0, [&] { hider = std::thread([&] { m_controller.hideModalProgress(); }); });
+
+    m_controller.showModalProgress(QStringLiteral("Working"));
+
+    hider.join();
+    EXPECT_FALSE(timedOut());
+}
+
+TEST_F(ZRProgressDisplayControllerTests, LateHideOfAnEarlierRunDoesNotEndTheNextOne)
+{
+    m_controller.hideModalProgress();
+    bool realHideSent = false;
+    QTimer::singleShot(400, [&] {
+        realHideSent = true;
+        m_controller.hideModalProgress();
+    });
+
+    m_controller.showModalProgress(QStringLiteral("Second"));
+
+    EXPECT_TRUE(realHideSent);
+    EXPECT_FALSE(timedOut());
+}
+
+TEST_F(ZRProgressDisplayControllerTests, HideWithoutARunClearsAndHidesTheWindow)
+{
+    m_controller.startProgress(QStringLiteral("Left over"));
+    m_controller.window()->show();
+
+    m_controller.hideModalProgress();
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_controller.window()->isVisible(); }, 2000));
+    EXPECT_TRUE(text()->text().isEmpty());
+}
+
+TEST(ZRProgressDisplayTimeoutTests, UnansweredRunClosesAfterTheTimeOutWithAnErrorLog)
+{
+    RecordingLogger logger;
+    ZRProgressDisplayController controller(logger, 300ms);
+    QElapsedTimer clock;
+    clock.start();
+
+    controller.showModalProgress(QStringLiteral("Waiting for PowerPoint"));
+
+    EXPECT_GE(clock.elapsed(), 300);
+    EXPECT_FALSE(controller.window()->isVisible());
+    ASSERT_EQ(logger.entries().size(), 1);
+    EXPECT_EQ(logger.entries().first().level, 3);
+    EXPECT_EQ(logger.entries().first().source, QStringLiteral("ZRProgressDisplayController"));
+}
+
+} // namespace

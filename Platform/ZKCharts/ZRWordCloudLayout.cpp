@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -29,6 +29,13 @@ public:
     {
         const auto [left, top, right, bottom] = cells(rect);
         return sum(right, bottom) - sum(left, bottom) - sum(right, top) + sum(left, top) == 0;
+    }
+
+    bool isTaken(const QPointF& point) const
+    {
+        const int column = std::clamp(static_cast<int>(point.x() / m_cell), 0, m_columns - 1);
+        const int row = std::clamp(static_cast<int>(point.y() / m_cell), 0, m_rows - 1);
+        return m_taken[index(column, row)] != 0;
     }
 
     void take(const QRectF& rect)
@@ -76,20 +83,90 @@ private:
     std::vector<int> m_sums;
 };
 
-std::optional<QPointF> findPlace(const Occupancy& occupancy, const QRectF& canvas, QSizeF box, qreal step)
-{
-    const QPointF center = canvas.center();
-    const qreal aspect = canvas.width() / std::max(canvas.height(), 1.0);
-    const qreal growth = step / (2 * std::numbers::pi); // one turn moves out by one step
-    const qreal limit = std::hypot(canvas.width(), canvas.height()) / 2;
-    for (qreal angle = 0, radius = 0; radius <= limit;) {
-        const QPointF point(center.x() + radius * std::cos(angle) * aspect, center.y() + radius * std::sin(angle));
-        const QRectF rect(point.x() - box.width() / 2, point.y() - box.height() / 2, box.width(), box.height());
-        if (canvas.contains(rect) && occupancy.isFree(rect))
-            return rect.topLeft();
-        angle += std::clamp(step / std::max(radius * aspect, step), 0.02, 0.6);
-        radius = growth * angle;
+// Candidate centres for words: points of a grid over canvas, nearest to its centre first
+// (distance measured on an ellipse of the canvas's proportions, so that the cloud grows into
+// the picture's shape). A coarser grid, for larger words, is taken from the finest one.
+class Positions {
+public:
+    Positions(const QRectF& canvas, qreal cell) : m_cell(cell)
+    {
+        const QPointF center = canvas.center();
+        const qreal aspect = canvas.width() / std::max(canvas.height(), 1.0);
+        struct Point {
+            int column, row;
+            qreal distance;
+        };
+        std::vector<Point> points;
+        for (int row = 0; canvas.top() + (row + 0.5) * cell < canvas.bottom(); ++row)
+            for (int column = 0; canvas.left() + (column + 0.5) * cell < canvas.right(); ++column) {
+                const qreal dx = (canvas.left() + (column + 0.5) * cell - center.x()) / aspect;
+                const qreal dy = canvas.top() + (row + 0.5) * cell - center.y();
+                points.push_back({column, row, dx * dx + dy * dy});
+            }
+        std::stable_sort(points.begin(), points.end(),
+                         [](const Point& a, const Point& b) { return a.distance < b.distance; });
+        for (const Point& point : points)
+            m_finest.push_back({point.column, point.row, QPointF(canvas.left() + (point.column + 0.5) * cell,
+                                                                  canvas.top() + (point.row + 0.5) * cell)});
     }
+
+    // The grid points every stride cells, in order from the centre; points whose cell got
+    // taken are dropped as they are met, since they can never hold a word again.
+    std::vector<QPointF>& withStride(int stride)
+    {
+        auto& points = m_byStride[stride];
+        if (points.empty())
+            for (const GridPoint& point : m_finest)
+                if (point.column % stride == 0 && point.row % stride == 0)
+                    points.push_back(point.position);
+        return points;
+    }
+
+    qreal cell() const { return m_cell; }
+
+private:
+    struct GridPoint {
+        int column, row;
+        QPointF position;
+    };
+    qreal m_cell;
+    std::vector<GridPoint> m_finest;
+    std::map<int, std::vector<QPointF>> m_byStride;
+};
+
+// The top-left corner of the free place for box nearest to the centre of canvas, or none.
+std::optional<QPointF> findPlace(const Occupancy& occupancy, const QRectF& canvas, QSizeF box, Positions& positions)
+{
+    const QRectF centers = canvas.adjusted(box.width() / 2, box.height() / 2, -box.width() / 2, -box.height() / 2);
+    if (centers.width() < 0 || centers.height() < 0)
+        return std::nullopt;
+    const int stride = std::max(1, static_cast<int>(box.height() * 0.4 / positions.cell()));
+    std::vector<QPointF>& points = positions.withStride(stride);
+    std::optional<QPointF> found;
+    std::size_t kept = 0;
+    std::size_t index = 0;
+    for (; index < points.size() && !found; ++index) {
+        const QPointF position = points[index];
+        if (occupancy.isTaken(position))
+            continue;
+        points[kept++] = position;
+        if (position.x() < centers.left() || position.x() > centers.right() || position.y() < centers.top()
+            || position.y() > centers.bottom())
+            continue;
+        const QRectF rect(position.x() - box.width() / 2, position.y() - box.height() / 2, box.width(), box.height());
+        if (occupancy.isFree(rect))
+            found = rect.topLeft();
+    }
+    points.erase(std::move(points.begin() + static_cast<std::ptrdiff_t>(index), points.end(),
+                           points.begin() + static_cast<std::ptrdiff_t>(kept)),
+                 points.end());
+    if (found)
+        return found;
+    // A box as wide or as high as the canvas may only fit on its centre line.
+    const QRectF rect(centers.center().x() - box.width() / 2, centers.center().y() - box.height() / 2, box.width(),
+                      box.height());
+    if (occupancy.isFree(rect))
+        return rect.topLeft();
     return std::nullopt;
 }
 
@@ -116,8 +193,9 @@ QList<ZRPlacedWord> ZRWordCloudLayout::place(const QList<ZRWordCloudWord>& words
     const qreal shortSide = std::min(size.width(), size.height());
     const QRectF canvas = QRectF(0, 0, size.width(), size.height()).adjusted(shortSide * 0.02, shortSide * 0.02,
                                                                               -shortSide * 0.02, -shortSide * 0.02);
-    const qreal cell = std::max(2.0, shortSide / 240);
+    const qreal cell = std::max(2.0, shortSide / 160);
     Occupancy occupancy(size, cell);
+    Positions positions(canvas, cell);
     const qreal largest = shortSide * 0.2;
     const qreal smallest = std::max(10.0, shortSide * 0.028);
     const double most = candidates.front().count;
@@ -155,7 +233,7 @@ QList<ZRPlacedWord> ZRWordCloudLayout::place(const QList<ZRWordCloudWord>& words
             }
             const qreal padding = std::max(1.0, pixels * 0.08);
             const QSizeF box(ink.width() + 2 * padding, ink.height() + 2 * padding);
-            if (const auto topLeft = findPlace(occupancy, canvas, box, std::max(cell, box.height() * 0.25))) {
+            if (const auto topLeft = findPlace(occupancy, canvas, box, positions)) {
                 occupancy.take(QRectF(*topLeft, box));
                 const QRectF inkRect(topLeft->x() + padding, topLeft->y() + padding, ink.width(), ink.height());
                 placed.append({text, word.count, pixels, inkRect.topLeft() - ink.topLeft(), inkRect});

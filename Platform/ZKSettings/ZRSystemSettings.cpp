@@ -5,6 +5,16 @@ ZRSystemSettings::ZRSystemSettings(ZRSettingsController& controller)
 {
 }
 
+QStringList ZRSystemSettings::cookies() const
+{
+    return value(QStringLiteral("cookies"), QStringList()).toStringList();
+}
+
+void ZRSystemSettings::setCookies(const QStringList& cookies)
+{
+    setValue(QStringLiteral("cookies"), cookies);
+}
+
 QString ZRSystemSettings::powerPointApplicationPath() const
 {
     return value(QStringLiteral("powerPointApplicationPath"), QString()).toString();
@@ -25,6 +35,16 @@ int ZRSystemSettings::powerPointSocketPort() const
 void ZRSystemSettings::setPowerPointSocketPort(int port)
 {
     setValue(QStringLiteral("powerPointSocketPort"), port);
+}
+
+QString ZRSystemSettings::region() const
+{
+    return value(QStringLiteral("region"), QString()).toString();
+}
+
+void ZRSystemSettings::setRegion(const QString& regionId)
+{
+    setValue(QStringLiteral("region"), regionId);
 }
 
 QString ZRSystemSettings::scriptRunnerPath() const

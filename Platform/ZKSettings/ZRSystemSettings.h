@@ -3,6 +3,7 @@
 #include "ZRSettingsGroup.h"
 
 #include <QString>
+#include <QStringList>
 
 // Settings of the installation rather than of the user's taste.
 class ZRSystemSettings : public ZRSettingsGroup
@@ -14,6 +15,10 @@ public:
 
     explicit ZRSystemSettings(ZRSettingsController& controller);
 
+    // The sign-in cookies automatic sign-in uses; kept only in this owner-only file.
+    QStringList cookies() const;
+    void setCookies(const QStringList& cookies);
+
     // The PowerPoint application bundle to use instead of the usual one; empty when unset.
     QString powerPointApplicationPath() const;
     void setPowerPointApplicationPath(const QString& path);
@@ -21,6 +26,10 @@ public:
     // The add-in's TCP port; any integer is kept as given, the server checks its range.
     int powerPointSocketPort() const;
     void setPowerPointSocketPort(int port);
+
+    // Identifier of the chosen server region; empty when none was chosen.
+    QString region() const;
+    void setRegion(const QString& regionId);
 
     // The program that runs scripts; an empty setting gives the default.
     QString scriptRunnerPath() const;

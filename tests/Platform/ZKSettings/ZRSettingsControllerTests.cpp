@@ -83,4 +83,29 @@ TEST_F(ZRSettingsControllerTests, CorruptFileGivesDefaults)
     EXPECT_EQ(controller.systemSettings().powerPointSocketPort(), ZRSystemSettings::kDefaultPowerPointSocketPort);
 }
 
+TEST_F(ZRSettingsControllerTests, SignInAndUpdateSettingsPersist)
+{
+    {
+        ZRSettingsController controller(m_center);
+        controller.setSettingsFilePath(settingsPath());
+        EXPECT_FALSE(controller.softwareSettings().storedUpdateVersion());
+        EXPECT_TRUE(controller.softwareSettings().checkForUpdatesOnSignIn());
+        EXPECT_FALSE(controller.softwareSettings().clickerSupportEnabled());
+        controller.softwareSettings().setStoredUpdateVersion(QStringLiteral("2.1.0"));
+        controller.softwareSettings().setClickerSupportEnabled(true);
+        controller.systemSettings().setCookies({QStringLiteral("a=1"), QStringLiteral("b=2")});
+        controller.systemSettings().setRegion(QStringLiteral("eu"));
+    }
+    ZRSettingsController reloaded(m_center);
+    reloaded.setSettingsFilePath(settingsPath());
+    ASSERT_TRUE(reloaded.loadSettings());
+    EXPECT_EQ(reloaded.softwareSettings().storedUpdateVersion(), QStringLiteral("2.1.0"));
+    EXPECT_TRUE(reloaded.softwareSettings().clickerSupportEnabled());
+    EXPECT_EQ(reloaded.systemSettings().cookies(), (QStringList{QStringLiteral("a=1"), QStringLiteral("b=2")}));
+    EXPECT_EQ(reloaded.systemSettings().region(), QStringLiteral("eu"));
+
+    reloaded.softwareSettings().setStoredUpdateVersion(std::nullopt);
+    EXPECT_FALSE(reloaded.softwareSettings().storedUpdateVersion());
+}
+
 } // namespace

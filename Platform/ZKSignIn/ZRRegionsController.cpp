@@ -1,0 +1,11 @@
+#include "ZRRegionsController.h"
+
+#include "ZRLogger.h"
+
+void ZRRegionsController::setupRegions(const std::function<void()>& completion)
+{
+    ZRLogger::sharedLogger().log(QStringLiteral("Server regions not loaded: the service cannot be reached"),
+                                 QStringLiteral("ZRRegionsController"), 1);
+    if (completion)
+        completion();
+}

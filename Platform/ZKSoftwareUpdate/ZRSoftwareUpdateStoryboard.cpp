@@ -1,0 +1,15 @@
+#include "ZRSoftwareUpdateStoryboard.h"
+
+#include "Storyboard.h"
+#include "ZRModalWindowController.h"
+#include "ZRUpdateViewController.h"
+
+void registerSoftwareUpdateStoryboard(const QString& updateRootPath)
+{
+    Storyboard::registerController(kSoftwareUpdateStoryboardName, QStringLiteral("updateWindow"), [updateRootPath] {
+        auto controller = std::make_unique<ZRModalWindowController>();
+        controller->setContentViewController(new ZRUpdateViewController(updateRootPath));
+        return controller;
+    });
+    Storyboard::setInitialController(kSoftwareUpdateStoryboardName, QStringLiteral("updateWindow"));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ViewController.h"
+#include "ZRServerProduct.h"
+
+#include <QString>
+
+#include <optional>
+
+class QLabel;
+class QPushButton;
+
+// The software-update window's content: tells whether an update is available.
+class ZRUpdateViewController : public ViewController
+{
+    Q_OBJECT
+
+public:
+    explicit ZRUpdateViewController(QString updateRootPath = {}, QWidget* parent = nullptr);
+
+    const std::optional<ZRServerProduct>& serverProduct() const { return m_serverProduct; }
+    void setServerProduct(std::optional<ZRServerProduct> product) { m_serverProduct = std::move(product); }
+
+    void showAvailableUpdate();
+    void checkForUpdates();
+
+    QString statusText() const;
+
+private:
+    QString m_updateRootPath;
+    std::optional<ZRServerProduct> m_serverProduct;
+    QLabel* m_statusLabel;
+    QPushButton* m_closeButton;
+};

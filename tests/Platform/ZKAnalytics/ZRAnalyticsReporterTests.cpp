@@ -1,0 +1,51 @@
+#include "ZRAnalyticsReporter.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList eventsIn(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList events;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (!line.isEmpty())
+            events << QString::fromUtf8(line).section(u'\t', 1);
+    }
+    return events;
+}
+
+TEST(ZRAnalyticsReporterTests, WritesReportsAsLinesOnlyWhileStartedAndEnabled)
+{
+    QTemporaryDir folder;
+    ZRAnalyticsReporter reporter;
+    reporter.setStorageDirectory(folder.filePath(QStringLiteral("Halcyra/Analytics")));
+
+    reporter.reportSignOut();
+    reporter.start();
+    reporter.setPowerPointVersion(QStringLiteral("16.80"));
+    reporter.setUser(QStringLiteral("user\t1"), true);
+    reporter.setReportingEnabled(false);
+    reporter.reportSignOut();
+    reporter.setReportingEnabled(true);
+    reporter.stop();
+    reporter.reportSignOut();
+
+    EXPECT_EQ(eventsIn(reporter.reportFilePath()),
+              (QStringList{QStringLiteral("start"), QStringLiteral("powerPointVersion\t16.80"),
+                           QStringLiteral("user\tuser 1\ttrue"), QStringLiteral("stop")}));
+}
+
+TEST(ZRAnalyticsReporterTests, DoesNotStartWithoutAFolder)
+{
+    ZRAnalyticsReporter reporter;
+    reporter.start();
+    EXPECT_FALSE(reporter.isStarted());
+}
+
+} // namespace

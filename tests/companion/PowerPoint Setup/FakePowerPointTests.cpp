@@ -1,0 +1,307 @@
+#include "FakePowerPoint.h"
+#include "FakeWorkspace.h"
+#include "MessagePort.h"
+#include "NotificationCenter.h"
+#include "RecordingLogger.h"
+#include "ScriptedAlertResponder.h"
+#include "ZRFileSystem.h"
+#include "ZRGlobalPaths.h"
+#include "ZRPowerPointActions.h"
+#include "ZRPowerPointMacros.h"
+#include "ZRPowerPointProxy.h"
+#include "ZRPowerPointUtility.h"
+#include "ZRScriptRunner.h"
+#include "ZRSettingsController.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+namespace {
+
+struct Message {
+    int id;
+    QString text;
+};
+
+// The two ways in for the add-in's reports: a loopback listener that cuts 0x02 ... 0x03 frames,
+// and a message port.
+class Receivers
+{
+public:
+    Receivers()
+        : m_port(m_portFolder.path(), QStringLiteral("com.example.fake.port"),
+                 [this](std::int32_t id, const std::optional<QByteArray>& data) {
+                     std::lock_guard lock(m_mutex);
+                     m_portMessages.push_back({id, data ? QString::fromUtf8(*data) : QString()});
+                 },
+                 [](const QString&) {})
+    {
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* connection = m_server.nextPendingConnection()) {
+                QObject::connect(connection, &QTcpSocket::readyRead, [this, connection] { m_frames += connection->readAll(); });
+                QObject::connect(connection, &QTcpSocket::disconnected, connection, &QObject::deleteLater);
+            }
+        });
+    }
+
+    bool start() { return m_server.listen(QHostAddress::LocalHost) && m_port.start(); }
+    int tcpPort() const { return m_server.serverPort(); }
+    QString messagePortPath() const { return m_port.socketPath(); }
+
+    QList<Message> socketMessages() const
+    {
+        QList<Message> messages;
+        for (const QByteArray& frame : m_frames.split('\x03')) {
+            const qsizetype start = frame.indexOf('\x02');
+            if (start < 0)
+                continue;
+            const QString text = QString::fromUtf8(frame.mid(start + 1));
+            const qsizetype underscore = text.indexOf(u'_');
+            messages.push_back({text.left(underscore).toInt(), text.mid(underscore + 1)});
+        }
+        return messages;
+    }
+    QList<Message> portMessages() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_portMessages;
+    }
+
+private:
+    QTcpServer m_server;
+    QByteArray m_frames;
+    QTemporaryDir m_portFolder;
+    mutable std::mutex m_mutex;
+    QList<Message> m_portMessages;
+    MessagePort m_port;
+};
+
+class FakePowerPointTests : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_settings.setSettingsFilePath(m_folder.filePath(QStringLiteral("settings.json")));
+        ASSERT_TRUE(m_fake.isValid());
+        ASSERT_TRUE(m_receivers.start());
+        m_settings.systemSettings().setPowerPointSocketPort(m_receivers.tcpPort());
+        m_fake.updateState({{QStringLiteral("messagePortPath"), m_receivers.messagePortPath()}});
+        m_resources = m_folder.filePath(QStringLiteral("Resources"));
+        QDir().mkpath(m_resources);
+        QFile addIn(m_resources + QStringLiteral("/VelamaxAddIn.ppam"));
+        ASSERT_TRUE(addIn.open(QIODevice::WriteOnly));
+        addIn.write("add-in");
+    }
+
+    ZRPowerPointProxy::Services services()
+    {
+        ZRPowerPointProxy::Services services;
+        services.runner = &m_runner;
+        services.utility = &m_utility;
+        services.settings = &m_settings;
+        services.workspace = &m_workspace;
+        services.center = &m_center;
+        services.logger = &m_logger;
+        services.startSocketServer = [this](int) { return m_serverListens; };
+        services.resourceFolder = m_resources;
+        return services;
+    }
+
+    // Waits for the reports that the fake sent while the main thread was blocked in a run.
+    QList<Message> socketMessages(qsizetype count)
+    {
+        static_cast<void>(QTest::qWaitFor([&] { return m_receivers.socketMessages().size() >= count; }, 5000));
+        return m_receivers.socketMessages();
+    }
+    QList<Message> portMessages(qsizetype count)
+    {
+        static_cast<void>(QTest::qWaitFor([&] { return m_receivers.portMessages().size() >= count; }, 5000));
+        return m_receivers.portMessages();
+    }
+
+    QTemporaryDir m_folder;
+    QString m_resources;
+    NotificationCenter m_center;
+    ZRSettingsController m_settings{m_center};
+    FakePowerPoint m_fake{m_settings};
+    ZRPowerPointUtility m_utility{m_settings.systemSettings()};
+    RecordingLogger m_logger;
+    ZRScriptRunner m_runner{m_settings.systemSettings(), m_logger};
+    FakeWorkspace m_workspace;
+    ScriptedAlertResponder m_alerts;
+    Receivers m_receivers;
+    bool m_serverListens = true;
+};
+
+TEST_F(FakePowerPointTests, LaunchStartsPowerPointRegistersTheAddInAndGetsTheThemeColoursOverTcp)
+{
+    ZRPowerPointProxy proxy(services());
+
+    ASSERT_TRUE(proxy.launchPowerPoint());
+
+    const QList<QJsonObject> calls = m_fake.calls();
+    ASSERT_GE(calls.size(), 6);
+    EXPECT_EQ(calls.first().value(QStringLiteral("script")).toString(), QStringLiteral("register"));
+    EXPECT_FALSE(calls.first().value(QStringLiteral("powerPointWasRunning")).toBool());
+    EXPECT_EQ(calls.first().value(QStringLiteral("addInPath")).toString(),
+              ZRGlobalPaths::powerPoint2016VelamaxAddInDirectory() + QStringLiteral("/VelamaxAddIn.ppam"));
+    EXPECT_EQ(m_fake.macroNames(),
+              (QStringList{QStringLiteral("SetUseSocket"), QStringLiteral("SetPaths"), QStringLiteral("SetShapeDescriptionText"),
+                           QStringLiteral("SetPresentationInfo"), QStringLiteral("SendThemeColors")}));
+    for (const QJsonObject& macro : m_fake.calls(QStringLiteral("macro")))
+        EXPECT_TRUE(macro.value(QStringLiteral("ran")).toBool()) << macro.value(QStringLiteral("name")).toString().toStdString();
+
+    const QJsonObject state = m_fake.state();
+    EXPECT_TRUE(state.value(QStringLiteral("running")).toBool());
+    EXPECT_TRUE(state.value(QStringLiteral("useSocket")).toBool());
+    EXPECT_EQ(state.value(QStringLiteral("port")).toInt(), m_receivers.tcpPort());
+
+    const QList<Message> messages = socketMessages(1);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first().id, 4);
+    const QStringList fields = messages.first().text.split(QStringLiteral("|*#*|"));
+    EXPECT_EQ(fields.size(), 12);
+    EXPECT_EQ(fields.first(), QStringLiteral("Initialize"));
+    EXPECT_TRUE(m_receivers.portMessages().isEmpty());
+}
+
+TEST_F(FakePowerPointTests, AnswersComeOverTheMessagePortWhenSocketsAreOff)
+{
+    m_settings.softwareSettings().setUsePowerPointSockets(false);
+    ZRPowerPointProxy proxy(services());
+
+    ASSERT_TRUE(proxy.launchPowerPoint());
+
+    const QList<Message> messages = portMessages(1);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first().id, 4);
+    EXPECT_TRUE(messages.first().text.startsWith(QStringLiteral("Initialize|*#*|")));
+}
+
+TEST_F(FakePowerPointTests, ListenerThatDidNotStartSendsTheAnswersToTheMessagePort)
+{
+    m_serverListens = false;
+    ZRPowerPointProxy proxy(services());
+
+    ASSERT_TRUE(proxy.launchPowerPoint());
+
+    EXPECT_FALSE(m_fake.state().value(QStringLiteral("useSocket")).toBool());
+    EXPECT_EQ(portMessages(1).size(), 1);
+    EXPECT_TRUE(m_receivers.socketMessages().isEmpty());
+}
+
+TEST_F(FakePowerPointTests, RunningPowerPointIsToldToReloadTheAddIn)
+{
+    m_workspace.setRunningApplications({{FakePowerPoint::kBundleIdentifier, QUrl::fromLocalFile(m_fake.bundlePath()), {}}});
+    m_fake.updateState({{QStringLiteral("running"), true}});
+    ZRPowerPointProxy proxy(services());
+
+    ASSERT_TRUE(proxy.launchPowerPoint());
+
+    EXPECT_TRUE(m_fake.calls().first().value(QStringLiteral("powerPointWasRunning")).toBool());
+}
+
+TEST_F(FakePowerPointTests, MacroWhilePowerPointIsNotRunningDoesNothingAndSucceeds)
+{
+    m_fake.updateState({{QStringLiteral("useSocket"), true}, {QStringLiteral("port"), m_receivers.tcpPort()}});
+    ZRPowerPointProxy proxy(services());
+
+    EXPECT_TRUE(proxy.runScript(ZRPowerPointMacros::sendThemeColors(kActionInitialize)));
+
+    ASSERT_EQ(m_fake.calls(QStringLiteral("macro")).size(), 1);
+    EXPECT_FALSE(m_fake.calls(QStringLiteral("macro")).first().value(QStringLiteral("ran")).toBool());
+    EXPECT_TRUE(m_fake.calls(QStringLiteral("sent")).isEmpty());
+}
+
+class FakePowerPointRunningTests : public FakePowerPointTests {
+protected:
+    void SetUp() override
+    {
+        FakePowerPointTests::SetUp();
+        m_fake.updateState({{QStringLiteral("running"), true},
+                            {QStringLiteral("useSocket"), true},
+                            {QStringLiteral("port"), m_receivers.tcpPort()},
+                            {QStringLiteral("currentSlideIndex"), 2},
+                            {QStringLiteral("selectedSlides"), QJsonArray{2, 3}}});
+    }
+};
+
+TEST_F(FakePowerPointRunningTests, RequestMacrosAreAnsweredAsTheAddInWould)
+{
+    ZRPowerPointProxy proxy(services());
+    ASSERT_TRUE(proxy.runScript(ZRPowerPointMacros::sendCurrentSlideInfo(kActionOpenPolling)));
+    ASSERT_TRUE(proxy.runScript(ZRPowerPointMacros::sendSelectedSlides()));
+    ASSERT_TRUE(proxy.runScript(ZRPowerPointMacros::getPresentationInfo(kActionToolbarRefresh)));
+    ASSERT_TRUE(proxy.runScript(ZRPowerPointMacros::refreshSlides(kActionStartSlideShowRefresh)));
+
+    const QList<Message> messages = socketMessages(8);
+    ASSERT_EQ(messages.size(), 8);
+    EXPECT_EQ(messages.at(0).id, 1);
+    EXPECT_EQ(messages.at(0).text, QStringLiteral("ZRSlideActionOpenPolling|*#*|2|*#*|0A1B2C3D4E5F6A7B8C9D0E1F2A3B4C5D|*#*|MultiChoiceSlide|*#*|0"));
+    EXPECT_EQ(messages.at(1).id, 7);
+    EXPECT_EQ(messages.at(1).text, QStringLiteral("0A1B2C3D4E5F6A7B8C9D0E1F2A3B4C5D|*#*|1B2C3D4E5F6A7B8C9D0E1F2A3B4C5D6E"));
+    EXPECT_EQ(messages.at(2).id, 8);
+    EXPECT_EQ(messages.at(2).text.split(QStringLiteral("|*#*|")).size(), 6);
+    EXPECT_TRUE(messages.at(2).text.startsWith(QStringLiteral("ZRToolbarRefresh|*#*|")));
+    // Four question slides, then the end of the refresh with its action.
+    for (int i = 3; i < 7; ++i) {
+        EXPECT_EQ(messages.at(i).id, 2);
+        EXPECT_EQ(messages.at(i).text.split(QStringLiteral("|*#*|")).size(), 24);
+    }
+    EXPECT_TRUE(messages.at(3).text.contains(QStringLiteral("|*#*|Red%0DGreen%0DBlue|*#*|")));
+    EXPECT_EQ(messages.at(7).id, 3);
+    EXPECT_EQ(messages.at(7).text, QStringLiteral("ZRStartSlideShowRefreshAction"));
+}
+
+TEST_F(FakePowerPointRunningTests, QuotesInAnswersTravelAsQuotOverTheMessagePort)
+{
+    m_fake.updateState({{QStringLiteral("useSocket"), false}, {QStringLiteral("currentSlideIndex"), 4}});
+    ZRPowerPointProxy proxy(services());
+    ASSERT_TRUE(proxy.runScript(ZRPowerPointMacros::sendCurrentSlideInfo(QStringLiteral("say \"hi\""))));
+
+    const QList<Message> messages = portMessages(1);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().text.startsWith(QStringLiteral("say &quot;hi&quot;|*#*|4|*#*|")));
+}
+
+TEST_F(FakePowerPointRunningTests, PresentationBoundsDuringASlideShowOnly)
+{
+    ZRPowerPointProxy proxy(services());
+    EXPECT_EQ(proxy.getPresentationBounds(), QRectF());
+
+    m_fake.updateState({{QStringLiteral("slideShowRunning"), true},
+                        {QStringLiteral("slideShowWindowBounds"), QJsonArray{0, 25, 1280, 720}}});
+    EXPECT_EQ(proxy.getPresentationBounds(), QRectF(0, 25, 1280, 720));
+}
+
+TEST_F(FakePowerPointRunningTests, WindowScriptsReachPowerPoint)
+{
+    ZRPowerPointProxy proxy(services());
+    proxy.setPresentationWindowBounds(QRectF(12, 320, 1140, 900));
+    proxy.activatePowerPoint();
+    proxy.bringPowerPointToFront();
+
+    QStringList scripts;
+    for (const QJsonObject& call : m_fake.calls(QStringLiteral("script")))
+        scripts << call.value(QStringLiteral("script")).toString();
+    EXPECT_EQ(scripts, (QStringList{QStringLiteral("windowBounds"), QStringLiteral("activate"), QStringLiteral("frontWindow")}));
+    EXPECT_EQ(m_fake.state().value(QStringLiteral("documentWindowBounds")).toArray(), (QJsonArray{12.0, 320.0, 1140.0, 900.0}));
+}
+
+TEST_F(FakePowerPointRunningTests, ScriptErrorsAreFailures)
+{
+    ZRPowerPointProxy proxy(services());
+    EXPECT_FALSE(proxy.runScriptFromString(QStringLiteral("do shell script \"true\"")));
+    m_fake.updateState({{QStringLiteral("applicationName"), QStringLiteral("Power\"Point")}});
+    EXPECT_FALSE(proxy.runScript(ZRPowerPointMacros::sendSelectedSlides()));
+    EXPECT_EQ(m_fake.calls(QStringLiteral("unknown")).size(), 2);
+}
+
+} // namespace

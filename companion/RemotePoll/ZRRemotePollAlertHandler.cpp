@@ -1,0 +1,88 @@
+#include "ZRRemotePollAlertHandler.h"
+
+#include "Dispatch.h"
+#include "ZRAlertHandler.h"
+#include "ZRRemotePollAlertWindowController.h"
+#include "ZRRemotePollController.h"
+
+#include <QLabel>
+#include <QPointer>
+
+ZRRemotePollAlertHandler::ZRRemotePollAlertHandler(ZRRemotePollController& controller)
+    : m_controller(controller)
+{
+}
+
+ZRRemotePollAlertHandler::~ZRRemotePollAlertHandler()
+{
+    if (m_remotePollAlertController)
+        m_remotePollAlertController->setDelegate(nullptr);
+    delete m_remotePollAlertController;
+}
+
+ZRRemotePollAlertHandler& ZRRemotePollAlertHandler::sharedInstance()
+{
+    // Never destroyed: its window must not outlive the application object.
+    static auto* handler = new ZRRemotePollAlertHandler(ZRRemotePollController::sharedController());
+    return *handler;
+}
+
+void ZRRemotePollAlertHandler::remotePollExited()
+{
+    onMain([](ZRRemotePollAlertHandler&) {
+        ZRAlertHandler::showAlert(QStringLiteral("Corvina"), tr("Clicker support has been disconnected.", "disconnected message"),
+                                  {tr("Close", "button text")});
+    });
+}
+
+void ZRRemotePollAlertHandler::displayError(const QString& message)
+{
+    onMain([message](ZRRemotePollAlertHandler&) { ZRAlertHandler::showAlert(QStringLiteral("Corvina"), message); });
+}
+
+void ZRRemotePollAlertHandler::mobileResponsesConnectionError()
+{
+    onMain([](ZRRemotePollAlertHandler& handler) {
+        if (handler.m_remotePollAlertController) {
+            handler.m_remotePollAlertController->showReconnectFailed();
+            return;
+        }
+        handler.m_remotePollAlertController = new ZRRemotePollAlertWindowController;
+        handler.m_remotePollAlertController->setDelegate(&handler);
+        handler.m_remotePollAlertController->show();
+        handler.m_remotePollAlertController->label()->setText(
+            tr("Clicker support has been disconnected. Do you want to reconnect?", "mobile responses disconnect message"));
+    });
+}
+
+void ZRRemotePollAlertHandler::remotePollAlertRetryClicked()
+{
+    if (m_controller.reconnect())
+        return;
+    if (m_remotePollAlertController)
+        m_remotePollAlertController->closeWindow();
+    dropAlertController();
+}
+
+void ZRRemotePollAlertHandler::remotePollAlertClosed()
+{
+    dropAlertController();
+}
+
+void ZRRemotePollAlertHandler::onMain(std::function<void(ZRRemotePollAlertHandler&)> work)
+{
+    Dispatch::main().async([handler = QPointer<ZRRemotePollAlertHandler>(this), work = std::move(work)] {
+        if (handler)
+            work(*handler);
+    });
+}
+
+void ZRRemotePollAlertHandler::dropAlertController()
+{
+    if (!m_remotePollAlertController)
+        return;
+    m_remotePollAlertController->setDelegate(nullptr);
+    // It may be inside its own close handling.
+    m_remotePollAlertController->deleteLater();
+    m_remotePollAlertController = nullptr;
+}

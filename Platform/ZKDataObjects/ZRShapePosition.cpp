@@ -1,0 +1,30 @@
+#include "ZRShapePosition.h"
+
+#include "ZRKeyValueText.h"
+
+ZRShapePosition::ZRShapePosition(double left, double top, double width, double height)
+    : m_left(left)
+    , m_top(top)
+    , m_width(width)
+    , m_height(height)
+{
+}
+
+ZRShapePosition::ZRShapePosition(const QString& powerPointString)
+{
+    const ZRKeyValueText text(powerPointString);
+    m_left = text.number(QStringLiteral("left")).value_or(0);
+    m_top = text.number(QStringLiteral("top")).value_or(0);
+    m_width = text.number(QStringLiteral("width")).value_or(0);
+    m_height = text.number(QStringLiteral("height")).value_or(0);
+}
+
+QString ZRShapePosition::powerPointString() const
+{
+    ZRKeyValueText text;
+    text.setNumber(QStringLiteral("left"), m_left);
+    text.setNumber(QStringLiteral("top"), m_top);
+    text.setNumber(QStringLiteral("width"), m_width);
+    text.setNumber(QStringLiteral("height"), m_height);
+    return text.text();
+}

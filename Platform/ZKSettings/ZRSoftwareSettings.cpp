@@ -1,5 +1,25 @@
 #include "ZRSoftwareSettings.h"
 
+#include <QVariantList>
+#include <QVariantMap>
+
+namespace {
+
+std::optional<QColor> colorFromText(const QString& text)
+{
+    const QColor color = QColor::fromString(text);
+    if (!color.isValid())
+        return std::nullopt;
+    return color;
+}
+
+QString textForColor(const QColor& color)
+{
+    return color.name(QColor::HexArgb);
+}
+
+} // namespace
+
 ZRSoftwareSettings::ZRSoftwareSettings(ZRSettingsController& controller)
     : ZRSettingsGroup(controller, QStringLiteral("software"))
 {
@@ -13,6 +33,16 @@ bool ZRSoftwareSettings::analyticsUserFlag() const
 void ZRSoftwareSettings::setAnalyticsUserFlag(bool flag)
 {
     setValue(QStringLiteral("analyticsUserFlag"), flag);
+}
+
+ZRChartColorType ZRSoftwareSettings::chartColorType() const
+{
+    return chartColorTypeFromText(value(QStringLiteral("chartColorType"), QString()).toString()).value_or(ZRChartColorType::scheme);
+}
+
+void ZRSoftwareSettings::setChartColorType(ZRChartColorType type)
+{
+    setValue(QStringLiteral("chartColorType"), textForChartColorType(type));
 }
 
 ZRChartValueFormatType ZRSoftwareSettings::chartValueFormat() const
@@ -43,6 +73,113 @@ bool ZRSoftwareSettings::clickerSupportEnabled() const
 void ZRSoftwareSettings::setClickerSupportEnabled(bool enabled)
 {
     setValue(QStringLiteral("clickerSupportEnabled"), enabled);
+}
+
+int ZRSoftwareSettings::countdownTime() const
+{
+    bool ok = false;
+    const int seconds = value(QStringLiteral("countdownTime"), 30).toInt(&ok);
+    return ok ? seconds : 30;
+}
+
+void ZRSoftwareSettings::setCountdownTime(int seconds)
+{
+    setValue(QStringLiteral("countdownTime"), seconds);
+}
+
+QList<QColor> ZRSoftwareSettings::definedColors() const
+{
+    return colorList(QStringLiteral("definedColors"));
+}
+
+void ZRSoftwareSettings::setDefinedColors(const QList<QColor>& colors)
+{
+    setColorList(QStringLiteral("definedColors"), colors);
+}
+
+QList<ZRGradientColor> ZRSoftwareSettings::definedGradientColors() const
+{
+    QList<ZRGradientColor> colors;
+    for (const QVariant& entry : value(QStringLiteral("definedGradientColors"), QVariantList()).toList()) {
+        const QVariantMap gradient = entry.toMap();
+        colors.append({colorFromText(gradient.value(QStringLiteral("start")).toString()),
+                       colorFromText(gradient.value(QStringLiteral("end")).toString())});
+    }
+    return colors;
+}
+
+void ZRSoftwareSettings::setDefinedGradientColors(const QList<ZRGradientColor>& colors)
+{
+    QVariantList entries;
+    for (const ZRGradientColor& gradient : colors) {
+        QVariantMap entry;
+        if (gradient.startColor)
+            entry.insert(QStringLiteral("start"), textForColor(*gradient.startColor));
+        if (gradient.endColor)
+            entry.insert(QStringLiteral("end"), textForColor(*gradient.endColor));
+        entries.append(entry);
+    }
+    setValue(QStringLiteral("definedGradientColors"), entries);
+}
+
+QColor ZRSoftwareSettings::definedLabelColor() const
+{
+    return colorFromText(value(QStringLiteral("definedLabelColor"), QString()).toString()).value_or(QColor(0, 0, 0));
+}
+
+void ZRSoftwareSettings::setDefinedLabelColor(const QColor& color)
+{
+    setValue(QStringLiteral("definedLabelColor"), textForColor(color));
+}
+
+QList<QColor> ZRSoftwareSettings::definedWordCloudColors() const
+{
+    return colorList(QStringLiteral("definedWordCloudColors"));
+}
+
+void ZRSoftwareSettings::setDefinedWordCloudColors(const QList<QColor>& colors)
+{
+    setColorList(QStringLiteral("definedWordCloudColors"), colors);
+}
+
+bool ZRSoftwareSettings::forceDefinedColors() const
+{
+    return value(QStringLiteral("forceDefinedColors"), false).toBool();
+}
+
+void ZRSoftwareSettings::setForceDefinedColors(bool force)
+{
+    setValue(QStringLiteral("forceDefinedColors"), force);
+}
+
+bool ZRSoftwareSettings::showCorrectAnswerIndicators() const
+{
+    return value(QStringLiteral("showCorrectAnswerIndicators"), false).toBool();
+}
+
+void ZRSoftwareSettings::setShowCorrectAnswerIndicators(bool show)
+{
+    setValue(QStringLiteral("showCorrectAnswerIndicators"), show);
+}
+
+bool ZRSoftwareSettings::showCountdownTimer() const
+{
+    return value(QStringLiteral("showCountdownTimer"), false).toBool();
+}
+
+void ZRSoftwareSettings::setShowCountdownTimer(bool show)
+{
+    setValue(QStringLiteral("showCountdownTimer"), show);
+}
+
+ZRShowResultsType ZRSoftwareSettings::showResults() const
+{
+    return showResultsTypeFromText(value(QStringLiteral("showResults"), QString()).toString()).value_or(ZRShowResultsType::afterPolling);
+}
+
+void ZRSoftwareSettings::setShowResults(ZRShowResultsType type)
+{
+    setValue(QStringLiteral("showResults"), textForShowResultsType(type));
 }
 
 std::optional<QString> ZRSoftwareSettings::storedUpdateVersion() const
@@ -76,4 +213,22 @@ bool ZRSoftwareSettings::usePowerPointSockets() const
 void ZRSoftwareSettings::setUsePowerPointSockets(bool use)
 {
     setValue(QStringLiteral("usePowerPointSockets"), use);
+}
+
+QList<QColor> ZRSoftwareSettings::colorList(const QString& key) const
+{
+    QList<QColor> colors;
+    for (const QString& text : value(key, QStringList()).toStringList()) {
+        if (const std::optional<QColor> color = colorFromText(text))
+            colors.append(*color);
+    }
+    return colors;
+}
+
+void ZRSoftwareSettings::setColorList(const QString& key, const QList<QColor>& colors)
+{
+    QStringList texts;
+    for (const QColor& color : colors)
+        texts.append(textForColor(color));
+    setValue(key, texts);
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "ZRChartColorType.h"
 #include "ZRChartValueFormatType.h"
+#include "ZRGradientColor.h"
 #include "ZRSettingsGroup.h"
+#include "ZRShowResultsType.h"
 
+#include <QColor>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -17,6 +22,10 @@ public:
     bool analyticsUserFlag() const;
     void setAnalyticsUserFlag(bool flag);
 
+    // Question defaults: what a new question starts from.
+    ZRChartColorType chartColorType() const;
+    void setChartColorType(ZRChartColorType type);
+
     ZRChartValueFormatType chartValueFormat() const;
     void setChartValueFormat(ZRChartValueFormatType format);
 
@@ -25,6 +34,34 @@ public:
 
     bool clickerSupportEnabled() const;
     void setClickerSupportEnabled(bool enabled);
+
+    // Seconds.
+    int countdownTime() const;
+    void setCountdownTime(int seconds);
+
+    QList<QColor> definedColors() const;
+    void setDefinedColors(const QList<QColor>& colors);
+
+    QList<ZRGradientColor> definedGradientColors() const;
+    void setDefinedGradientColors(const QList<ZRGradientColor>& colors);
+
+    QColor definedLabelColor() const;
+    void setDefinedLabelColor(const QColor& color);
+
+    QList<QColor> definedWordCloudColors() const;
+    void setDefinedWordCloudColors(const QList<QColor>& colors);
+
+    bool forceDefinedColors() const;
+    void setForceDefinedColors(bool force);
+
+    bool showCorrectAnswerIndicators() const;
+    void setShowCorrectAnswerIndicators(bool show);
+
+    bool showCountdownTimer() const;
+    void setShowCountdownTimer(bool show);
+
+    ZRShowResultsType showResults() const;
+    void setShowResults(ZRShowResultsType type);
 
     // The version an update check compares against; none checks against the running one.
     std::optional<QString> storedUpdateVersion() const;
@@ -35,4 +72,8 @@ public:
 
     bool usePowerPointSockets() const;
     void setUsePowerPointSockets(bool use);
+
+private:
+    QList<QColor> colorList(const QString& key) const;
+    void setColorList(const QString& key, const QList<QColor>& colors);
 };

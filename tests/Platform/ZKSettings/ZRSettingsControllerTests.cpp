@@ -108,4 +108,23 @@ TEST_F(ZRSettingsControllerTests, SignInAndUpdateSettingsPersist)
     EXPECT_FALSE(reloaded.softwareSettings().storedUpdateVersion());
 }
 
+TEST_F(ZRSettingsControllerTests, ColoursSurviveTheFileAndBadEntriesAreDropped)
+{
+    {
+        ZRSettingsController controller(m_center);
+        controller.setSettingsFilePath(settingsPath());
+        controller.softwareSettings().setDefinedColors({QColor(10, 20, 30, 40)});
+        controller.softwareSettings().setDefinedGradientColors({{QColor(1, 2, 3), QColor(4, 5, 6)}, {std::nullopt, std::nullopt}});
+        controller.setValue(QStringLiteral("software"), QStringLiteral("definedWordCloudColors"),
+                           QStringList{QStringLiteral("#102030"), QStringLiteral("not a colour")});
+    }
+    ZRSettingsController reloaded(m_center);
+    reloaded.setSettingsFilePath(settingsPath());
+    ASSERT_TRUE(reloaded.loadSettings());
+    EXPECT_EQ(reloaded.softwareSettings().definedColors(), QList<QColor>{QColor(10, 20, 30, 40)});
+    EXPECT_EQ(reloaded.softwareSettings().definedGradientColors(),
+              (QList<ZRGradientColor>{{QColor(1, 2, 3), QColor(4, 5, 6)}, {std::nullopt, std::nullopt}}));
+    EXPECT_EQ(reloaded.softwareSettings().definedWordCloudColors(), QList<QColor>{QColor(0x10, 0x20, 0x30)});
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 // Drawing times of the pictures at the presenter's size, 1592 x 972; each must stay under 50 ms.
+#include "ZRChartGenerator.h"
 #include "ZRChartPainter.h"
+#include "ZRMultipleChoiceQuestion.h"
 #include "ZRHotSpotPlotPainter.h"
 #include "ZRWordCloudLayout.h"
 #include "ZRWordCloudPainter.h"
@@ -34,6 +36,25 @@ void BM_VerticalBars(benchmark::State& state) { chartBenchmark(state, ZRChartLay
 void BM_HorizontalBars(benchmark::State& state) { chartBenchmark(state, ZRChartLayout::horizontalBars); }
 void BM_PresenterPie(benchmark::State& state) { chartBenchmark(state, ZRChartLayout::presenterPie); }
 void BM_Doughnut(benchmark::State& state) { chartBenchmark(state, ZRChartLayout::doughnut); }
+
+void BM_FreestandChartImage(benchmark::State& state)
+{
+    ZRChartGenerator& generator = ZRChartGenerator::sharedGenerator();
+    ZRMultipleChoiceQuestion question;
+    QList<ZRResult> rows;
+    for (int index = 0; index < 10; ++index) {
+        question.addAnswer(ZRAnswer(QStringLiteral("Answer %1").arg(index + 1)));
+        rows.append(ZRResult(QStringLiteral("Answer %1").arg(index + 1), 2 + index * 5 % 9, index == 4));
+    }
+    question.setUseBulletsOnChart(true);
+    const ZRResults results(rows, 40);
+    for (auto _ : state) {
+        const auto held = generator.lock();
+        generator.setChartLayout(static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(generator.freestandChartImage(results, question, true, ZRChartValueFormatType::percent,
+                                                               true, 0, 1592, 972));
+    }
+}
 
 void BM_WordCloud(benchmark::State& state)
 {
@@ -71,6 +92,7 @@ BENCHMARK(BM_VerticalBars)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HorizontalBars)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PresenterPie)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Doughnut)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FreestandChartImage)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WordCloud)->Arg(30)->Arg(120)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WordCloudLayout)->Arg(120)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HotSpotPlot)->Unit(benchmark::kMillisecond);

@@ -35,7 +35,7 @@ QList<QRectF> ZRBarChartPainter::paintVertical(QPainter& painter, const ZRChartM
     const qreal markSide = model.markCorrect ? valueHeight : 0;
     const qreal gap = valuePixels * 0.3;
 
-    const QRectF plot = area.adjusted(0, valueHeight + markSide + 2 * gap, 0, -(2 * labelSpacing + 2 * gap));
+    const QRectF plot = area.adjusted(0, valueHeight + markSide + 2 * gap, 0, -(3 * labelSpacing + 2 * gap));
     const qreal barWidth = std::min(slot * 0.62, area.width() * 0.22);
     const double scale = model.scaleMaximum();
 
@@ -58,8 +58,8 @@ QList<QRectF> ZRBarChartPainter::paintVertical(QPainter& painter, const ZRChartM
 
         painter.setFont(labelFont);
         painter.setPen(model.labelColor);
-        const QRectF labelRect(slotLeft + slot * 0.04, plot.bottom() + gap, slot * 0.92, 2 * labelSpacing + 1);
-        ZRChartText::drawFitted(painter, labelRect, entry.label, Qt::AlignHCenter | Qt::AlignTop, 2);
+        const QRectF labelRect(slotLeft + slot * 0.04, plot.bottom() + gap, slot * 0.92, 3 * labelSpacing + 1);
+        ZRChartText::drawFitted(painter, labelRect, entry.label, Qt::AlignHCenter | Qt::AlignTop, 3);
     }
     painter.setPen(QPen(faded(model.labelColor, 0.45), std::max(1.0, valuePixels * 0.06)));
     painter.drawLine(QPointF(plot.left(), plot.bottom()), QPointF(plot.right(), plot.bottom()));

@@ -1,0 +1,40 @@
+#include "ZRWordCloudGenerator.h"
+
+#include "ZRPictureSize.h"
+#include "ZRQuestion.h"
+#include "ZRResults.h"
+#include "ZRWordCloudPainter.h"
+
+ZRWordCloudGenerator& ZRWordCloudGenerator::sharedGenerator()
+{
+    static ZRWordCloudGenerator generator;
+    return generator;
+}
+
+QList<QColor> ZRWordCloudGenerator::schemeColors() const
+{
+    const std::lock_guard held(m_mutex);
+    return m_schemeColors;
+}
+
+void ZRWordCloudGenerator::setSchemeColors(const QList<QColor>& colors)
+{
+    const std::lock_guard held(m_mutex);
+    m_schemeColors = colors;
+}
+
+QImage ZRWordCloudGenerator::wordCloudImage(const ZRResults& results, const ZRQuestion& question, double width,
+                                            double height) const
+{
+    const ZRChartSettings& settings = question.chartSettings();
+    QList<QColor> colors;
+    if (settings.chartColorType() == ZRChartColorType::scheme && !settings.forceDefinedColors())
+        colors = schemeColors();
+    else
+        colors = settings.definedWordCloudColors().isEmpty() ? settings.definedColors()
+                                                             : settings.definedWordCloudColors();
+    QList<ZRWordCloudWord> words;
+    for (const ZRResult& row : results.results())
+        words.append({row.name, static_cast<double>(row.count)});
+    return ZRWordCloudPainter::paint(words, colors, pictureSizeFromPoints(width, height));
+}

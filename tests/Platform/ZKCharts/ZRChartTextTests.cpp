@@ -13,9 +13,9 @@ TEST(ZRChartTextTests, ParticipantTextStaysPlainOnOneLine)
         {QStringLiteral("<b>bold</b> &amp;"), QStringLiteral("<b>bold</b> &amp;")},
         {QStringLiteral("two\nlines\r\n"), QStringLiteral("two lines")},
         {QStringLiteral("tab\there"), QStringLiteral("tab here")},
-        {QString(u"line\u2028separator\u2029paragraph"), QStringLiteral("line separator paragraph")},
+        {QStringLiteral("line\u2028separator\u2029paragraph"), QStringLiteral("line separator paragraph")},
         {QStringLiteral("  "), QString()},
-        {QString(u"\u00e9t\u00e9 \u65e5\u672c"), QString(u"\u00e9t\u00e9 \u65e5\u672c")},
+        {QStringLiteral("\u00e9t\u00e9 \u65e5\u672c"), QStringLiteral("\u00e9t\u00e9 \u65e5\u672c")},
     };
     for (const auto& testCase : cases)
         EXPECT_EQ(ZRChartText::plainText(testCase.text), testCase.expected) << testCase.text.toStdString();

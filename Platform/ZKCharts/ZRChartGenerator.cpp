@@ -30,86 +30,72 @@ std::unique_lock<std::recursive_mutex> ZRChartGenerator::lock() const
 
 QString ZRChartGenerator::chartImagesDirectory() const
 {
-    const auto held = lock();
-    return m_settings.chartImagesDirectory;
+    return readSetting(&Settings::chartImagesDirectory);
 }
 
 void ZRChartGenerator::setChartImagesDirectory(const QString& directory)
 {
-    const auto held = lock();
-    m_settings.chartImagesDirectory = directory;
+    writeSetting(&Settings::chartImagesDirectory, directory);
 }
 
 QList<QColor> ZRChartGenerator::schemeColors() const
 {
-    const auto held = lock();
-    return m_settings.schemeColors;
+    return readSetting(&Settings::schemeColors);
 }
 
 void ZRChartGenerator::setSchemeColors(const QList<QColor>& colors)
 {
-    const auto held = lock();
-    m_settings.schemeColors = colors;
+    writeSetting(&Settings::schemeColors, colors);
 }
 
 QColor ZRChartGenerator::labelColor() const
 {
-    const auto held = lock();
-    return m_settings.labelColor;
+    return readSetting(&Settings::labelColor);
 }
 
 void ZRChartGenerator::setLabelColor(const QColor& color)
 {
-    const auto held = lock();
-    m_settings.labelColor = color;
+    writeSetting(&Settings::labelColor, color);
 }
 
 bool ZRChartGenerator::chartOption() const
 {
-    const auto held = lock();
-    return m_settings.chartOption;
+    return readSetting(&Settings::chartOption);
 }
 
 void ZRChartGenerator::setChartOption(bool option)
 {
-    const auto held = lock();
-    m_settings.chartOption = option;
+    writeSetting(&Settings::chartOption, option);
 }
 
 int ZRChartGenerator::chartLayout() const
 {
-    const auto held = lock();
-    return m_settings.chartLayout;
+    return readSetting(&Settings::chartLayout);
 }
 
 void ZRChartGenerator::setChartLayout(int layout)
 {
-    const auto held = lock();
-    m_settings.chartLayout = layout;
+    writeSetting(&Settings::chartLayout, layout);
 }
 
 double ZRChartGenerator::chartTopInset() const
 {
-    const auto held = lock();
-    return m_settings.chartTopInset;
+    return readSetting(&Settings::chartTopInset);
 }
 
 void ZRChartGenerator::setChartTopInset(double inset)
 {
-    const auto held = lock();
-    m_settings.chartTopInset = inset;
+    writeSetting(&Settings::chartTopInset, inset);
 }
 
 QImage ZRChartGenerator::correctAnswerImage() const
 {
-    const auto held = lock();
-    return m_settings.correctAnswerImage;
+    return readSetting(&Settings::correctAnswerImage);
 }
 
 void ZRChartGenerator::setCorrectAnswerImage(const QImage& image)
 {
-    const auto held = lock();
-    m_settings.correctAnswerImage = image;
+    writeSetting(&Settings::correctAnswerImage, image);
 }
 
 ZRChartGenerator::Settings ZRChartGenerator::settings() const
@@ -129,7 +115,7 @@ std::optional<QString> ZRChartGenerator::chartImage(const ZRResults& results, co
 {
     const Settings current = settings();
     const Request request{bullets, valuesAsCount, current.chartOption, maxValue, slideImageSize};
-    return write(paint(current, results, question, request, false), current.chartImagesDirectory);
+    return writeFile(paint(current, results, question, request, false), current.chartImagesDirectory);
 }
 
 std::optional<QString> ZRChartGenerator::resultSlideChartImage(const ZRResults& results, const ZRQuestion& question,
@@ -138,7 +124,7 @@ std::optional<QString> ZRChartGenerator::resultSlideChartImage(const ZRResults& 
 {
     const Settings current = settings();
     const Request request{bullets, valuesAsCount, current.chartOption, maxValue, pictureSizeFromPoints(width, height)};
-    return write(paint(current, results, question, request, false), current.chartImagesDirectory);
+    return writeFile(paint(current, results, question, request, false), current.chartImagesDirectory);
 }
 
 std::optional<QString> ZRChartGenerator::responsesOnlyImage(const ZRResults& results, const ZRQuestion& question,
@@ -146,7 +132,7 @@ std::optional<QString> ZRChartGenerator::responsesOnlyImage(const ZRResults& res
 {
     const Settings current = settings();
     const Request request{false, valuesAsCount, current.chartOption, 0, slideImageSize};
-    return write(paint(current, results, question, request, true), current.chartImagesDirectory);
+    return writeFile(paint(current, results, question, request, true), current.chartImagesDirectory);
 }
 
 ZRChartPicture ZRChartGenerator::freestandChartImage(const ZRResults& results, const ZRQuestion& question,
@@ -177,7 +163,8 @@ ZRChartPicture ZRChartGenerator::paint(const Settings& settings, const ZRResults
                                       request.size);
 }
 
-std::optional<QString> ZRChartGenerator::write(const ZRChartPicture& picture, const QString& directory) const
+std::optional<QString> ZRChartGenerator::writeFile(const ZRChartPicture& picture,
+                                                   const QString& directory) const
 {
     auto path = ZRImageFileWriter::writePng(picture.image, directory);
     if (!path)

@@ -107,9 +107,21 @@ private:
     };
 
     Settings settings() const;
+    template <typename Value>
+    Value readSetting(Value Settings::*field) const
+    {
+        const auto held = lock();
+        return m_settings.*field;
+    }
+    template <typename Value>
+    void writeSetting(Value Settings::*field, const Value& value)
+    {
+        const auto held = lock();
+        m_settings.*field = value;
+    }
     static ZRChartPicture paint(const Settings& settings, const ZRResults& results, const ZRQuestion& question,
                                 const Request& request, bool responsesOnly);
-    std::optional<QString> write(const ZRChartPicture& picture, const QString& directory) const;
+    std::optional<QString> writeFile(const ZRChartPicture& picture, const QString& directory) const;
 
     ZRLoggerProtocol& m_logger;
     mutable std::recursive_mutex m_mutex;

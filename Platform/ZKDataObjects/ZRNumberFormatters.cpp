@@ -51,8 +51,8 @@ QString ZRNumberFormatters::string(double from, int maximumFractionDigits, int m
 {
     if (!std::isfinite(from))
         return {};
-    const int maximum = std::clamp(maximumFractionDigits, 0, 16);
-    const int minimum = std::clamp(minimumFractionDigits, 0, maximum);
+    const int minimum = std::clamp(minimumFractionDigits, 0, 16);
+    const int maximum = std::max(std::clamp(maximumFractionDigits, 0, 16), minimum);
     QLocale writer = locale();
     writer.setNumberOptions(QLocale::OmitGroupSeparator);
     QString text = writer.toString(from, 'f', maximum);

@@ -23,7 +23,8 @@ public:
     // zero); none for an empty text, a text that is not wholly a number, or an infinite value.
     std::optional<double> number(const QString& from, int maximumFractionDigits) const;
     std::optional<double> number(const QString& from, ZRNumberParseOption option) const;
-    // At most maximumFractionDigits fraction digits, trailing zeros dropped down to minimumFractionDigits.
+    // At most maximumFractionDigits fraction digits, trailing zeros dropped down to minimumFractionDigits;
+    // a minimum above the maximum raises the maximum (0 and 1 write one fraction digit).
     QString string(double from, int maximumFractionDigits, int minimumFractionDigits) const;
 
 private:

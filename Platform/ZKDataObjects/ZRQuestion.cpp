@@ -139,6 +139,11 @@ void ZRQuestion::setResults(std::optional<ZRResults> results)
     m_needsChartRefresh = true;
 }
 
+ZRLeaderOptions ZRQuestion::leaderOptions() const
+{
+    return ZRLeaderOptions(m_itemsToDisplay, textForAnimationEffect(m_animationEffect));
+}
+
 QString ZRQuestion::responseText(const ZRResponse& forResponse) const
 {
     return forResponse.text;
@@ -222,6 +227,10 @@ void ZRQuestion::writeJson(QJsonObject& object) const
     if (m_responseGrid)
         object.insert(QStringLiteral("responseGrid"), *m_responseGrid);
     object.insert(QStringLiteral("options"), m_options.toJson());
+    if (m_horizontalChartData)
+        object.insert(QStringLiteral("horizontalChartData"), m_horizontalChartData->powerPointString());
+    if (m_answerShapePosition)
+        object.insert(QStringLiteral("answerShapePosition"), m_answerShapePosition->powerPointString());
 }
 
 void ZRQuestion::readJson(const QJsonObject& object)
@@ -261,6 +270,14 @@ void ZRQuestion::readJson(const QJsonObject& object)
     m_givenCorrectPoints = readOptionalDouble(object, "givenCorrectPoints");
     m_givenIncorrectPoints = readOptionalDouble(object, "givenIncorrectPoints");
     m_responseGrid = readOptionalString(object, "responseGrid");
+    if (const auto data = readOptionalString(object, "horizontalChartData"))
+        m_horizontalChartData = ZRHorizontalChartData(*data);
+    else
+        m_horizontalChartData.reset();
+    if (const auto position = readOptionalString(object, "answerShapePosition"))
+        m_answerShapePosition = ZRShapePosition(*position);
+    else
+        m_answerShapePosition.reset();
     if (const auto options = readObject(object, "options")) {
         if (auto decoded = ZRQuestionOptions::fromJson(*options, m_options.kind()))
             m_options = *decoded;

@@ -36,19 +36,23 @@
 //                           [{"startColor": colour, "endColor": colour}], "definedWordCloudColors": [colour],
 //                           "definedLabelColor": colour, "forceDefinedColors": Bool}; colour = "#AARRGGBB"
 //   "options"               the options JSON of ZRQuestionOptions.h (holds the countdown timer)
-//   "horizontalChartData", "answerShapePosition", "leaderOptions", "joinInfoOptions"
+//   "horizontalChartData", "answerShapePosition"
 //                           the add-in's texts of these records, only when present
 // and the members of each kind, listed in its header. Poll state (results, responses) is not written.
 
 #include "QMAnimationEffect.h"
 #include "ZRChartSettings.h"
 #include "ZRChartValueFormatType.h"
+#include "ZRHorizontalChartData.h"
+#include "ZRJoinInfoOptions.h"
+#include "ZRLeaderOptions.h"
 #include "ZRNumberFormatTag.h"
 #include "ZRQuestionOptions.h"
 #include "ZRQuestionType.h"
 #include "ZRResponse.h"
 #include "ZRResults.h"
 #include "ZRResultsChartType.h"
+#include "ZRShapePosition.h"
 #include "ZRShowResultsType.h"
 #include "ZRSlideType.h"
 
@@ -155,6 +159,16 @@ public:
     bool clickerChannel() const { return m_clickerChannel; }
     void setClickerChannel(bool show) { m_clickerChannel = show; }
 
+    // Where the add-in drew a horizontal chart and the answer shape; none until it reported them.
+    const std::optional<ZRHorizontalChartData>& horizontalChartData() const { return m_horizontalChartData; }
+    void setHorizontalChartData(std::optional<ZRHorizontalChartData> data) { m_horizontalChartData = std::move(data); }
+    const std::optional<ZRShapePosition>& answerShapePosition() const { return m_answerShapePosition; }
+    void setAnswerShapePosition(std::optional<ZRShapePosition> position) { m_answerShapePosition = std::move(position); }
+    // The leader options of the slide: itemsToDisplay and the animation effect's text.
+    ZRLeaderOptions leaderOptions() const;
+    // The join-information options of the slide: joinCode, qRCode and clickerChannel.
+    ZRJoinInfoOptions joinInfoOptions() const { return ZRJoinInfoOptions(m_joinCode, m_qRCode, m_clickerChannel); }
+
     // Results of the last poll.
     const std::optional<ZRResults>& results() const { return m_results; }
     void setResults(std::optional<ZRResults> results);
@@ -229,6 +243,8 @@ private:
     bool m_joinCode = true;
     bool m_qRCode = true;
     bool m_clickerChannel = false;
+    std::optional<ZRHorizontalChartData> m_horizontalChartData;
+    std::optional<ZRShapePosition> m_answerShapePosition;
     std::optional<ZRResults> m_results;
     QHash<QString, ZRResponse> m_responses;
     bool m_needsChartRefresh = false;

@@ -77,6 +77,8 @@ QList<std::shared_ptr<ZRQuestion>> questionsOfEveryKind()
     multipleChoice->setIsTeamQuestion(true);
     multipleChoice->setUseBulletsOnChart(true);
     multipleChoice->setShowsCorrectAnswerIndicators(true);
+    multipleChoice->setHorizontalChartData(ZRHorizontalChartData(40, 150.5, 600, 300, {10, 70.25, 130}));
+    multipleChoice->setAnswerShapePosition(ZRShapePosition(36, 120.5, 400, 220));
     questions.append(multipleChoice);
 
     auto trueFalse = std::make_shared<ZRMultipleChoiceQuestion>();

@@ -94,6 +94,21 @@ TEST_F(ZRQuestionTest, EveryTypeMakesItsKindWithItsSlideType)
     EXPECT_EQ(trueFalse.slideType(), ZRSlideType::trueFalse);
 }
 
+TEST_F(ZRQuestionTest, LeaderAndJoinOptionsFollowTheSlide)
+{
+    ZRJoinInfoSlide join;
+    join.setQRCode(false);
+    join.setClickerChannel(true);
+    EXPECT_EQ(join.joinInfoOptions(), ZRJoinInfoOptions(true, false, true));
+
+    ZRQuestion& slide = join;
+    slide.setItemsToDisplay(8);
+    slide.setAnimationEffect(QMAnimationEffect::fade);
+    EXPECT_EQ(slide.leaderOptions(), ZRLeaderOptions(8, QStringLiteral("Fade")));
+    EXPECT_EQ(animationEffectFromText(ZRLeaderOptions(slide.leaderOptions().powerPointString()).animation()),
+              QMAnimationEffect::fade);
+}
+
 TEST_F(ZRQuestionTest, MultipleSelectLimitFollowsTheAnswers)
 {
     ZRMultipleChoiceQuestion question;

@@ -2,9 +2,11 @@
 
 #include "NotificationCenter.h"
 #include "ZRAlertHandler.h"
+#include "ZRChartGenerator.h"
 #include "ZRFileSystem.h"
 #include "ZRFullVersion.h"
 #include "ZRGlobalPaths.h"
+#include "ZRHotSpotPlotGenerator.h"
 #include "ZRLogger.h"
 #include "ZRPowerPointActions.h"
 #include "ZRPowerPointMacros.h"
@@ -38,6 +40,8 @@ ZRPowerPointProxy::Services::Services()
     , fileSystem(ZRFileSystem::sharedFileSystem().get())
     , center(&NotificationCenter::defaultCenter())
     , logger(&ZRLogger::sharedLogger())
+    , chartGenerator(&ZRChartGenerator::sharedGenerator())
+    , hotSpotPlotGenerator(&ZRHotSpotPlotGenerator::sharedGenerator())
     , resourceFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/Resources"))
 {
 }
@@ -112,6 +116,8 @@ bool ZRPowerPointProxy::launchPowerPoint()
     }
 
     sendStartUpMacros();
+    m_services.chartGenerator->setChartImagesDirectory(ZRGlobalPaths::powerPoint2016ChartsDirectory());
+    m_services.hotSpotPlotGenerator->setImagesDirectory(ZRGlobalPaths::powerPoint2016ChartsDirectory());
     m_powerPointMonitor = std::make_unique<ZRPowerPointMonitor>(*m_services.workspace, *m_services.utility, *m_services.center);
     return true;
 }

@@ -12,6 +12,8 @@
 #include <memory>
 
 class Notification;
+class ZRChartGenerator;
+class ZRHotSpotPlotGenerator;
 class NotificationCenter;
 class ZRFileSystemProtocol;
 class ZRLoggerProtocol;
@@ -38,6 +40,8 @@ public:
         ZRFileSystemProtocol* fileSystem;
         NotificationCenter* center;
         ZRLoggerProtocol* logger;
+        ZRChartGenerator* chartGenerator;
+        ZRHotSpotPlotGenerator* hotSpotPlotGenerator;
         // Starts the add-in socket server on a port; true when it listens.
         std::function<bool(int port)> startSocketServer;
         // The application's resource folder.

@@ -4,8 +4,10 @@
 #include "NotificationCenter.h"
 #include "RecordingLogger.h"
 #include "ScriptedAlertResponder.h"
+#include "ZRChartGenerator.h"
 #include "ZRFileSystem.h"
 #include "ZRGlobalPaths.h"
+#include "ZRHotSpotPlotGenerator.h"
 #include "ZRPowerPointActions.h"
 #include "ZRPowerPointMacros.h"
 #include "ZRPowerPointProxy.h"
@@ -109,6 +111,8 @@ protected:
         services.workspace = &m_workspace;
         services.center = &m_center;
         services.logger = &m_logger;
+        services.chartGenerator = &m_chartGenerator;
+        services.hotSpotPlotGenerator = &m_hotSpotPlotGenerator;
         services.startSocketServer = [this](int) { return m_serverListens; };
         services.resourceFolder = m_resources;
         return services;
@@ -133,6 +137,8 @@ protected:
     FakePowerPoint m_fake{m_settings};
     ZRPowerPointUtility m_utility{m_settings.systemSettings()};
     RecordingLogger m_logger;
+    ZRChartGenerator m_chartGenerator{m_logger};
+    ZRHotSpotPlotGenerator m_hotSpotPlotGenerator{m_logger};
     ZRScriptRunner m_runner{m_settings.systemSettings(), m_logger};
     FakeWorkspace m_workspace;
     ScriptedAlertResponder m_alerts;

@@ -4,8 +4,10 @@
 #include "RecordingLogger.h"
 #include "RecordingScriptRunner.h"
 #include "ScriptedAlertResponder.h"
+#include "ZRChartGenerator.h"
 #include "ZRFileSystemProtocol.h"
 #include "ZRGlobalPaths.h"
+#include "ZRHotSpotPlotGenerator.h"
 #include "ZRPowerPointMacros.h"
 #include "ZRPowerPointProxy.h"
 #include "ZRPowerPointScripts.h"
@@ -70,6 +72,8 @@ protected:
         services.fileSystem = &m_fileSystem;
         services.center = &m_center;
         services.logger = &m_logger;
+        services.chartGenerator = &m_chartGenerator;
+        services.hotSpotPlotGenerator = &m_hotSpotPlotGenerator;
         services.startSocketServer = [this](int port) {
             m_startedPorts << port;
             return m_serverStarts;
@@ -99,6 +103,8 @@ protected:
     FakeWorkspace m_workspace;
     RecordingFileSystem m_fileSystem;
     RecordingLogger m_logger;
+    ZRChartGenerator m_chartGenerator{m_logger};
+    ZRHotSpotPlotGenerator m_hotSpotPlotGenerator{m_logger};
     QList<int> m_startedPorts;
     bool m_serverStarts = true;
     ScriptedAlertResponder m_alerts;
@@ -125,6 +131,8 @@ TEST_F(ZRPowerPointProxyTests, LaunchRegistersTheCopiedAddInThenSendsTheStartUpM
     EXPECT_EQ(scripts.at(2), macro(ZRPowerPointMacros::setPaths(m_resources + QStringLiteral("/powerpoint-web-add-in-message-handler.1.1.0"),
                                                                 ZRGlobalPaths::powerPoint2016HotSpotImagesDirectory())));
     EXPECT_EQ(scripts.at(5), macro(ZRPowerPointMacros::sendThemeColors(QStringLiteral("Initialize"))));
+    EXPECT_EQ(m_chartGenerator.chartImagesDirectory(), ZRGlobalPaths::powerPoint2016ChartsDirectory());
+    EXPECT_EQ(m_hotSpotPlotGenerator.imagesDirectory(), ZRGlobalPaths::powerPoint2016ChartsDirectory());
     EXPECT_NE(proxy.powerPointMonitor(), nullptr);
     EXPECT_TRUE(m_alerts.alerts().isEmpty());
 }

@@ -26,7 +26,8 @@ class ZRResults;
 // request, so a caller that sets them and then asks for a picture holds lock() across both,
 // which keeps other threads' set-ups and requests out until it lets go:
 //
-//     auto lock = ZRChartGenerator::sharedGenerator().lock();
+//     ZRChartGenerator& generator = ZRChartGenerator::sharedGenerator();
+//     const auto lock = generator.lock();
 //     generator.setChartLayout(2);
 //     const auto path = generator.chartImage(...);
 //

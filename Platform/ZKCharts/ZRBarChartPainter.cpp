@@ -23,9 +23,9 @@ QList<QRectF> ZRBarChartPainter::paintVertical(QPainter& painter, const ZRChartM
 {
     QList<QRectF> bars;
     const auto count = model.entries.size();
-    if (count == 0 || area.isEmpty())
+    if (area.isEmpty())
         return bars;
-    const qreal slot = area.width() / static_cast<qreal>(count);
+    const qreal slot = area.width() / static_cast<qreal>(std::max<qsizetype>(count, 1));
     const qreal valuePixels = std::clamp(std::min(area.height() * 0.055, slot * 0.3), 10.0, 72.0);
     const qreal labelPixels = std::clamp(std::min(area.height() * 0.045, slot * 0.2), 9.0, 56.0);
     const QFont valueFont = ZRChartText::font(valuePixels, true);
@@ -71,9 +71,9 @@ QList<QRectF> ZRBarChartPainter::paintHorizontal(QPainter& painter, const ZRChar
 {
     QList<QRectF> bars;
     const auto count = model.entries.size();
-    if (count == 0 || area.isEmpty())
+    if (area.isEmpty())
         return bars;
-    const qreal slot = area.height() / static_cast<qreal>(count);
+    const qreal slot = area.height() / static_cast<qreal>(std::max<qsizetype>(count, 1));
     const qreal valuePixels = std::clamp(std::min(area.height() * 0.055, slot * 0.42), 10.0, 72.0);
     const qreal labelPixels = std::clamp(std::min(area.height() * 0.045, slot * 0.3), 9.0, 56.0);
     const QFont valueFont = ZRChartText::font(valuePixels, true);

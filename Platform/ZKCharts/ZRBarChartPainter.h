@@ -8,7 +8,8 @@
 class QPainter;
 
 // Bar charts: one bar per entry in entry order, lengths proportional to the counts over the
-// model's scale maximum, the value at the end of each bar and the label beside it.
+// model's scale maximum, the value at the end of each bar and the label beside it. Without
+// entries only the axis is drawn.
 class ZRBarChartPainter {
 public:
     // Bars grow upwards from a baseline, labels below; returns the bar rectangles.

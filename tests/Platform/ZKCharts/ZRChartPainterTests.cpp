@@ -49,17 +49,23 @@ TEST_P(ChartLayoutTest, DrawsThePictureAtTheAskedSizeWithOneRectanglePerEntryInO
         EXPECT_TRUE(bounds.contains(rect.topLeft()) && bounds.contains(rect.bottomRight())) << rect.x() << "," << rect.y();
 }
 
-TEST_P(ChartLayoutTest, ZeroResponsesStillGiveAPictureWithEveryEntry)
+TEST_P(ChartLayoutTest, ZeroResponsesOrNoRowsStillGiveAVisiblePicture)
 {
-    const ZRChartPicture picture =
+    const auto anythingDrawn = [](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) != 0)
+                    return true;
+        return false;
+    };
+    const ZRChartPicture zeros =
         ZRChartPainter::paintChart(modelWithCounts({0, 0, 0}), GetParam().layout, 0, QSize(800, 500));
-    ASSERT_FALSE(picture.image.isNull());
-    EXPECT_EQ(picture.answerRects.size(), 3);
-    bool anythingDrawn = false;
-    for (int y = 0; y < picture.image.height() && !anythingDrawn; y += 2)
-        for (int x = 0; x < picture.image.width() && !anythingDrawn; x += 2)
-            anythingDrawn = qAlpha(picture.image.pixel(x, y)) != 0;
-    EXPECT_TRUE(anythingDrawn);
+    ASSERT_FALSE(zeros.image.isNull());
+    EXPECT_EQ(zeros.answerRects.size(), 3);
+    EXPECT_TRUE(anythingDrawn(zeros.image));
+    const ZRChartPicture empty = ZRChartPainter::paintChart(ZRChartModel(), GetParam().layout, 0, QSize(800, 500));
+    EXPECT_TRUE(empty.answerRects.isEmpty());
+    EXPECT_TRUE(anythingDrawn(empty.image));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ChartLayoutTest,

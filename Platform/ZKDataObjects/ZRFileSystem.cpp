@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 std::shared_ptr<ZRFileSystem> ZRFileSystem::sharedFileSystem()
 {
@@ -26,9 +27,18 @@ bool ZRFileSystem::createDirectory(const QString& path, bool withIntermediateDir
 
 bool ZRFileSystem::copyItem(const QString& source, const QString& destination)
 {
-    if (!QFileInfo(source).isFile())
+    // Written beside the destination and renamed over it, so the replacement is atomic even
+    // when another process copies to the same place.
+    QFile input(source);
+    if (!QFileInfo(source).isFile() || !input.open(QIODevice::ReadOnly))
         return false;
-    if (QFileInfo::exists(destination) && !QFile::remove(destination))
+    QSaveFile output(destination);
+    if (!output.open(QIODevice::WriteOnly))
         return false;
-    return QFile::copy(source, destination);
+    char chunk[64 * 1024];
+    for (qint64 count = 0; (count = input.read(chunk, sizeof chunk)) > 0;) {
+        if (output.write(chunk, count) != count)
+            return false;
+    }
+    return input.error() == QFileDevice::NoError && output.commit();
 }

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <ostream>
+#include <thread>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -76,6 +79,33 @@ TEST(ZRFileSystemCopyTests, CopyReplacesAnEarlierFile)
     QFile copy(destination);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), QByteArray("new"));
+}
+
+// Processes of a second companion, or parallel tests, copy the add-in to the same place.
+TEST(ZRFileSystemCopyTests, CopiesToOnePlaceAtOnceAllSucceed)
+{
+    QTemporaryDir base;
+    const QString source = base.filePath(QStringLiteral("source"));
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(256 * 1024, 'x'));
+    file.close();
+
+    ZRFileSystem fileSystem;
+    std::atomic<int> failures = 0;
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < 8; ++thread) {
+        threads.emplace_back([&] {
+            for (int copy = 0; copy < 20; ++copy) {
+                if (!fileSystem.copyItem(source, base.filePath(QStringLiteral("copy"))))
+                    ++failures;
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(QFileInfo(base.filePath(QStringLiteral("copy"))).size(), 256 * 1024);
 }
 
 TEST(ZRFileSystemCopyTests, MissingSourceOrUnwritableDestinationFails)

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ViewController.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
-
-class ViewController;
 
 // Owns a top-level window and the view controller shown in it.
 class WindowController : public QObject

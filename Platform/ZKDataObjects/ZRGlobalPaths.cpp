@@ -26,3 +26,8 @@ QString ZRGlobalPaths::powerPoint2016ChartsDirectory()
 {
     return powerPoint2016Directory() + QStringLiteral("/Charts");
 }
+
+QString ZRGlobalPaths::softwareUpdatePath()
+{
+    return userApplicationSupportDirectory() + QStringLiteral("/Halcyra/SoftwareUpdate");
+}

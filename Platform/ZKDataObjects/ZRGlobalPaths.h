@@ -14,4 +14,6 @@ public:
     static QString powerPoint2016VelamaxAddInDirectory();
     static QString powerPoint2016HotSpotImagesDirectory();
     static QString powerPoint2016ChartsDirectory();
+    // "<support>/Halcyra/SoftwareUpdate": where the updater keeps what it downloads.
+    static QString softwareUpdatePath();
 };

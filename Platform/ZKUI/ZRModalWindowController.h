@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ViewController.h"
 #include "WindowController.h"
 
 #include <QEventLoop>

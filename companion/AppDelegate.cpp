@@ -1,0 +1,356 @@
+#include "AppDelegate.h"
+
+#include "Dispatch.h"
+#include "NotificationCenter.h"
+#include "PrivateDirectory.h"
+#include "Storyboard.h"
+#include "ZKMobileResponsesNotifications.h"
+#include "ZKSettingsNotifications.h"
+#include "ZKSignInNotifications.h"
+#include "ZRAccountInfo.h"
+#include "ZRAnalyticsReporter.h"
+#include "ZRCrashReporter.h"
+#include "ZREndMobileResponsesAction.h"
+#include "ZRLoggerProtocol.h"
+#include "ZRMainWindowController.h"
+#include "ZRModalWindowController.h"
+#include "ZRPowerPointQuestionDefaults.h"
+#include "ZRPowerPointUtility.h"
+#include "ZRPresentationWindowLayout.h"
+#include "ZRPrivateFileCopy.h"
+#include "ZRProductConstants.h"
+#include "ZRQuestionDefaults.h"
+#include "ZRRegionsController.h"
+#include "ZRRemotePollController.h"
+#include "ZRSettingsController.h"
+#include "ZRSettingsStoryboard.h"
+#include "ZRSettingsViewController.h"
+#include "ZRSignInController.h"
+#include "ZRSoftwareUpdateStoryboard.h"
+#include "ZRSoftwareUpdater.h"
+#include "ZRSystemRequirementsWindowController.h"
+#include "ZRTaskPaneNotifications.h"
+#include "ZRTaskPaneWindowController.h"
+#include "ZRUpdateViewController.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace {
+
+const QString kSource = QStringLiteral("AppDelegate");
+const QString kMainStoryboard = QStringLiteral("Main");
+constexpr int kCompanionSettingsMode = 2;
+
+template <class T>
+std::unique_ptr<T> instantiate(const QString& storyboard, const QString& identifier)
+{
+    return controllerCast<T>(Storyboard::named(storyboard).instantiateController(identifier));
+}
+
+template <class T>
+std::unique_ptr<T> instantiateInitial(const QString& storyboard)
+{
+    return controllerCast<T>(Storyboard::named(storyboard).instantiateInitialController());
+}
+
+void runModal(WindowController& controller)
+{
+    if (auto* modal = qobject_cast<ZRModalWindowController*>(&controller))
+        modal->runModal();
+}
+
+} // namespace
+
+AppDelegate::AppDelegate(Services services, QObject* parent)
+    : QObject(parent)
+    , m_services(std::move(services))
+{
+    buildMainMenu();
+}
+
+AppDelegate::~AppDelegate() = default;
+
+void AppDelegate::loadSettings()
+{
+    // Naming the group again would point the controller back at the group's own file.
+    if (m_services.settings->settingsGroupName() != kSettingsGroupName)
+        m_services.settings->setSettingsGroupName(kSettingsGroupName.toString());
+    m_services.settings->loadSettings();
+}
+
+QString AppDelegate::logFolder() const
+{
+    return m_services.applicationSupportFolder + QStringLiteral("/Halcyra/Corvina for PowerPoint");
+}
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    ZRPowerPointUtility& utility = *m_services.powerPointUtility;
+    m_services.logger->setup(logFolder(), QStringLiteral("VelamaxAddIn.log"), QStringLiteral("VelamaxAddIn_old.log"));
+    // Whether PowerPoint is installed is read from the settings, so they are loaded first.
+    loadSettings();
+    if (m_services.loadPollingSession)
+        m_services.loadPollingSession();
+    ZRQuestionDefaults::setSharedDefaults(std::make_shared<ZRPowerPointQuestionDefaults>(*m_services.settings));
+    m_services.remotePollController->setDelegate(m_services.remotePollDelegate);
+
+    if (!utility.isPowerPointInstalled())
+        showPowerPointMissing();
+    else
+        startWithPowerPoint();
+    setupUI();
+}
+
+void AppDelegate::showPowerPointMissing()
+{
+    m_services.logger->log(QStringLiteral("PowerPoint not found"), kSource, 2);
+    ZRSystemRequirementsWindowController requirements;
+    if (QWidget* window = requirements.window()) {
+        window->adjustSize();
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            window->move(screen->availableGeometry().center() - window->rect().center());
+        requirements.runModal();
+    }
+    terminate();
+}
+
+void AppDelegate::startWithPowerPoint()
+{
+    const QString powerPointVersion = m_services.powerPointUtility->powerPointVersionString();
+    m_services.crashReporter->setTag(powerPointVersion, kCrashReportingTagPowerPointVersion);
+    copySharedLibrary();
+
+    m_taskPaneWindowController = instantiate<ZRTaskPaneWindowController>(kMainStoryboard, QStringLiteral("taskPaneWindow"));
+    if (m_taskPaneWindowController)
+        m_taskPaneWindowController->showWindow();
+    m_mainWindowController = instantiate<ZRMainWindowController>(kMainStoryboard, QStringLiteral("mainWindow"));
+    if (m_mainWindowController) {
+        m_mainWindowController->setTerminationRequest([this] { return terminate(); });
+        if (auto* window = qobject_cast<QMainWindow*>(m_mainWindowController->window()))
+            window->setMenuBar(m_mainMenu.release());
+        m_mainWindowController->showWindow();
+    }
+
+    if (m_services.startMessenger) {
+        m_services.startMessenger();
+        m_messengerStarted = true;
+    }
+    loadSettings();
+    ZRSettingsViewController::setSettingsMode(kCompanionSettingsMode);
+    if (m_services.setCurrentRegion)
+        m_services.setCurrentRegion(m_services.settings->systemSettings().region());
+
+    if (m_services.launchPowerPoint && m_services.launchPowerPoint())
+        layoutPresentationWindow();
+
+    m_services.analyticsReporter->setStorageDirectory(logFolder() + QStringLiteral("/Analytics"));
+    m_services.analyticsReporter->start();
+    m_services.analyticsReporter->setPowerPointVersion(powerPointVersion);
+
+    const auto callback = [this](const Notification& notification) { notificationCallback(notification); };
+    for (const QString& name : {kNotificationUserSignedIn, kNotificationUserAutoSignedIn, kNotificationUserSignedOut,
+                                kNotificationTaskPaneVisibilityChanged, kNotificationCheckForUpdates})
+        m_observers.push_back(m_services.center->addObserver(name, callback));
+
+    ZRSettingsController* settings = m_services.settings;
+    ZRRegionsController::setupRegions([settings] { ZRSignInController::handleAutoSignIn(settings->systemSettings().cookies()); });
+}
+
+void AppDelegate::buildMainMenu()
+{
+    m_mainMenu = std::make_unique<QMenuBar>();
+    QMenu* appMenu = m_mainMenu->addMenu(kAppName.toString());
+    m_appMenuItem = appMenu->menuAction();
+    m_aboutMenuItem = appMenu->addAction(QString());
+    appMenu->addSeparator();
+    m_preferencesMenuItem = appMenu->addAction(tr("Preferences…", "menu item"));
+    appMenu->addSeparator();
+    m_hideAppMenuItem = appMenu->addAction(QString());
+    m_quitAppMenuItem = appMenu->addAction(QString());
+    QMenu* helpMenu = m_mainMenu->addMenu(tr("Help", "menu title"));
+    m_helpMenuItem = helpMenu->addAction(QString());
+
+    for (QAction* item : {m_aboutMenuItem, m_preferencesMenuItem, m_helpMenuItem})
+        connect(item, &QAction::triggered, this, [this, item] { menuClicked(item); });
+    connect(m_hideAppMenuItem, &QAction::triggered, this, [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->hide();
+    });
+    connect(m_quitAppMenuItem, &QAction::triggered, this, [this] { terminate(); });
+}
+
+void AppDelegate::setupUI()
+{
+    m_aboutMenuItem->setText(tr("About %1", "menu item").arg(kAppName));
+    m_helpMenuItem->setText(tr("%1 Help", "menu item").arg(kAppName));
+    m_hideAppMenuItem->setText(tr("Hide %1", "menu item").arg(kAppName));
+    m_quitAppMenuItem->setText(tr("Quit Corvina", "menu item"));
+}
+
+void AppDelegate::menuClicked(QObject* sender)
+{
+    // The toolbar's preferences and help come with the toolbar.
+    if (sender == m_aboutMenuItem)
+        showAbout();
+}
+
+void AppDelegate::notificationCallback(const Notification& notification)
+{
+    const QString& name = notification.name();
+    if (name == kNotificationUserSignedIn || name == kNotificationUserAutoSignedIn) {
+        completeSignIn(name == kNotificationUserAutoSignedIn, false);
+    } else if (name == kNotificationUserSignedOut) {
+        m_services.analyticsReporter->reportSignOut();
+    } else if (name == kNotificationTaskPaneVisibilityChanged) {
+        const bool* visible = notification.object<bool>();
+        if (!visible || !m_taskPaneWindowController)
+            return;
+        if (*visible)
+            m_taskPaneWindowController->showWindow();
+        else if (QWidget* window = m_taskPaneWindowController->window())
+            window->hide();
+    } else if (name == kNotificationCheckForUpdates) {
+        checkForUpdates();
+    }
+}
+
+void AppDelegate::checkForUpdates()
+{
+    m_services.settings->softwareSettings().setStoredUpdateVersion(std::nullopt);
+    m_services.settings->saveSettings();
+    m_updateWindowController = instantiateInitial<WindowController>(kSoftwareUpdateStoryboardName);
+    if (!m_updateWindowController)
+        return;
+    if (auto* update = qobject_cast<ZRUpdateViewController*>(m_updateWindowController->contentViewController()))
+        update->checkForUpdates();
+    runModal(*m_updateWindowController);
+}
+
+void AppDelegate::completeSignIn(bool, bool)
+{
+    ZRSoftwareSettings& software = m_services.settings->softwareSettings();
+    if (software.clickerSupportEnabled())
+        m_services.remotePollController->startRemotePolling();
+    else
+        m_services.remotePollController->stopRemotePolling();
+
+    if (const auto account = ZRAccountInfo::sharedInfo().userAccount())
+        m_services.analyticsReporter->setUser(account->userId(), software.analyticsUserFlag());
+
+    if (!software.checkForUpdatesOnSignIn())
+        return;
+    m_softwareUpdater = std::make_unique<ZRSoftwareUpdater>(m_services.softwareUpdateFolder, *m_services.logger);
+    std::optional<ZRServerProductVersion> version;
+    if (const std::optional<QString> stored = software.storedUpdateVersion())
+        version = ZRServerProductVersion(*stored);
+    ZRSoftwareUpdater* updater = m_softwareUpdater.get();
+    m_softwareUpdater->checkForUpdate(version, [delegate = QPointer<AppDelegate>(this), updater](ZRSoftwareUpdateStatus status) {
+        if (status != ZRSoftwareUpdateStatus::updateAvailable)
+            return;
+        const std::optional<ZRServerProduct> update = updater->availableUpdate();
+        Dispatch::main().async([delegate, update] {
+            if (delegate)
+                delegate->showUpdateAvailable(update);
+        });
+    });
+}
+
+void AppDelegate::showUpdateAvailable(const std::optional<ZRServerProduct>& availableUpdate)
+{
+    m_updateWindowController = instantiateInitial<WindowController>(kSoftwareUpdateStoryboardName);
+    if (!m_updateWindowController)
+        return;
+    if (auto* update = qobject_cast<ZRUpdateViewController*>(m_updateWindowController->contentViewController())) {
+        update->setServerProduct(availableUpdate);
+        update->showAvailableUpdate();
+    }
+    runModal(*m_updateWindowController);
+}
+
+void AppDelegate::showAbout()
+{
+    m_settingsWindowController = instantiateInitial<WindowController>(kSettingsStoryboardName);
+    if (!m_settingsWindowController || !m_settingsWindowController->window())
+        return;
+    if (auto* settings = qobject_cast<ZRSettingsViewController*>(m_settingsWindowController->contentViewController()))
+        settings->setSelectedTab(ZRSettingsViewController::kAboutTab);
+    QWidget* window = m_settingsWindowController->window();
+    window->adjustSize();
+    if (QScreen* screen = window->screen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+    runModal(*m_settingsWindowController);
+    m_settingsWindowController.reset();
+}
+
+void AppDelegate::layoutPresentationWindow()
+{
+    if (!m_mainWindowController || !m_services.setPresentationWindowBounds)
+        return;
+    QWidget* window = m_mainWindowController->window();
+    if (!window || QGuiApplication::screens().isEmpty() || !QGuiApplication::primaryScreen())
+        return;
+    QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    m_services.setPresentationWindowBounds(presentationWindowBounds(window->frameGeometry(), screen->availableGeometry()));
+}
+
+void AppDelegate::copySharedLibrary()
+{
+    const QString& folder = m_services.sharedLibraryFolder;
+    if (!makePrivateDirectory(folder)) {
+        m_services.logger->log(QStringLiteral("Error creating shared library directory"), kSource, 3);
+        return;
+    }
+    const QString resource = m_services.resourceFolder + u'/' + kSharedLibraryResourceName;
+    if (!QFileInfo(resource).isFile()) {
+        m_services.logger->log(QStringLiteral("Unable to find ZRSharedLib"), kSource, 3);
+        return;
+    }
+    if (!copyFileReplacing(resource, folder + u'/' + kSharedLibraryCopyName))
+        m_services.logger->log(QStringLiteral("Error copying shared library file"), kSource, 3);
+}
+
+AppDelegate::TerminateReply AppDelegate::applicationShouldTerminate()
+{
+    if (m_services.sessionRunning && m_services.sessionRunning()) {
+        m_services.center->post(kNotificationEndSessionPrompt, ZREndMobileResponsesAction::quit);
+        return TerminateReply::terminateCancel;
+    }
+    return TerminateReply::terminateNow;
+}
+
+bool AppDelegate::terminate()
+{
+    if (applicationShouldTerminate() == TerminateReply::terminateCancel)
+        return false;
+    applicationWillTerminate();
+    if (m_services.quit)
+        m_services.quit();
+    return true;
+}
+
+void AppDelegate::applicationWillTerminate()
+{
+    m_services.remotePollController->stopRemotePolling();
+    if (m_messengerStarted && m_services.stopSocketServer)
+        m_services.stopSocketServer();
+    m_services.analyticsReporter->stop();
+    m_observers.clear();
+}
+
+void AppDelegate::applicationDidBecomeActive()
+{
+    m_services.center->post(kNotificationApplicationDidBecomeActive);
+}
+
+void AppDelegate::applicationDidResignActive()
+{
+    m_services.center->post(kNotificationApplicationDidResignActive);
+}

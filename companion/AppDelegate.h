@@ -1,0 +1,132 @@
+#pragma once
+
+#include "ObserverToken.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class NotificationCenter;
+class Notification;
+class QAction;
+class QMenuBar;
+class QScreen;
+class WindowController;
+class ZRAnalyticsReporter;
+class ZRCrashReporter;
+class ZRLoggerProtocol;
+class ZRMainWindowController;
+class ZRPowerPointUtility;
+class ZRRemotePollController;
+class ZRRemotePollControllerDelegate;
+class ZRSettingsController;
+class ZRSoftwareUpdater;
+class ZRSystemRequirementsWindowController;
+class ZRTaskPaneWindowController;
+struct ZRServerProduct;
+
+inline const QString kNotificationApplicationDidBecomeActive = QStringLiteral("ZRApplicationDidBecomeActive");
+inline const QString kNotificationApplicationDidResignActive = QStringLiteral("ZRApplicationDidResignActive");
+
+// The companion's shell: start-up, the application menu, the quit guard and the termination
+// steps. Main thread.
+class AppDelegate : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class TerminateReply { terminateCancel, terminateNow };
+
+    // What the delegate works with; each defaults to the process-wide one.
+    struct Services {
+        Services();
+
+        ZRLoggerProtocol* logger;
+        ZRSettingsController* settings;
+        ZRPowerPointUtility* powerPointUtility;
+        ZRRemotePollController* remotePollController;
+        ZRRemotePollControllerDelegate* remotePollDelegate;
+        ZRAnalyticsReporter* analyticsReporter;
+        ZRCrashReporter* crashReporter;
+        NotificationCenter* center;
+        // Creates the shared polling session and loads it.
+        std::function<void()> loadPollingSession;
+        // Creates the messenger: its socket server (not listening) and its message port.
+        std::function<void()> startMessenger;
+        std::function<void()> stopSocketServer;
+        std::function<bool()> launchPowerPoint;
+        std::function<void(const QRectF&)> setPresentationWindowBounds;
+        // Sets the server region from the stored region identifier (empty for none).
+        std::function<void(const QString& regionId)> setCurrentRegion;
+        // A web polling session runs.
+        std::function<bool()> sessionRunning;
+        // Ends the event loop.
+        std::function<void()> quit;
+        QString applicationSupportFolder;
+        QString softwareUpdateFolder;
+        QString resourceFolder;
+        QString sharedLibraryFolder;
+    };
+
+    static inline const QString kSharedLibraryResourceName = QStringLiteral("ZRSharedLib.2.1.0.dylib");
+    static inline const QString kSharedLibraryCopyName = QStringLiteral("~$ZRSharedLib.2.1.0.dylib");
+
+    explicit AppDelegate(Services services = {}, QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    void applicationDidFinishLaunching();
+    TerminateReply applicationShouldTerminate();
+    void applicationWillTerminate();
+    void applicationDidBecomeActive();
+    void applicationDidResignActive();
+    // Asks to quit: quits unless the quit guard refuses. True when quitting.
+    bool terminate();
+
+    void menuClicked(QObject* sender);
+    void layoutPresentationWindow();
+    void copySharedLibrary();
+
+    QMenuBar* mainMenu() const { return m_mainMenu.get(); }
+    QAction* aboutMenuItem() const { return m_aboutMenuItem; }
+    QAction* preferencesMenuItem() const { return m_preferencesMenuItem; }
+    QAction* helpMenuItem() const { return m_helpMenuItem; }
+    QAction* hideAppMenuItem() const { return m_hideAppMenuItem; }
+    QAction* quitAppMenuItem() const { return m_quitAppMenuItem; }
+    ZRMainWindowController* mainWindowController() const { return m_mainWindowController.get(); }
+    ZRTaskPaneWindowController* taskPaneWindowController() const { return m_taskPaneWindowController.get(); }
+    ZRSoftwareUpdater* softwareUpdater() const { return m_softwareUpdater.get(); }
+
+private:
+    void buildMainMenu();
+    void setupUI();
+    void notificationCallback(const Notification& notification);
+    void completeSignIn(bool autoSignIn, bool originalSupportsClickers);
+    void showUpdateAvailable(const std::optional<ZRServerProduct>& availableUpdate);
+    void checkForUpdates();
+    void showAbout();
+    void showPowerPointMissing();
+    void startWithPowerPoint();
+    void loadSettings();
+    QString logFolder() const;
+
+    Services m_services;
+    std::unique_ptr<QMenuBar> m_mainMenu;
+    QAction* m_appMenuItem = nullptr;
+    QAction* m_preferencesMenuItem = nullptr;
+    QAction* m_helpMenuItem = nullptr;
+    QAction* m_aboutMenuItem = nullptr;
+    QAction* m_hideAppMenuItem = nullptr;
+    QAction* m_quitAppMenuItem = nullptr;
+    std::unique_ptr<ZRMainWindowController> m_mainWindowController;
+    std::unique_ptr<WindowController> m_updateWindowController;
+    std::unique_ptr<ZRTaskPaneWindowController> m_taskPaneWindowController;
+    std::unique_ptr<ZRSoftwareUpdater> m_softwareUpdater;
+    std::unique_ptr<WindowController> m_settingsWindowController;
+    bool m_messengerStarted = false;
+    std::vector<ObserverToken> m_observers;
+};

@@ -1,0 +1,33 @@
+#include "AppDelegate.h"
+
+#include "NotificationCenter.h"
+#include "ZRAnalyticsReporter.h"
+#include "ZRCrashReporter.h"
+#include "ZRGlobalPaths.h"
+#include "ZRLogger.h"
+#include "ZRPowerPointProxy.h"
+#include "ZRPowerPointUtility.h"
+#include "ZRRemotePollAlertHandler.h"
+#include "ZRRemotePollController.h"
+#include "ZRSettingsController.h"
+
+#include <QCoreApplication>
+
+AppDelegate::Services::Services()
+    : logger(&ZRLogger::sharedLogger())
+    , settings(&ZRSettingsController::sharedInstance())
+    , powerPointUtility(&ZRPowerPointUtility::sharedUtility())
+    , remotePollController(&ZRRemotePollController::sharedController())
+    , remotePollDelegate(&ZRRemotePollAlertHandler::sharedInstance())
+    , analyticsReporter(&ZRAnalyticsReporter::sharedReporter())
+    , crashReporter(&ZRCrashReporter::sharedReporter())
+    , center(&NotificationCenter::defaultCenter())
+    , launchPowerPoint([] { return ZRPowerPointProxy::sharedProxy().launchPowerPoint(); })
+    , setPresentationWindowBounds([](const QRectF& bounds) { ZRPowerPointProxy::sharedProxy().setPresentationWindowBounds(bounds); })
+    , quit([] { QCoreApplication::quit(); })
+    , applicationSupportFolder(ZRGlobalPaths::userApplicationSupportDirectory())
+    , softwareUpdateFolder(ZRGlobalPaths::softwareUpdatePath())
+    , resourceFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/Resources"))
+    , sharedLibraryFolder(QStringLiteral("/tmp/Halcyra"))
+{
+}

@@ -1,0 +1,152 @@
+#include "ZRWebAddinBetaConverter.h"
+
+#include "Dispatch.h"
+#include "NotificationCenter.h"
+#include "ZRMultipleChoiceQuestion.h"
+#include "ZRPowerPointActions.h"
+#include "ZRPowerPointMacros.h"
+#include "ZRPowerPointNotifications.h"
+#include "ZRPowerPointSlideContentProtocol.h"
+#include "ZRProgressDisplayProtocol.h"
+#include "ZRShortAnswerQuestion.h"
+#include "ZRStringFunctions.h"
+#include "ZRVelaPollingSession.h"
+#include "ZRWebAddInBetaSlideData.h"
+
+namespace {
+
+std::shared_ptr<ZRQuestion> decodeQuestion(ZRQuestionType type, const QString& json)
+{
+    switch (type) {
+    case ZRQuestionType::multipleChoice:
+    case ZRQuestionType::shortAnswer:
+    case ZRQuestionType::numericResponse:
+        return ZRQuestion::fromJsonString(json, type);
+    case ZRQuestionType::wordCloud: {
+        auto question = ZRQuestion::fromJsonString(json, ZRQuestionType::shortAnswer);
+        if (auto* shortAnswer = dynamic_cast<ZRShortAnswerQuestion*>(question.get()))
+            shortAnswer->setIsWordCloud(true);
+        return question;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+void takeOptions(ZRQuestion& question, const QString& json, ZRQuestionOptions::Kind kind)
+{
+    if (const std::optional<ZRQuestionOptions> options = ZRQuestionOptions::fromJsonString(json, kind))
+        question.setOptions(*options);
+}
+
+void takeAnswerLines(ZRMultipleChoiceQuestion& question, const QString& answerText)
+{
+    const QStringList lines = answerText.split(u'\n');
+    for (int index = 0; index < lines.size(); ++index) {
+        if (ZRAnswer* answer = question.answer(index))
+            answer->text = lines[index];
+        else
+            question.addAnswer(ZRAnswer(lines[index]));
+    }
+    while (question.answerCount() > lines.size())
+        question.removeAnswer(question.answerCount() - 1);
+}
+
+bool isWordCloud(const ZRQuestion& question)
+{
+    const auto* shortAnswer = dynamic_cast<const ZRShortAnswerQuestion*>(&question);
+    return shortAnswer && shortAnswer->isWordCloud();
+}
+
+} // namespace
+
+ZRWebAddinBetaConverter::ZRWebAddinBetaConverter(ZRPowerPointSlideContentProtocol& powerPointProxy,
+                                                 ZRProgressDisplayProtocol& progressDisplay, ZRVelaPollingSession& session,
+                                                 NotificationCenter& center)
+    : m_powerPointProxy(powerPointProxy)
+    , m_progressDisplay(progressDisplay)
+    , m_session(session)
+{
+    const auto callback = [this](const Notification& notification) { notificationCallback(notification); };
+    m_slideDataToken = center.addObserver(kNotificationBetaAddInSlideData, callback);
+    m_finishedToken = center.addObserver(kNotificationBetaAddInSlideDataFinished, callback);
+}
+
+void ZRWebAddinBetaConverter::notificationCallback(const Notification& notification)
+{
+    if (notification.name() == kNotificationBetaAddInSlideData) {
+        if (const auto* slideData = notification.object<ZRWebAddInBetaSlideData>())
+            processSlideData(*slideData);
+    } else if (notification.name() == kNotificationBetaAddInSlideDataFinished) {
+        completeConversion();
+    }
+}
+
+void ZRWebAddinBetaConverter::processSlideData(const ZRWebAddInBetaSlideData& slideData)
+{
+    const ZRQuestionType type = questionTypeFromText(slideData.pollingType);
+    const std::shared_ptr<ZRQuestion> question = decodeQuestion(type, slideData.questionJson);
+    if (!question)
+        return;
+    question->setGuid(hyphenatedUUIDRepresentation(slideData.guid));
+
+    if (auto* multipleChoice = dynamic_cast<ZRMultipleChoiceQuestion*>(question.get())) {
+        // The multiple-choice options carry the correct-answer indicator switch.
+        takeOptions(*question, slideData.optionsJson, ZRQuestionOptions::Kind::multipleChoice);
+        takeAnswerLines(*multipleChoice, slideData.answerText);
+    } else if (type == ZRQuestionType::numericResponse) {
+        takeOptions(*question, slideData.optionsJson, ZRQuestionOptions::Kind::numericResponse);
+    } else {
+        takeOptions(*question, slideData.optionsJson, ZRQuestionOptions::Kind::shortAnswer);
+    }
+
+    question->setChartNumberFormat(question->chartValueFormat() == ZRChartValueFormatType::count ? ZRNumberFormatTag::count
+                                                                                               : ZRNumberFormatTag::percentOneDecimal);
+    const ZRResultsChartType chartType = resultsChartTypeFromText(slideData.chartType);
+    if (chartType != ZRResultsChartType::unknown || slideData.chartType == textForResultsChartType(ZRResultsChartType::unknown))
+        question->setChartType(chartType);
+    question->setQuestionText(slideData.questionText);
+    question->setShowsResults(question->showResults() != ZRShowResultsType::hide);
+
+    m_session.addQuestion(question);
+    std::lock_guard lock(m_mutex);
+    m_convertedSlides.append(question);
+}
+
+void ZRWebAddinBetaConverter::completeConversion()
+{
+    for (const std::shared_ptr<ZRQuestion>& question : convertedSlides()) {
+        m_powerPointProxy.updateQuestionData(question);
+        if (question->hasCountdownTimer())
+            m_powerPointProxy.updateCountdownTimer(question);
+        if (question->showCorrectAnswerIndicators())
+            m_powerPointProxy.updateCorrectAnswerIndicators(question);
+        if (isWordCloud(*question)) {
+            m_powerPointProxy.updateWordCloud(question, true, false);
+            continue;
+        }
+        if (question->chartType() == ZRResultsChartType::vertical)
+            m_powerPointProxy.addInitialChart(question, false);
+        else
+            m_powerPointProxy.addResponsesOnly(question, std::nullopt);
+        const ZRQuestionType type = question->questionType();
+        if (type == ZRQuestionType::shortAnswer || type == ZRQuestionType::numericResponse)
+            m_powerPointProxy.runScript(ZRPowerPointMacros::addTables(question->guid()));
+    }
+    m_powerPointProxy.runScript(ZRPowerPointMacros::sendCurrentSlideInfo(kActionSlideConversion));
+    m_powerPointProxy.runScript(ZRPowerPointMacros::sendSelectedSlides());
+    ZRProgressDisplayProtocol* progressDisplay = &m_progressDisplay;
+    Dispatch::main().async([progressDisplay] { progressDisplay->hideModalProgress(); });
+}
+
+QList<std::shared_ptr<ZRQuestion>> ZRWebAddinBetaConverter::convertedSlides() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_convertedSlides;
+}
+
+void ZRWebAddinBetaConverter::clearConvertedSlides()
+{
+    std::lock_guard lock(m_mutex);
+    m_convertedSlides.clear();
+}

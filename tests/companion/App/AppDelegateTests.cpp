@@ -1,0 +1,299 @@
+#include "AppDelegate.h"
+#include "FakeApplicationBundle.h"
+#include "NotificationCenter.h"
+#include "RecordingLogger.h"
+#include "ZKMobileResponsesNotifications.h"
+#include "ZKSignInNotifications.h"
+#include "ZRAnalyticsReporter.h"
+#include "ZRCrashReporter.h"
+#include "ZREndMobileResponsesAction.h"
+#include "ZRMainStoryboard.h"
+#include "ZRMainWindowController.h"
+#include "ZRPowerPointUtility.h"
+#include "ZRRemotePollController.h"
+#include "ZRRemotePollControllerDelegate.h"
+#include "ZRSettingsController.h"
+#include "ZRSettingsStoryboard.h"
+#include "ZRSoftwareUpdateStoryboard.h"
+#include "ZRSystemRequirementsWindowController.h"
+#include "ZRTaskPaneNotifications.h"
+#include "ZRTaskPaneWindowController.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordingRemotePollController final : public ZRRemotePollController
+{
+public:
+    explicit RecordingRemotePollController(QStringList& events, ZRLoggerProtocol& logger)
+        : ZRRemotePollController(logger)
+        , m_events(events)
+    {
+    }
+
+    void startRemotePolling() override { m_events << QStringLiteral("startRemotePolling"); }
+    void stopRemotePolling() override { m_events << QStringLiteral("stopRemotePolling"); }
+
+private:
+    QStringList& m_events;
+};
+
+class SilentDelegate final : public ZRRemotePollControllerDelegate
+{
+public:
+    void remotePollExited() override {}
+    void mobileResponsesConnectionError() override {}
+    void displayError(const QString&) override {}
+};
+
+// Presses OK on the system-requirements window once its modal run has started.
+void pressOkWhenShown()
+{
+    QTimer::singleShot(10, [] {
+        auto* window = QApplication::activeModalWidget();
+        auto* ok = window ? window->findChild<QPushButton*>(QStringLiteral("okButton")) : nullptr;
+        if (!ok)
+            return pressOkWhenShown();
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+}
+
+class AppDelegateTests : public ::testing::Test {
+protected:
+    AppDelegateTests()
+        : m_settings(m_center)
+        , m_utility(m_settings.systemSettings())
+        , m_remotePoll(m_events, m_logger)
+    {
+        m_settings.setSettingsFilePath(m_folder.filePath(QStringLiteral("config/Corvina.json")));
+        registerMainStoryboard();
+        registerSettingsStoryboard();
+        registerSoftwareUpdateStoryboard(m_folder.filePath(QStringLiteral("updates")));
+    }
+
+    void installPowerPoint()
+    {
+        const QString bundle = m_folder.filePath(QStringLiteral("Microsoft PowerPoint.app"));
+        ASSERT_TRUE(writeFakeApplicationBundle(bundle, QStringLiteral("com.microsoft.Powerpoint"),
+                                               QStringLiteral("Microsoft PowerPoint"), QStringLiteral("16.80")));
+        m_settings.systemSettings().setPowerPointApplicationPath(bundle);
+    }
+
+    AppDelegate::Services services()
+    {
+        AppDelegate::Services services;
+        services.logger = &m_logger;
+        services.settings = &m_settings;
+        services.powerPointUtility = &m_utility;
+        services.remotePollController = &m_remotePoll;
+        services.remotePollDelegate = &m_remotePollDelegate;
+        services.analyticsReporter = &m_analytics;
+        services.crashReporter = &m_crashReporter;
+        services.center = &m_center;
+        services.loadPollingSession = [this] { m_events << QStringLiteral("loadPollingSession"); };
+        services.startMessenger = [this] { m_events << QStringLiteral("startMessenger"); };
+        services.stopSocketServer = [this] { m_events << QStringLiteral("stopSocketServer"); };
+        services.launchPowerPoint = [this] {
+            m_events << QStringLiteral("launchPowerPoint");
+            return m_launchSucceeds;
+        };
+        services.setPresentationWindowBounds = [this](const QRectF&) { m_events << QStringLiteral("setPresentationWindowBounds"); };
+        services.setCurrentRegion = [this](const QString& region) { m_events << QStringLiteral("region ") + region; };
+        services.sessionRunning = [this] { return m_sessionRunning; };
+        services.quit = [this] { m_events << QStringLiteral("quit"); };
+        services.applicationSupportFolder = m_folder.filePath(QStringLiteral("support"));
+        services.softwareUpdateFolder = m_folder.filePath(QStringLiteral("updates"));
+        services.resourceFolder = m_folder.filePath(QStringLiteral("Resources"));
+        services.sharedLibraryFolder = m_folder.filePath(QStringLiteral("Halcyra"));
+        return services;
+    }
+
+    QStringList analyticsEvents() const
+    {
+        QFile file(m_analytics.reportFilePath());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList events;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (!line.isEmpty())
+                events << QString::fromUtf8(line).section(u'\t', 1, 1);
+        }
+        return events;
+    }
+
+    QTemporaryDir m_folder;
+    NotificationCenter m_center;
+    ZRSettingsController m_settings;
+    ZRPowerPointUtility m_utility;
+    RecordingLogger m_logger;
+    QStringList m_events;
+    RecordingRemotePollController m_remotePoll;
+    SilentDelegate m_remotePollDelegate;
+    ZRAnalyticsReporter m_analytics;
+    ZRCrashReporter m_crashReporter;
+    bool m_launchSucceeds = true;
+    bool m_sessionRunning = false;
+};
+
+TEST_F(AppDelegateTests, WithoutPowerPointShowsTheRequirementsWindowThenQuits)
+{
+    AppDelegate delegate(services());
+    QString title;
+    QString details;
+    QTimer::singleShot(10, [&] {
+        if (QWidget* window = QApplication::activeModalWidget()) {
+            title = window->windowTitle();
+            details = window->findChild<QLabel*>(QStringLiteral("lblDetails"))->text();
+        }
+    });
+    pressOkWhenShown();
+
+    delegate.applicationDidFinishLaunching();
+
+    EXPECT_TRUE(m_logger.contains(QStringLiteral("PowerPoint not found"), QStringLiteral("AppDelegate"), 2));
+    EXPECT_EQ(m_events, (QStringList{QStringLiteral("loadPollingSession"), QStringLiteral("stopRemotePolling"), QStringLiteral("quit")}));
+    EXPECT_EQ(m_remotePoll.delegate(), &m_remotePollDelegate);
+    EXPECT_EQ(title, QStringLiteral("Corvina"));
+    EXPECT_TRUE(details.contains(QStringLiteral("Corvina for PowerPoint")));
+    EXPECT_FALSE(details.contains(QStringLiteral("Velamax")));
+    EXPECT_FALSE(m_analytics.isStarted());
+    EXPECT_FALSE(delegate.mainWindowController());
+    EXPECT_EQ(delegate.quitAppMenuItem()->text(), QStringLiteral("Quit Corvina"));
+}
+
+TEST_F(AppDelegateTests, WithPowerPointStartsInOrderAndShowsTheToolbarInFront)
+{
+    installPowerPoint();
+    m_settings.systemSettings().setRegion(QStringLiteral("eu"));
+    AppDelegate delegate(services());
+
+    delegate.applicationDidFinishLaunching();
+
+    EXPECT_EQ(m_events, (QStringList{QStringLiteral("loadPollingSession"), QStringLiteral("startMessenger"),
+                                     QStringLiteral("region eu"), QStringLiteral("launchPowerPoint"),
+                                     QStringLiteral("setPresentationWindowBounds")}));
+    EXPECT_EQ(m_crashReporter.tag(kCrashReportingTagPowerPointVersion), QStringLiteral("16.80"));
+    EXPECT_EQ(analyticsEvents(), (QStringList{QStringLiteral("start"), QStringLiteral("powerPointVersion")}));
+    ASSERT_TRUE(delegate.taskPaneWindowController());
+    ASSERT_TRUE(delegate.mainWindowController());
+    EXPECT_TRUE(delegate.taskPaneWindowController()->window()->isVisible());
+    QWidget* toolbar = delegate.mainWindowController()->window();
+    EXPECT_TRUE(toolbar->isVisible());
+    EXPECT_EQ(toolbar->windowTitle(), QStringLiteral("Corvina"));
+    EXPECT_TRUE(QTest::qWaitFor([toolbar] { return QApplication::activeWindow() == toolbar; }, 2000));
+    EXPECT_EQ(delegate.aboutMenuItem()->text(), QStringLiteral("About Corvina"));
+    EXPECT_EQ(delegate.helpMenuItem()->text(), QStringLiteral("Corvina Help"));
+    EXPECT_EQ(delegate.hideAppMenuItem()->text(), QStringLiteral("Hide Corvina"));
+    EXPECT_TRUE(m_logger.contains(QStringLiteral("Unable to find ZRSharedLib"), QStringLiteral("AppDelegate"), 3));
+}
+
+TEST_F(AppDelegateTests, FailedLaunchLeavesThePowerPointWindowWhereItIs)
+{
+    installPowerPoint();
+    m_launchSucceeds = false;
+    AppDelegate delegate(services());
+
+    delegate.applicationDidFinishLaunching();
+
+    EXPECT_TRUE(m_events.contains(QStringLiteral("launchPowerPoint")));
+    EXPECT_FALSE(m_events.contains(QStringLiteral("setPresentationWindowBounds")));
+    EXPECT_TRUE(m_analytics.isStarted());
+}
+
+TEST_F(AppDelegateTests, ClosingTheToolbarWhileASessionRunsPromptsInsteadOfQuitting)
+{
+    installPowerPoint();
+    AppDelegate delegate(services());
+    delegate.applicationDidFinishLaunching();
+    QList<ZREndMobileResponsesAction> prompts;
+    auto token = m_center.addObserver(kNotificationEndSessionPrompt, [&](const Notification& notification) {
+        if (const auto* action = notification.object<ZREndMobileResponsesAction>())
+            prompts << *action;
+    });
+    m_sessionRunning = true;
+    m_events.clear();
+
+    delegate.mainWindowController()->window()->close();
+
+    EXPECT_EQ(prompts, QList<ZREndMobileResponsesAction>{ZREndMobileResponsesAction::quit});
+    EXPECT_TRUE(m_events.isEmpty());
+    EXPECT_TRUE(delegate.mainWindowController()->window()->isVisible());
+}
+
+TEST_F(AppDelegateTests, ClosingTheToolbarQuitsAfterTheTerminationSteps)
+{
+    installPowerPoint();
+    AppDelegate delegate(services());
+    delegate.applicationDidFinishLaunching();
+    m_events.clear();
+
+    delegate.mainWindowController()->window()->close();
+
+    EXPECT_EQ(m_events, (QStringList{QStringLiteral("stopRemotePolling"), QStringLiteral("stopSocketServer"), QStringLiteral("quit")}));
+    EXPECT_FALSE(m_analytics.isStarted());
+    EXPECT_FALSE(delegate.mainWindowController()->window()->isVisible());
+    m_center.post(kNotificationUserSignedIn);
+    EXPECT_EQ(m_events.size(), 3);
+}
+
+TEST_F(AppDelegateTests, TaskPaneFollowsTheVisibilityNotificationWhenItCarriesABool)
+{
+    installPowerPoint();
+    AppDelegate delegate(services());
+    delegate.applicationDidFinishLaunching();
+    QWidget* taskPane = delegate.taskPaneWindowController()->window();
+
+    m_center.post(kNotificationTaskPaneVisibilityChanged, QStringLiteral("false"));
+    EXPECT_TRUE(taskPane->isVisible());
+    m_center.post(kNotificationTaskPaneVisibilityChanged, false);
+    EXPECT_FALSE(taskPane->isVisible());
+    m_center.post(kNotificationTaskPaneVisibilityChanged, true);
+    EXPECT_TRUE(taskPane->isVisible());
+}
+
+struct SignInCase {
+    const char* name;
+    bool clickerSupport;
+    bool checkForUpdates;
+    QString expectedReceiverCall;
+    bool updaterCreated;
+};
+
+void PrintTo(const SignInCase& signIn, std::ostream* out)
+{
+    *out << signIn.name;
+}
+
+class AppDelegateSignInTests : public AppDelegateTests, public ::testing::WithParamInterface<SignInCase> {};
+
+TEST_P(AppDelegateSignInTests, SignInSetsTheReceiverAndChecksForUpdatesAsSet)
+{
+    installPowerPoint();
+    m_settings.softwareSettings().setClickerSupportEnabled(GetParam().clickerSupport);
+    m_settings.softwareSettings().setCheckForUpdatesOnSignIn(GetParam().checkForUpdates);
+    AppDelegate delegate(services());
+    delegate.applicationDidFinishLaunching();
+    m_events.clear();
+
+    m_center.post(kNotificationUserAutoSignedIn);
+
+    EXPECT_EQ(m_events, QStringList{GetParam().expectedReceiverCall});
+    EXPECT_EQ(delegate.softwareUpdater() != nullptr, GetParam().updaterCreated);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, AppDelegateSignInTests,
+                         ::testing::Values(SignInCase{"clickersOnUpdatesOn", true, true, QStringLiteral("startRemotePolling"), true},
+                                           SignInCase{"clickersOffUpdatesOff", false, false, QStringLiteral("stopRemotePolling"), false}),
+                         [](const ::testing::TestParamInfo<SignInCase>& info) { return std::string(info.param.name); });
+
+} // namespace

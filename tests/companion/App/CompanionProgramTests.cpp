@@ -1,0 +1,107 @@
+#include "FakePowerPoint.h"
+#include "NotificationCenter.h"
+#include "ZRSettingsController.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+// Runs a copy of the program in a folder of its own, with its own home, settings and data.
+class CompanionProgramTests : public ::testing::Test {
+protected:
+    CompanionProgramTests()
+        : m_settings(m_center)
+    {
+        QDir().mkpath(m_folder.filePath(QStringLiteral("app/Resources")));
+        QFile::copy(QStringLiteral(CORVINA_COMPANION_PROGRAM), program());
+        m_settings.setSettingsFilePath(m_folder.filePath(QStringLiteral("config/Halcyra/Corvina.json")));
+        QFile addIn(m_folder.filePath(QStringLiteral("app/Resources/VelamaxAddIn.ppam")));
+        addIn.open(QIODevice::WriteOnly);
+    }
+
+    ~CompanionProgramTests() override
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+
+    QString program() const { return m_folder.filePath(QStringLiteral("app/Corvina for PowerPoint")); }
+    QString logText() const
+    {
+        QFile file(m_folder.filePath(QStringLiteral("data/Halcyra/Corvina for PowerPoint/VelamaxAddIn.log")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    void start()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), m_folder.filePath(QStringLiteral("home")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_folder.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(program(), {});
+        ASSERT_TRUE(m_process.waitForStarted());
+    }
+
+    void askToQuitAndWait()
+    {
+        ::kill(static_cast<pid_t>(m_process.processId()), SIGTERM);
+        ASSERT_TRUE(m_process.waitForFinished(20000));
+        EXPECT_EQ(m_process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(m_process.exitCode(), 0);
+    }
+
+    QTemporaryDir m_folder;
+    NotificationCenter m_center;
+    ZRSettingsController m_settings;
+    QProcess m_process;
+};
+
+TEST_F(CompanionProgramTests, WithoutPowerPointItLogsAndWaitsOnTheRequirementsWindow)
+{
+    m_settings.systemSettings().setPowerPointApplicationPath(m_folder.filePath(QStringLiteral("missing.app")));
+    start();
+
+    EXPECT_TRUE(QTest::qWaitFor([this] { return logText().contains(QStringLiteral("PowerPoint not found")); }, 20000));
+    EXPECT_EQ(m_process.state(), QProcess::Running);
+    askToQuitAndWait();
+}
+
+TEST_F(CompanionProgramTests, WithTheFakePowerPointItStartsUpFullyAndQuitsWhenAsked)
+{
+    FakePowerPoint powerPoint(m_settings);
+    ASSERT_TRUE(powerPoint.isValid());
+    start();
+
+    const QStringList startUpMacros{QStringLiteral("SetUseSocket"), QStringLiteral("SetPaths"), QStringLiteral("SetShapeDescriptionText"),
+                                    QStringLiteral("SetPresentationInfo"), QStringLiteral("SendThemeColors")};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return powerPoint.macroNames().mid(0, 5) == startUpMacros; }, 20000))
+        << powerPoint.macroNames().join(u',').toStdString();
+    const auto scripts = [&] {
+        QStringList names;
+        for (const QJsonObject& call : powerPoint.calls(QStringLiteral("script")))
+            names << call.value(QStringLiteral("script")).toString();
+        return names;
+    };
+    EXPECT_TRUE(scripts().contains(QStringLiteral("register")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scripts().contains(QStringLiteral("windowBounds")); }, 20000));
+    EXPECT_TRUE(logText().contains(QStringLiteral("Unable to find ZRSharedLib")));
+    EXPECT_FALSE(logText().contains(QStringLiteral("PowerPoint not found")));
+
+    askToQuitAndWait();
+}
+
+} // namespace

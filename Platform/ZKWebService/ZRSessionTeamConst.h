@@ -1,0 +1,14 @@
+#pragma once
+
+#include "TeamRequest.h"
+
+#include <QList>
+
+// The team tables: letter teams in alphabetical order and animal teams. Image addresses are
+// relative to the team-avatar folder of the content server.
+class ZRSessionTeamConst
+{
+public:
+    static const QList<TeamRequest>& arrLetter();
+    static const QList<TeamRequest>& arrAnimal();
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ZRVelaParticipant.h"
+
+#include <QDateTime>
+#include <QString>
+
+// One chat message of a polling session.
+struct ZRVelaChatMessage {
+    QString text;
+    QDateTime date;
+    ZRVelaParticipant sender;
+
+    bool operator==(const ZRVelaChatMessage&) const = default;
+};

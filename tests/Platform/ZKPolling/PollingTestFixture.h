@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ManualClock.h"
+#include "NotificationCenter.h"
+#include "RecordingLogger.h"
+#include "RecordingPollingSession.h"
+#include "TestQuestions.h"
+#include "WorkerDispatchQueue.h"
+#include "ZRSimulatedPolling.h"
+#include "ZRVelaWebService.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+// A session on a hand-moved clock with its own simulated polling, notification centre,
+// web service and logger. The polling notifications are recorded among the hook calls.
+class PollingTestFixture : public ::testing::Test
+{
+protected:
+    PollingTestFixture();
+    ~PollingTestFixture() override;
+
+    ZRVelaPollingSession::QuestionPointer addQuestion(TestQuestionKind kind, const QString& guid = QStringLiteral("q1"));
+    // Opens polling and waits for the completion; the result is the completion's success.
+    bool open(const QString& guid = QStringLiteral("q1"));
+    void closeAndWait();
+    // Moves the clock one second and waits until the live-results hook ran that many times in all.
+    void advanceOneSecondWithLiveResults();
+    void waitForAllResponses();
+    bool waitFor(const std::function<bool()>& condition, int milliseconds = 5000);
+
+    ManualClock clock;
+    NotificationCenter center;
+    RecordingLogger logger;
+    WorkerDispatchQueue webQueue{QStringLiteral("web completions")};
+    ZRVelaWebService webService{logger, webQueue};
+    ZRSimulatedPolling simulated{center, webService, clock, 7};
+    std::unique_ptr<RecordingPollingSession> session;
+    std::optional<ZRServiceError> lastOpenError;
+    ObserverToken openedToken;
+    ObserverToken closedToken;
+};

@@ -258,9 +258,6 @@ void ZRVelaPollingSession::runOpen(const QuestionPointer& question, const OpenCo
         m_taskInProgress = false;
         m_sinkRegistered = true;
     }
-    m_center.post(kNotificationPollingOpened, question);
-    if (completion)
-        completion(true, std::nullopt);
     if (question->hasCountdownTimer() && question->countdownTime() > 0)
         startCountdown(question->countdownTime());
     if (live)
@@ -268,6 +265,9 @@ void ZRVelaPollingSession::runOpen(const QuestionPointer& question, const OpenCo
     m_simulated.beginAnswering(snapshot, [this, generation](const ZRResponse& response) {
         return acceptResponse(generation, response);
     });
+    m_center.post(kNotificationPollingOpened, question);
+    if (completion)
+        completion(true, std::nullopt);
 }
 
 bool ZRVelaPollingSession::acceptResponse(quint64 generation, const ZRResponse& response)
@@ -441,12 +441,17 @@ void ZRVelaPollingSession::startCountdown(int seconds)
     callDelegate([remaining](auto& delegate) { delegate.updatedCountdownTime(remaining); });
 }
 
-void ZRVelaPollingSession::scheduleCountdownTickLocked()
+void ZRVelaPollingSession::cancelCountdownTickLocked()
 {
     if (m_countdownItem)
         m_timer.cancel(m_countdownItem);
     m_countdownItem = 0;
     m_countdownToken = 0;
+}
+
+void ZRVelaPollingSession::scheduleCountdownTickLocked()
+{
+    cancelCountdownTickLocked();
     const auto due = m_countdown.nextTickTime();
     if (!due)
         return;
@@ -488,10 +493,7 @@ void ZRVelaPollingSession::playPauseCountdownTimer()
         return;
     if (m_countdown.isRunning()) {
         m_countdown.pause();
-        if (m_countdownItem)
-            m_timer.cancel(m_countdownItem);
-        m_countdownItem = 0;
-        m_countdownToken = 0;
+        cancelCountdownTickLocked();
     } else {
         m_countdown.resume();
         scheduleCountdownTickLocked();
@@ -521,10 +523,7 @@ void ZRVelaPollingSession::changeCountdownTime(int seconds)
         finished = remaining <= 0;
         if (finished) {
             m_countdown.stop();
-            if (m_countdownItem)
-                m_timer.cancel(m_countdownItem);
-            m_countdownItem = 0;
-            m_countdownToken = 0;
+            cancelCountdownTickLocked();
         }
     }
     runOnEngine([this, remaining, finished] {
@@ -542,10 +541,7 @@ void ZRVelaPollingSession::stopCountdown()
         std::lock_guard lock(m_countdownMutex);
         wasActive = m_countdown.isActive();
         m_countdown.stop();
-        if (m_countdownItem)
-            m_timer.cancel(m_countdownItem);
-        m_countdownItem = 0;
-        m_countdownToken = 0;
+        cancelCountdownTickLocked();
     }
     if (wasActive)
         callDelegate([](auto& delegate) { delegate.countdownTimerStopped(); });

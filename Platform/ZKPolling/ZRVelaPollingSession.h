@@ -36,9 +36,10 @@ struct ZRResponse;
 //
 // Threads. Every member may be called from any thread. Hooks, completions and countdown
 // delegate calls run on the session's own threads, never on the main thread, one at a time and
-// in this order for a poll: openPollingSuccessHandler, shouldStartLiveResults, (the opened
-// notification and the open completion), then updateLiveChartHandler once per live fetch (every
-// second while live results run) and updateCountdownTimeHandler once per countdown second;
+// in this order for a poll: openPollingSuccessHandler, shouldStartLiveResults, the countdown's
+// start (startedCountdownTimer and the first updateCountdownTimeHandler) when the question has
+// one, the opened notification, the open completion; then updateLiveChartHandler once per live
+// fetch (every second while live results run) and updateCountdownTimeHandler once per second;
 // updateCountdownTimeRemainingHandler after every add or subtract; at close
 // closePollingWithResponsesHandler, then closePollingResultHandler, then the closed
 // notification, then, when shouldTransitionToReview answers true, reviewHandler, whose
@@ -167,6 +168,7 @@ private:
     void runLiveFetch(quint64 generation);
     void startCountdown(int seconds);
     void scheduleCountdownTickLocked();
+    void cancelCountdownTickLocked();
     void runCountdownTick(quint64 token);
     void changeCountdownTime(int seconds);
     void stopCountdown();

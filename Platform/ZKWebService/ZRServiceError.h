@@ -25,3 +25,8 @@ struct ZRServiceError {
 
     bool operator==(const ZRServiceError&) const = default;
 };
+
+// Domain of the errors of the content server's image uploads.
+inline const QString kContentServerUploadErrorDomain = QStringLiteral("ZRContentServerUploadErrorDomain");
+// userInfo key of the JSON text of a bad-request answer of the service.
+inline const QString kBaseAPIBadRequestStringKey = QStringLiteral("ZRBaseAPIBadRequestString");

@@ -51,6 +51,16 @@ void PollingTestFixture::closeAndWait()
     EXPECT_TRUE(waitFor([&] { return session->count(kNotificationPollingClosed) == closedBefore + 1; }));
 }
 
+void PollingTestFixture::openWithCountdown(TestQuestionKind kind, int seconds)
+{
+    session->setCountdownDelegate(&countdownDelegate);
+    auto question = addQuestion(kind);
+    question->setHasCountdownTimer(true);
+    question->setCountdownTime(seconds);
+    session->setAllowSimulated(true);
+    ASSERT_TRUE(open());
+}
+
 void PollingTestFixture::advanceOneSecondWithLiveResults()
 {
     const int before = session->count(QStringLiteral("updateLiveChartHandler"));

@@ -26,6 +26,9 @@ protected:
     // Opens polling and waits for the completion; the result is the completion's success.
     bool open(const QString& guid = QStringLiteral("q1"));
     void closeAndWait();
+    // Records the countdown delegate's calls, allows simulated polling and opens a question whose
+    // countdown has the seconds given.
+    void openWithCountdown(TestQuestionKind kind, int seconds);
     // Moves the clock one second and waits until the live-results hook ran that many times in all.
     void advanceOneSecondWithLiveResults();
     void waitForAllResponses();
@@ -38,6 +41,7 @@ protected:
     ZRVelaWebService webService{logger, webQueue};
     ZRSimulatedPolling simulated{center, webService, clock, 7};
     std::unique_ptr<RecordingPollingSession> session;
+    RecordingCountdownDelegate countdownDelegate{*session};
     std::optional<ZRServiceError> lastOpenError;
     ObserverToken openedToken;
     ObserverToken closedToken;

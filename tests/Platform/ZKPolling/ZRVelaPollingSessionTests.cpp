@@ -142,13 +142,7 @@ TEST_F(ZRVelaPollingSessionTest, RefusesToOpenAnUnknownQuestionOrASecondPoll)
 
 TEST_F(ZRVelaPollingSessionTest, CountsDownEachSecondAndPausesAddsAndSubtracts)
 {
-    RecordingCountdownDelegate delegate(*session);
-    session->setCountdownDelegate(&delegate);
-    auto question = addQuestion(TestQuestionKind::multipleChoice);
-    question->setHasCountdownTimer(true);
-    question->setCountdownTime(30);
-    session->setAllowSimulated(true);
-    ASSERT_TRUE(open());
+    openWithCountdown(TestQuestionKind::multipleChoice, 30);
     ASSERT_TRUE(waitFor([&] { return session->count(QStringLiteral("updatedCountdownTime")) == 1; }));
     EXPECT_TRUE(session->countdownTimerRunning());
     EXPECT_EQ(session->getCountdownTimeRemaining(), 30);
@@ -174,7 +168,6 @@ TEST_F(ZRVelaPollingSessionTest, CountsDownEachSecondAndPausesAddsAndSubtracts)
     clock.advance(1s);
     ASSERT_TRUE(waitFor([&] { return session->count(QStringLiteral("updateCountdownTimeHandler")) == 3; }));
     closeAndWait();
-    session->setCountdownDelegate(nullptr);
 
     QStringList countdown;
     for (const auto& call : session->calls()) {
@@ -195,13 +188,7 @@ TEST_F(ZRVelaPollingSessionTest, CountsDownEachSecondAndPausesAddsAndSubtracts)
 
 TEST_F(ZRVelaPollingSessionTest, ACountdownThatRunsOutStopsButLeavesPollingOpen)
 {
-    RecordingCountdownDelegate delegate(*session);
-    session->setCountdownDelegate(&delegate);
-    auto question = addQuestion(TestQuestionKind::shortAnswer);
-    question->setHasCountdownTimer(true);
-    question->setCountdownTime(2);
-    session->setAllowSimulated(true);
-    ASSERT_TRUE(open());
+    openWithCountdown(TestQuestionKind::shortAnswer, 2);
     for (int second = 0; second < 2; ++second) {
         clock.advance(1s);
         ASSERT_TRUE(waitFor([&] { return session->count(QStringLiteral("updateCountdownTimeHandler")) == second + 2; }));
@@ -214,19 +201,12 @@ TEST_F(ZRVelaPollingSessionTest, ACountdownThatRunsOutStopsButLeavesPollingOpen)
     QTest::qWait(50);
     EXPECT_EQ(session->count(QStringLiteral("updateCountdownTimeRemainingHandler")), 0);
     closeAndWait();
-    session->setCountdownDelegate(nullptr);
     EXPECT_EQ(session->count(QStringLiteral("countdownTimerStopped")), 1);
 }
 
 TEST_F(ZRVelaPollingSessionTest, TakingAwayTheLastSecondsEndsTheCountdown)
 {
-    RecordingCountdownDelegate delegate(*session);
-    session->setCountdownDelegate(&delegate);
-    auto question = addQuestion(TestQuestionKind::numericResponse);
-    question->setHasCountdownTimer(true);
-    question->setCountdownTime(5);
-    session->setAllowSimulated(true);
-    ASSERT_TRUE(open());
+    openWithCountdown(TestQuestionKind::numericResponse, 5);
     session->subtractCountdownTime();
     ASSERT_TRUE(waitFor([&] { return session->count(QStringLiteral("countdownTimerStopped")) == 1; }));
     EXPECT_EQ(session->getCountdownTimeRemaining(), 0);
@@ -234,7 +214,6 @@ TEST_F(ZRVelaPollingSessionTest, TakingAwayTheLastSecondsEndsTheCountdown)
     QTest::qWait(50);
     EXPECT_EQ(session->count(QStringLiteral("updateCountdownTimeHandler")), 1);
     closeAndWait();
-    session->setCountdownDelegate(nullptr);
 }
 
 TEST_F(ZRVelaPollingSessionTest, WaitsForTheReviewBeforeTheNextPollOpens)

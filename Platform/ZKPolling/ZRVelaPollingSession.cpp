@@ -7,6 +7,7 @@
 #include "ZRSimulatedPolling.h"
 #include "ZRStringFunctions.h"
 
+#include <algorithm>
 #include <future>
 
 namespace {
@@ -261,7 +262,7 @@ void ZRVelaPollingSession::runOpen(const QuestionPointer& question, const OpenCo
     if (question->hasCountdownTimer() && question->countdownTime() > 0)
         startCountdown(question->countdownTime());
     if (live)
-        scheduleLiveFetch(generation);
+        scheduleLiveFetch(generation, m_timer.clock().now() + kLiveResultsInterval);
     m_simulated.beginAnswering(snapshot, [this, generation](const ZRResponse& response) {
         return acceptResponse(generation, response);
     });
@@ -389,14 +390,14 @@ int ZRVelaPollingSession::responseCountForCurrentlyPolledQuestion() const
 
 // Live results
 
-void ZRVelaPollingSession::scheduleLiveFetch(quint64 generation)
+void ZRVelaPollingSession::scheduleLiveFetch(quint64 generation, Clock::TimePoint due)
 {
-    m_timer.scheduleAfter(kLiveResultsInterval, [this, generation] {
-        runOnEngine([this, generation] { runLiveFetch(generation); });
+    m_timer.schedule(due, [this, generation, due] {
+        runOnEngine([this, generation, due] { runLiveFetch(generation, due); });
     });
 }
 
-void ZRVelaPollingSession::runLiveFetch(quint64 generation)
+void ZRVelaPollingSession::runLiveFetch(quint64 generation, Clock::TimePoint due)
 {
     QuestionPointer question;
     {
@@ -409,8 +410,9 @@ void ZRVelaPollingSession::runLiveFetch(quint64 generation)
         }
         question->setResults(question->resultsFromResponses());
     }
+    // One fetch per interval from the opening on; a fetch that is late does not make others late.
+    scheduleLiveFetch(generation, std::max(due + kLiveResultsInterval, m_timer.clock().now()));
     updateLiveChartHandler(question);
-    scheduleLiveFetch(generation);
 }
 
 // Countdown

@@ -164,8 +164,8 @@ private:
     void runOpen(const QuestionPointer& question, const OpenCompletion& completion);
     void runClose();
     bool acceptResponse(quint64 generation, const ZRResponse& response);
-    void scheduleLiveFetch(quint64 generation);
-    void runLiveFetch(quint64 generation);
+    void scheduleLiveFetch(quint64 generation, Clock::TimePoint due);
+    void runLiveFetch(quint64 generation, Clock::TimePoint due);
     void startCountdown(int seconds);
     void scheduleCountdownTickLocked();
     void cancelCountdownTickLocked();

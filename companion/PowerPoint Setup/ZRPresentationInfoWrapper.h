@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ZRMessageFields.h"
+#include "ZRPresentationInfo.h"
+#include "ZRTessaronPresentationInfo.h"
+
+#include <QString>
+
+#include <optional>
+
+// The presentation information the add-in reports.
+struct ZRPresentationInfoWrapper {
+    QString action;
+    std::optional<ZRPresentationInfo> presentationInfo;
+    std::optional<ZRTessaronPresentationInfo> tessaronPresentationInfo;
+
+    // Fields: action, the encoded JSON of the presentation information (none when it does not
+    // read), then the older product's four tags, which are always present.
+    static ZRPresentationInfoWrapper fromFields(const ZRMessageFields& fields);
+
+    friend bool operator==(const ZRPresentationInfoWrapper&, const ZRPresentationInfoWrapper&) = default;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ZRResultsChartType.h"
+#include "ZRResultsChartTypeTag.h"
+
+#include <QString>
+
+// One result slide: the question slide whose results it shows and its chart.
+struct ZRResultSlideData {
+    QString guid;
+    ZRResultsChartTypeTag chartTypeTag = ZRResultsChartTypeTag::vertical;
+    ZRResultsChartType chartType = ZRResultsChartType::vertical;
+
+    friend bool operator==(const ZRResultSlideData&, const ZRResultSlideData&) = default;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ZRLogger.h"
+#include "ZRPowerPointSocketMessageDataParser.h"
+#include "ZRPowerPointSocketServerDelegate.h"
+
+#include <QByteArray>
+
+#include <memory>
+
+class ZRSocketConnection;
+
+// One accepted connection of the add-in: parses its reads, hands complete messages to the
+// delegate and closes the connection after a read that completed one.
+class ZRPowerPointSocketClient
+{
+public:
+    // A connection whose unfinished frame grows past this is closed.
+    static constexpr qsizetype kMaximumUnfinishedFrameSize = 16 * 1024 * 1024;
+
+    ZRPowerPointSocketClient(std::shared_ptr<ZRSocketConnection> clientSocket,
+        std::weak_ptr<ZRPowerPointSocketServerDelegate> socketServerDelegate,
+        ZRLoggerProtocol& logger = ZRLogger::sharedLogger());
+
+    // One read of this connection.
+    void processData(const QByteArray& data);
+
+private:
+    std::shared_ptr<ZRSocketConnection> m_clientSocket;
+    std::weak_ptr<ZRPowerPointSocketServerDelegate> m_socketServerDelegate;
+    ZRPowerPointSocketMessageDataParser m_dataParser;
+    ZRLoggerProtocol& m_logger;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "ZRLogger.h"
+#include "ZRPowerPointSocketServerDelegate.h"
+
+#include <QHash>
+#include <QString>
+
+#include <asio/executor_work_guard.hpp>
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+class ZRPowerPointSocketClient;
+class ZRSocketConnection;
+
+// The add-in's TCP listener. It listens on the loopback addresses only (127.0.0.1, and ::1
+// where the machine has it), accepts any number of short connections and hands each complete
+// message to the delegate. Every callback runs on the server's pool of threads; start and stop
+// run on the caller's thread. Destroying the server closes everything and joins its threads.
+class ZRPowerPointSocketServer
+{
+public:
+    static constexpr int kThreadCount = 4;
+
+    explicit ZRPowerPointSocketServer(ZRLoggerProtocol& logger = ZRLogger::sharedLogger());
+    ~ZRPowerPointSocketServer();
+    ZRPowerPointSocketServer(const ZRPowerPointSocketServer&) = delete;
+    ZRPowerPointSocketServer& operator=(const ZRPowerPointSocketServer&) = delete;
+
+    // Held weakly; a connection keeps the delegate of the moment it was accepted.
+    void setDelegate(std::weak_ptr<ZRPowerPointSocketServerDelegate> delegate);
+    std::shared_ptr<ZRPowerPointSocketServerDelegate> delegate() const;
+
+    // Stops a listener first. False, with an error log, when listening fails or the port is
+    // outside 0 to 65535; port 0 picks a free port.
+    bool startServer(int port);
+    // Stops listening; accepted connections end as usual.
+    void stopServer();
+
+    // The port listened on, 0 when not listening.
+    int listeningPort() const;
+    // Connections accepted and not yet closed.
+    qsizetype connectionCount() const;
+
+private:
+    struct Listener;
+
+    bool failStart(const QString& description);
+    bool openAcceptor(Listener& listener, const asio::ip::tcp::endpoint& endpoint, std::error_code& error);
+    void acceptNext(const std::shared_ptr<Listener>& listener, asio::ip::tcp::acceptor& acceptor);
+    void didAcceptNewSocket(asio::ip::tcp::socket socket);
+    void startRead(const std::shared_ptr<ZRSocketConnection>& connection);
+    void didRead(const std::shared_ptr<ZRSocketConnection>& connection, const QByteArray& data);
+    void socketDidDisconnect(const std::shared_ptr<ZRSocketConnection>& connection);
+    static void closeListener(const std::shared_ptr<Listener>& listener);
+
+    ZRLoggerProtocol& m_logger;
+    asio::io_context m_serverQueue;
+    asio::executor_work_guard<asio::io_context::executor_type> m_work;
+
+    mutable std::mutex m_delegateMutex;
+    std::weak_ptr<ZRPowerPointSocketServerDelegate> m_delegate;
+
+    mutable std::mutex m_serverSocketMutex;
+    std::shared_ptr<Listener> m_serverSocket;
+
+    mutable std::mutex m_threadLock;
+    QHash<QString, std::shared_ptr<ZRPowerPointSocketClient>> m_socketLookup;
+
+    std::vector<std::thread> m_threads;
+};

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the frame parser in reads of a size the input picks, splits every
-// frame into id and text and reads the text's fields. Traps when cutting the same bytes into
-// other reads changes the frames, or when a frame keeps a frame marker.
+// frame into id and text and reads the text's fields. Traps when the parser differs from a
+// byte-by-byte reading of the frame rules, when cutting the same bytes into other reads changes
+// the frames, or when a frame keeps a frame marker.
 #include "ZRMessageFields.h"
 #include "ZRPowerPointSocketMessage.h"
 #include "ZRPowerPointSocketMessageDataParser.h"
@@ -9,6 +10,32 @@
 #include <cstdint>
 
 namespace {
+
+// The frame rules read one byte at a time: a start marker drops what was collected, an end
+// marker closes the candidate, which keeps what lies between its first and last byte.
+struct ReferenceParser {
+    QByteArray buffer;
+    QList<QByteArray> messages;
+
+    void processData(const QByteArray& data)
+    {
+        qsizetype frameStart = 0;
+        for (qsizetype index = 0; index < data.size(); ++index) {
+            if (data[index] == ZRPowerPointSocketMessageDataParser::kFrameStart) {
+                buffer.clear();
+                frameStart = index;
+            } else if (data[index] == ZRPowerPointSocketMessageDataParser::kFrameEnd) {
+                const QByteArray candidate = buffer + data.mid(frameStart, index - frameStart + 1);
+                if (candidate.size() >= 3)
+                    messages.append(candidate.mid(1, candidate.size() - 2));
+                buffer.clear();
+                frameStart = index + 1;
+            }
+        }
+        if (frameStart < data.size())
+            buffer += data.mid(frameStart);
+    }
+};
 
 void readFields(const QString& text)
 {
@@ -36,10 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     whole.processData(stream);
 
     ZRPowerPointSocketMessageDataParser chunked;
-    for (qsizetype offset = 0; offset < stream.size(); offset += readSize)
+    ReferenceParser reference;
+    for (qsizetype offset = 0; offset < stream.size(); offset += readSize) {
         chunked.processData(stream.mid(offset, readSize));
+        reference.processData(stream.mid(offset, readSize));
+    }
 
-    if (whole.messages() != chunked.messages() || whole.bufferedByteCount() != chunked.bufferedByteCount()
+    if (chunked.messages() != reference.messages || chunked.bufferedByteCount() != reference.buffer.size()
+        || whole.messages() != chunked.messages() || whole.bufferedByteCount() != chunked.bufferedByteCount()
         || whole.bufferedByteCount() > stream.size())
         __builtin_trap();
 

@@ -47,11 +47,12 @@ struct ZRResponse;
 //
 // threadLock is a recursive mutex that guards the question store and the questions' poll
 // state (responses and results, which the engine writes while a poll is open). These take it:
-// questions(), questionLookup(), addQuestion(), question(), clearQuestions(), getPolledQuestions()
-// and the engine's writes of responses and results (clearResults() included). Code that already
+// questions(), questionLookup(), addQuestion(), question(), clearQuestions(), getPolledQuestions(),
+// clearPolledQuestions() and the engine's writes of responses and results (clearResults() included). Code that already
 // holds it may call all of them; hold it also to read a question's responses or results during
-// a poll. Nothing the session calls back (hooks, completions, delegate, notifications) runs
-// with threadLock held, and the session never waits for another thread while it holds it.
+// a poll. No hook, completion, delegate call or notification runs with threadLock held, and
+// the session never waits for another thread while it holds it; do not call shutdown() or
+// ZRSimulatedPolling::stop() while holding it.
 //
 // A subclass calls shutdown() first in its destructor, so that no hook runs on a partly
 // destroyed object.

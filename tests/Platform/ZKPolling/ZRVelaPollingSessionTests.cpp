@@ -482,3 +482,45 @@ TEST_F(ZRVelaPollingSessionTest, LoadsOnce)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ZRVelaPollingSessionTest, TheBaseHooksGiveTheBasesAnswers)
+{
+    ZRVelaPollingSession base(center, simulated, clock, logger);
+    auto question = makeTestQuestion(TestQuestionKind::multipleChoice, QStringLiteral("b1"));
+    const std::vector<std::pair<ZRShowResultsType, bool>> liveCases = {
+        {ZRShowResultsType::duringPolling, true}, {ZRShowResultsType::afterPolling, false}, {ZRShowResultsType::hide, false}};
+    for (const auto& [showResults, live] : liveCases) {
+        question->setShowResults(showResults);
+        EXPECT_EQ(base.shouldStartLiveResults(question), live);
+    }
+    EXPECT_FALSE(base.shouldStartLiveResults(nullptr));
+    EXPECT_FALSE(base.sendChartToParticipants());
+    EXPECT_FALSE(base.shouldTransitionToReview(question));
+    EXPECT_TRUE(base.schemeColors().isEmpty());
+    bool reviewed = false;
+    base.reviewHandler(question, [&] { reviewed = true; });
+    EXPECT_TRUE(reviewed);
+
+    RecordingCountdownDelegate delegate(*session);
+    base.setCountdownDelegate(&delegate);
+    EXPECT_EQ(base.countdownDelegate(), &delegate);
+    base.setCountdownDelegate(nullptr);
+    EXPECT_EQ(base.countdownDelegate(), nullptr);
+
+    base.addQuestion(question);
+    base.setAllowSimulated(true);
+    std::atomic_int opened = 0;
+    base.openPolling(QStringLiteral("b1"), [&](bool success, auto) { opened = success ? 1 : 2; });
+    ASSERT_TRUE(waitFor([&] { return opened.load() != 0; }));
+    EXPECT_EQ(opened.load(), 1);
+    base.closePolling();
+    ASSERT_TRUE(waitFor([&] { return !base.isAnyTaskInProgress() && !base.polling(); }));
+    EXPECT_EQ(base.getPolledQuestions().size(), 1);
+    base.clearPolledQuestions();
+    EXPECT_TRUE(base.getPolledQuestions().isEmpty());
+    EXPECT_EQ(base.lastPolledQuestion(), question);
+}
+
+} // namespace

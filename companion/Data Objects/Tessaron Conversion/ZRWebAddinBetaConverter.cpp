@@ -23,7 +23,10 @@ std::shared_ptr<ZRQuestion> decodeQuestion(ZRQuestionType type, const QString& j
     case ZRQuestionType::numericResponse:
         return ZRQuestion::fromJsonString(json, type);
     case ZRQuestionType::wordCloud: {
+        // A short answer, though its JSON may name itself a word cloud.
         auto question = ZRQuestion::fromJsonString(json, ZRQuestionType::shortAnswer);
+        if (!question)
+            question = ZRQuestion::fromJsonString(json, ZRQuestionType::wordCloud);
         if (auto* shortAnswer = dynamic_cast<ZRShortAnswerQuestion*>(question.get()))
             shortAnswer->setIsWordCloud(true);
         return question;

@@ -65,7 +65,7 @@ QString multipleChoiceJson(int answers, const QString& chartValueFormat = QStrin
 {
     QString list;
     for (int index = 0; index < answers; ++index)
-        list += (index ? u"," : u"") + QStringLiteral("{\"text\": \"Answer %1\"}").arg(index);
+        list += (index ? QStringLiteral(",") : QString()) + QStringLiteral("{\"text\": \"Answer %1\"}").arg(index);
     return QStringLiteral("{\"chartType\": \"VERTICAL\", \"chartValueFormat\": \"%1\", \"answers\": [%2]}").arg(chartValueFormat, list);
 }
 
@@ -189,14 +189,17 @@ TEST_F(ZRWebAddinBetaConverterTests, FinishedWithoutSlidesStillAsksAgainAndHides
     EXPECT_EQ(m_slideContent.calls, kClosingMacros);
 }
 
-TEST_F(ZRWebAddinBetaConverterTests, WordCloudSlideBecomesAWordCloudQuestion)
+TEST_F(ZRWebAddinBetaConverterTests, WordCloudSlideBecomesAWordCloudQuestionWhateverItsJsonCallsIt)
 {
-    m_center.post(kNotificationBetaAddInSlideData,
-                  ZRWebAddInBetaSlideData{kGuid, QStringLiteral("{}"), QString(), QStringLiteral("A word?"), QString(),
-                                          QStringLiteral("WORDCLOUD"), QStringLiteral("VERTICAL")});
-    const auto question = std::dynamic_pointer_cast<ZRShortAnswerQuestion>(m_session.question(kHyphenated));
-    ASSERT_TRUE(question);
-    EXPECT_TRUE(question->isWordCloud());
+    for (const QString& json : {QStringLiteral("{}"), QStringLiteral("{\"kind\": \"WORDCLOUD\"}")}) {
+        m_session.clearQuestions();
+        m_center.post(kNotificationBetaAddInSlideData,
+                      ZRWebAddInBetaSlideData{kGuid, json, QString(), QStringLiteral("A word?"), QString(),
+                                              QStringLiteral("WORDCLOUD"), QStringLiteral("VERTICAL")});
+        const auto question = std::dynamic_pointer_cast<ZRShortAnswerQuestion>(m_session.question(kHyphenated));
+        ASSERT_TRUE(question) << json.toStdString();
+        EXPECT_TRUE(question->isWordCloud());
+    }
 }
 
 } // namespace

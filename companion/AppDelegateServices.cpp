@@ -9,7 +9,9 @@
 #include "ZRPowerPointUtility.h"
 #include "ZRRemotePollAlertHandler.h"
 #include "ZRRemotePollController.h"
+#include "ZRServerURLs.h"
 #include "ZRSettingsController.h"
+#include "ZRVelaWebService.h"
 
 #include <QCoreApplication>
 
@@ -24,6 +26,12 @@ AppDelegate::Services::Services()
     , center(&NotificationCenter::defaultCenter())
     , launchPowerPoint([] { return ZRPowerPointProxy::sharedProxy().launchPowerPoint(); })
     , setPresentationWindowBounds([](const QRectF& bounds) { ZRPowerPointProxy::sharedProxy().setPresentationWindowBounds(bounds); })
+    , setCurrentRegion([](const QString& regionId) {
+        // The default region is the only one known without the service.
+        const ZRRegion& known = ZRServerURLs::defaultRegion();
+        ZRServerURLs::setCurrentRegion(regionId == known.id ? std::optional<ZRRegion>(known) : std::nullopt);
+    })
+    , sessionRunning([] { return ZRVelaWebService::sharedInstance().sessionRunning(); })
     , quit([] { QCoreApplication::quit(); })
     , applicationSupportFolder(ZRGlobalPaths::userApplicationSupportDirectory())
     , softwareUpdateFolder(ZRGlobalPaths::softwareUpdatePath())

@@ -63,8 +63,14 @@ void ZRAvatarService::cacheAvatar(const QString& email, const std::optional<QByt
     }
 
     const QString folder = cacheFolder();
-    if (const auto files = fileSystem())
-        files->createDirectory(folder, true, ZRDirectoryAccess::ownerOnly);
+    const auto files = fileSystem();
+    if (!files || !files->createDirectory(folder, true, ZRDirectoryAccess::ownerOnly)) {
+        // Never write into a folder that is a link, another user's, or open to others.
+        m_logger.log(QStringLiteral("Error saving avatar for user ") + email
+                         + QStringLiteral(": the cache folder is not a private folder"),
+                     kSource, kErrorLevel);
+        return;
+    }
     const QString path = folder + u'/' + stringWithNewUUID();
 
     QSaveFile file(path);

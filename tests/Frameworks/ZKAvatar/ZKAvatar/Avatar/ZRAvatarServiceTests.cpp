@@ -206,6 +206,18 @@ TEST_F(ZRAvatarServiceTests, FailedWriteIsLoggedAndLeavesTheTableAsItWas)
               initialsImage());
 }
 
+TEST_F(ZRAvatarServiceTests, CacheFolderThatIsALinkIsNotWrittenThrough)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::link(elsewhere.path(), cacheFolder()));
+
+    service.cacheAvatar(kEmail, pngOf(Qt::red));
+
+    EXPECT_TRUE(QDir(elsewhere.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(service.hasAvatar(kEmail));
+    EXPECT_TRUE(logged(QStringLiteral("Error saving avatar for user ada@example.com: ")));
+}
+
 struct UnreadableCase {
     const char* name;
     bool removeFile;

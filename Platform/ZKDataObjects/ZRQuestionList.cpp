@@ -31,6 +31,15 @@ bool xmlCannotCarry(const QString& text)
     return false;
 }
 
+// The PowerPoint encoding leaves the two noncharacters as they are; they go as their UTF-8 bytes,
+// which the decoding turns back into them.
+QString xmlEncodedString(const QString& text)
+{
+    return powerPointEncodedString(text)
+        .replace(QChar(0xFFFE), QStringLiteral("%EF%BF%BE"))
+        .replace(QChar(0xFFFF), QStringLiteral("%EF%BF%BF"));
+}
+
 void writeValue(QXmlStreamWriter& writer, const QString& name, const QJsonValue& value)
 {
     switch (value.type()) {
@@ -59,7 +68,7 @@ void writeValue(QXmlStreamWriter& writer, const QString& name, const QJsonValue&
         if (xmlCannotCarry(text)) {
             writer.writeStartElement(name);
             writer.writeAttribute(kEncodingAttribute, kPowerPointEncoding);
-            writer.writeCharacters(powerPointEncodedString(text));
+            writer.writeCharacters(xmlEncodedString(text));
             writer.writeEndElement();
         } else {
             writer.writeTextElement(name, text);

@@ -21,8 +21,9 @@
 // an array member holds one <item> element per entry; a text is the element's text; a number is its
 // shortest decimal form ("30", "2.5", "1e-07"); a Bool is kXMLTrueValue or kXMLFalseValue. An empty
 // element reads as an empty text, array or object, whichever the member is. A text holding characters
-// that XML cannot carry (control characters and carriage returns) is written PowerPoint-encoded
-// (powerPointEncodedString) in an element with the attribute encoding="powerpoint".
+// that XML cannot carry (control characters, carriage returns, U+FFFE and U+FFFF) is written
+// PowerPoint-encoded (powerPointEncodedString, the two noncharacters as their %-escaped UTF-8 bytes)
+// in an element with the attribute encoding="powerpoint".
 // Example: <question><kind>SHORT_ANSWER</kind><questionText>Why?</questionText><keywords><item>because
 // </item></keywords>...</question>
 //

@@ -183,6 +183,24 @@ TEST(ZRQuestionListTest, JsonRoundTripKeepsEveryKindAndValue)
     EXPECT_EQ(beta->questionText(), QStringLiteral("Beta"));
 }
 
+TEST(ZRQuestionListTest, XmlKeepsTextsWithCharactersXmlCannotCarry)
+{
+    const QString texts[] = {
+        QString(QChar(0xFFFF)),
+        QStringLiteral("a") + QChar(0xFFFE) + QStringLiteral(" b"),
+        QStringLiteral("%EF%BF%BF ") + QChar(0xFFFF) + QStringLiteral("\r\n\x01"),
+    };
+    for (const QString& text : texts) {
+        auto question = std::make_shared<ZRShortAnswerQuestion>();
+        question->setQuestionText(text);
+        question->setKeywords({text});
+        RecordingLogger logger;
+        const ZRQuestionList read(ZRQuestionList({question}).xmlString(), logger);
+        ASSERT_EQ(read.questions().size(), 1);
+        EXPECT_TRUE(*read.questions().first() == *question) << text.toStdString();
+    }
+}
+
 TEST(ZRQuestionListTest, MalformedXmlGivesAnEmptyListAndALogLine)
 {
     const char16_t* texts[] = {

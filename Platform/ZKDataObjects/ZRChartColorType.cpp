@@ -1,29 +1,24 @@
 #include "ZRChartColorType.h"
 
+#include "ZREnumTexts.h"
+
+namespace {
+
+constexpr ZREnumTexts<ZRChartColorType, 4> kTexts({{
+    {ZRChartColorType::scheme, u"SCHEME"},
+    {ZRChartColorType::correctIncorrect, u"CORRECTINCORRECT"},
+    {ZRChartColorType::defined, u"DEFINED"},
+    {ZRChartColorType::correctOnly, u"CORRECTONLY"},
+}}, ZRChartColorType::scheme);
+
+} // namespace
+
 QString textForChartColorType(ZRChartColorType type)
 {
-    switch (type) {
-    case ZRChartColorType::correctIncorrect:
-        return QStringLiteral("CORRECTINCORRECT");
-    case ZRChartColorType::defined:
-        return QStringLiteral("DEFINED");
-    case ZRChartColorType::correctOnly:
-        return QStringLiteral("CORRECTONLY");
-    case ZRChartColorType::scheme:
-        break;
-    }
-    return QStringLiteral("SCHEME");
+    return kTexts.text(type);
 }
 
 std::optional<ZRChartColorType> chartColorTypeFromText(const QString& text)
 {
-    if (text == u"SCHEME")
-        return ZRChartColorType::scheme;
-    if (text == u"CORRECTINCORRECT")
-        return ZRChartColorType::correctIncorrect;
-    if (text == u"DEFINED")
-        return ZRChartColorType::defined;
-    if (text == u"CORRECTONLY")
-        return ZRChartColorType::correctOnly;
-    return std::nullopt;
+    return kTexts.find(text);
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 // The wire texts of an enumeration, one pair per case, with a fallback case for unknown text.
@@ -30,13 +31,16 @@ public:
     }
 
     // Exact, case-sensitive match; any other text gives the fallback.
-    Enum value(QStringView text) const
+    Enum value(QStringView text) const { return find(text).value_or(m_fallback); }
+
+    // Exact, case-sensitive match; any other text gives none.
+    std::optional<Enum> find(QStringView text) const
     {
         for (const auto& [entryValue, entryText] : m_entries) {
             if (text == QStringView(entryText))
                 return entryValue;
         }
-        return m_fallback;
+        return std::nullopt;
     }
 
 private:

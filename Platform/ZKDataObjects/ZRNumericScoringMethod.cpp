@@ -1,27 +1,25 @@
 #include "ZRNumericScoringMethod.h"
 
+#include "ZREnumTexts.h"
+
+namespace {
+
+constexpr ZREnumTexts<ZRNumericScoringMethod, 3> kTexts({{
+    {ZRNumericScoringMethod::exactValue, u"EXACT_VALUE"},
+    {ZRNumericScoringMethod::range, u"RANGE"},
+    {ZRNumericScoringMethod::none, u"NONE"},
+}}, ZRNumericScoringMethod::none);
+
+} // namespace
+
 QString textForNumericScoringMethod(ZRNumericScoringMethod method)
 {
-    switch (method) {
-    case ZRNumericScoringMethod::exactValue:
-        return QStringLiteral("EXACT_VALUE");
-    case ZRNumericScoringMethod::range:
-        return QStringLiteral("RANGE");
-    case ZRNumericScoringMethod::none:
-        break;
-    }
-    return QStringLiteral("NONE");
+    return kTexts.text(method);
 }
 
 std::optional<ZRNumericScoringMethod> numericScoringMethodFromText(const QString& text)
 {
-    if (text == u"EXACT_VALUE")
-        return ZRNumericScoringMethod::exactValue;
-    if (text == u"RANGE")
-        return ZRNumericScoringMethod::range;
-    if (text == u"NONE")
-        return ZRNumericScoringMethod::none;
-    return std::nullopt;
+    return kTexts.find(text);
 }
 
 std::optional<ZRNumericScoringMethod> numericScoringMethodFromCode(long long code)

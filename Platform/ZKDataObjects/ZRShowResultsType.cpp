@@ -1,25 +1,23 @@
 #include "ZRShowResultsType.h"
 
+#include "ZREnumTexts.h"
+
+namespace {
+
+constexpr ZREnumTexts<ZRShowResultsType, 3> kTexts({{
+    {ZRShowResultsType::afterPolling, u"AFTER_POLLING"},
+    {ZRShowResultsType::duringPolling, u"DURING_POLLING"},
+    {ZRShowResultsType::hide, u"HIDE"},
+}}, ZRShowResultsType::afterPolling);
+
+} // namespace
+
 QString textForShowResultsType(ZRShowResultsType type)
 {
-    switch (type) {
-    case ZRShowResultsType::duringPolling:
-        return QStringLiteral("DURING_POLLING");
-    case ZRShowResultsType::hide:
-        return QStringLiteral("HIDE");
-    case ZRShowResultsType::afterPolling:
-        break;
-    }
-    return QStringLiteral("AFTER_POLLING");
+    return kTexts.text(type);
 }
 
 std::optional<ZRShowResultsType> showResultsTypeFromText(const QString& text)
 {
-    if (text == u"AFTER_POLLING")
-        return ZRShowResultsType::afterPolling;
-    if (text == u"DURING_POLLING")
-        return ZRShowResultsType::duringPolling;
-    if (text == u"HIDE")
-        return ZRShowResultsType::hide;
-    return std::nullopt;
+    return kTexts.find(text);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZRAnalyticsReporting.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,7 +10,7 @@
 // Usage reports. Nothing is sent anywhere: while started, each report is one line appended to
 // "UsageReports.log" in the storage folder. Reports before start(), after stop() or while
 // reporting is switched off are dropped. Callable from any thread.
-class ZRAnalyticsReporter
+class ZRAnalyticsReporter final : public ZRAnalyticsReporting
 {
 public:
     static inline const QString kReportFileName = QStringLiteral("UsageReports.log");
@@ -25,7 +27,7 @@ public:
     void stop();
     bool isStarted() const;
 
-    void setReportingEnabled(bool enabled);
+    void setReportingEnabled(bool enabled) override;
     void setPowerPointVersion(const QString& version);
     void setUser(const QString& id, bool flag);
     void reportSignOut();

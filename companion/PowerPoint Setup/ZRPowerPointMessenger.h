@@ -1,0 +1,72 @@
+#pragma once
+
+#include "MessagePort.h"
+#include "ZRLogger.h"
+#include "ZRPowerPointSocketServer.h"
+#include "ZRPowerPointSocketServerDelegate.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+class NotificationCenter;
+class ZRAnalyticsReporting;
+class ZRPowerPointProxyProtocol;
+class ZRSettingsController;
+
+// The one entry for everything the PowerPoint add-in reports, over the TCP listener it owns and
+// over the local message port it serves on a thread of its own. Each message becomes a record
+// posted synchronously, on the receiving thread, as the object of a named notification, or acts
+// on the proxy, usage reporting or an alert.
+class ZRPowerPointMessenger final : public ZRPowerPointSocketServerDelegate
+{
+public:
+    // The port is "<messagePortFolder>/<web add-in identifier setting>".
+    ZRPowerPointMessenger(const QString& messagePortFolder, NotificationCenter& center, ZRSettingsController& settings,
+                          ZRAnalyticsReporting& analyticsReporter, ZRLoggerProtocol& logger = ZRLogger::sharedLogger());
+    ~ZRPowerPointMessenger() override;
+    ZRPowerPointMessenger(const ZRPowerPointMessenger&) = delete;
+    ZRPowerPointMessenger& operator=(const ZRPowerPointMessenger&) = delete;
+
+    static ZRPowerPointMessenger& sharedMessenger();
+
+    ZRPowerPointSocketServer& socketServer() { return *m_socketServer; }
+    // Null when the port could not be made (its name is taken): only the TCP channel works.
+    const MessagePort* messagePort() const { return m_messagePort.get(); }
+
+    // What messages 15 and 16 act on; held until replaced. Without one they are logged and dropped.
+    void setProxy(std::shared_ptr<ZRPowerPointProxyProtocol> proxy);
+
+    void handleMessageFromPort(long long messageID, const QString& messageString);
+
+    // The socket server's messages.
+    void handleMessage(long long messageID, const QString& messageString) override;
+
+private:
+    // Posts Record::fromFields of the text, or drops a text of too few fields (logged when a
+    // log text is given).
+    template <typename Record>
+    void postRecord(const QString& name, const QString& messageString, qsizetype fieldsNeeded,
+                    const QString& invalidMessageLog = {});
+    void createMessagePort(const QString& folder, const QString& name);
+    void handleMessagePortData(std::int32_t messageID, const std::optional<QByteArray>& data);
+    void startSlideShowRefresh();
+    void showDemotedSlidesAlert(const QString& slides);
+    void log(const QString& message);
+
+    std::shared_ptr<ZRPowerPointProxyProtocol> proxy() const;
+
+    NotificationCenter& m_center;
+    ZRSettingsController& m_settings;
+    ZRAnalyticsReporting& m_analyticsReporter;
+    ZRLoggerProtocol& m_logger;
+    // The server holds the messenger weakly through this: it expires with the messenger.
+    std::shared_ptr<int> m_delegateLifetime = std::make_shared<int>();
+    std::unique_ptr<ZRPowerPointSocketServer> m_socketServer;
+    mutable std::mutex m_proxyMutex;
+    std::shared_ptr<ZRPowerPointProxyProtocol> m_proxy;
+    std::unique_ptr<MessagePort> m_messagePort;
+};

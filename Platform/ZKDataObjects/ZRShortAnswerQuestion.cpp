@@ -20,6 +20,12 @@ ZRSlideType ZRShortAnswerQuestion::slideType() const
     return m_isWordCloud ? ZRSlideType::wordCloudSlideV2 : ZRSlideType::shortAnswerSlide;
 }
 
+bool ZRShortAnswerQuestion::hasCorrectAnswer() const
+{
+    return std::any_of(m_keywords.cbegin(), m_keywords.cend(),
+                       [](const QString& keyword) { return !keyword.trimmed().isEmpty(); });
+}
+
 bool ZRShortAnswerQuestion::matchesKeyword(const QString& text) const
 {
     const Qt::CaseSensitivity sensitivity = m_caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;

@@ -26,7 +26,8 @@ public:
     bool caseSensitive() const { return m_caseSensitive; }
     void setCaseSensitive(bool sensitive) { m_caseSensitive = sensitive; }
 
-    bool hasCorrectAnswer() const override { return !m_keywords.isEmpty(); }
+    // Some keyword is not blank (a blank keyword matches no response).
+    bool hasCorrectAnswer() const override;
     // The response equals a keyword, blanks around either ignored, letter case as caseSensitive says.
     bool isCorrect(const ZRResponse& response) const override;
     ZRResults chartResults() const override;

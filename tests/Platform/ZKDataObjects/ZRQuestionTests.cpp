@@ -231,6 +231,25 @@ TEST_F(ZRQuestionTest, ShortAnswerMatchesKeywords)
     EXPECT_FALSE(question.hasCorrectAnswer());
 }
 
+TEST_F(ZRQuestionTest, ShortAnswerHasACorrectAnswerOnlyWithAKeywordThatIsNotBlank)
+{
+    const struct {
+        QStringList keywords;
+        bool hasCorrectAnswer;
+    } cases[] = {
+        {{}, false},
+        {{QString()}, false},
+        {{QStringLiteral("  "), QStringLiteral("\t")}, false},
+        {{QStringLiteral("Paris")}, true},
+        {{QString(), QStringLiteral(" Paris ")}, true},
+    };
+    for (const auto& c : cases) {
+        ZRShortAnswerQuestion question;
+        question.setKeywords(c.keywords);
+        EXPECT_EQ(question.hasCorrectAnswer(), c.hasCorrectAnswer) << c.keywords.join(u'|').toStdString();
+    }
+}
+
 TEST_F(ZRQuestionTest, ShortAnswerTallyFoldsCaseAndSortsByCount)
 {
     ZRShortAnswerQuestion question;

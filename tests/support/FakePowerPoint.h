@@ -16,7 +16,8 @@ class ZRSettingsController;
 //
 // State keys a test may set before a run: "running", "applicationName", "presentation"
 // ({"themeColors", "labelColor", "presentationInfo", "slides"}; a default presentation of five
-// slides otherwise), "currentSlideIndex", "selectedSlides", "slideShowWindowBounds",
+// slides otherwise; a slide with "beta": {"question", "options", "answers", "pollingType",
+// "chartType"} is a slide of the beta web add-in), "currentSlideIndex", "selectedSlides", "slideShowWindowBounds",
 // "messagePortPath" (the message port's socket), "useSocket" and "port".
 class FakePowerPoint
 {

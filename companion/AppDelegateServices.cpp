@@ -5,6 +5,7 @@
 #include "ZRCrashReporter.h"
 #include "ZRGlobalPaths.h"
 #include "ZRLogger.h"
+#include "ZRPowerPointMessenger.h"
 #include "ZRPowerPointProxy.h"
 #include "ZRPowerPointUtility.h"
 #include "ZRRemotePollAlertHandler.h"
@@ -24,6 +25,8 @@ AppDelegate::Services::Services()
     , analyticsReporter(&ZRAnalyticsReporter::sharedReporter())
     , crashReporter(&ZRCrashReporter::sharedReporter())
     , center(&NotificationCenter::defaultCenter())
+    , startMessenger([] { ZRPowerPointMessenger::sharedMessenger(); })
+    , stopSocketServer([] { ZRPowerPointMessenger::sharedMessenger().socketServer().stopServer(); })
     , launchPowerPoint([] { return ZRPowerPointProxy::sharedProxy().launchPowerPoint(); })
     , setPresentationWindowBounds([](const QRectF& bounds) { ZRPowerPointProxy::sharedProxy().setPresentationWindowBounds(bounds); })
     , setCurrentRegion([](const QString& regionId) {

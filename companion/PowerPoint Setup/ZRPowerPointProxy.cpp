@@ -10,6 +10,7 @@
 #include "ZRLogger.h"
 #include "ZRPowerPointActions.h"
 #include "ZRPowerPointMacros.h"
+#include "ZRPowerPointMessenger.h"
 #include "ZRPowerPointMonitor.h"
 #include "ZRPowerPointScripts.h"
 #include "ZRPowerPointUtility.h"
@@ -42,6 +43,7 @@ ZRPowerPointProxy::Services::Services()
     , logger(&ZRLogger::sharedLogger())
     , chartGenerator(&ZRChartGenerator::sharedGenerator())
     , hotSpotPlotGenerator(&ZRHotSpotPlotGenerator::sharedGenerator())
+    , startSocketServer([](int port) { return ZRPowerPointMessenger::sharedMessenger().socketServer().startServer(port); })
     , resourceFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/Resources"))
 {
 }

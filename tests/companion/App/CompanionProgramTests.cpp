@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,6 +86,11 @@ TEST_F(CompanionProgramTests, WithTheFakePowerPointItStartsUpFullyAndQuitsWhenAs
 {
     FakePowerPoint powerPoint(m_settings);
     ASSERT_TRUE(powerPoint.isValid());
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const int port = probe.serverPort();
+    probe.close();
+    m_settings.systemSettings().setPowerPointSocketPort(port);
     start();
 
     const QStringList startUpMacros{QStringLiteral("SetUseSocket"), QStringLiteral("SetPaths"), QStringLiteral("SetShapeDescriptionText"),
@@ -99,6 +106,9 @@ TEST_F(CompanionProgramTests, WithTheFakePowerPointItStartsUpFullyAndQuitsWhenAs
     EXPECT_TRUE(scripts().contains(QStringLiteral("register")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return scripts().contains(QStringLiteral("windowBounds")); }, 20000));
     EXPECT_TRUE(logText().contains(QStringLiteral("Unable to find ZRSharedLib")));
+    const QJsonObject useSocket = powerPoint.calls(QStringLiteral("macro")).first();
+    EXPECT_EQ(useSocket.value(QStringLiteral("parameters")).toArray(),
+              (QJsonArray{QStringLiteral("true"), QString::number(port)}));
     EXPECT_FALSE(logText().contains(QStringLiteral("PowerPoint not found")));
 
     askToQuitAndWait();

@@ -3,6 +3,7 @@
 #include "NotificationCenter.h"
 #include "RecordingLogger.h"
 #include "ZKMobileResponsesNotifications.h"
+#include "ZKSettingsNotifications.h"
 #include "ZKSignInNotifications.h"
 #include "ZRAnalyticsReporter.h"
 #include "ZRCrashReporter.h"
@@ -259,6 +260,52 @@ TEST_F(AppDelegateTests, TaskPaneFollowsTheVisibilityNotificationWhenItCarriesAB
     EXPECT_FALSE(taskPane->isVisible());
     m_center.post(kNotificationTaskPaneVisibilityChanged, true);
     EXPECT_TRUE(taskPane->isVisible());
+}
+
+// Closes the modal window once it is shown and hands over what it showed.
+void closeModalWhenShown(std::function<void(QWidget*)> inspect)
+{
+    QTimer::singleShot(10, [inspect = std::move(inspect)] {
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window)
+            return closeModalWhenShown(inspect);
+        inspect(window);
+        window->close();
+    });
+}
+
+TEST_F(AppDelegateTests, AboutShowsTheSettingsWindowOnItsAboutTab)
+{
+    installPowerPoint();
+    AppDelegate delegate(services());
+    delegate.applicationDidFinishLaunching();
+    QString product;
+    closeModalWhenShown([&](QWidget* window) {
+        if (auto* label = window->findChild<QLabel*>(QStringLiteral("productLabel")))
+            product = label->text();
+    });
+
+    delegate.aboutMenuItem()->trigger();
+
+    EXPECT_EQ(product, QStringLiteral("Corvina"));
+}
+
+TEST_F(AppDelegateTests, ManualUpdateCheckForgetsTheStoredVersionAndShowsTheOutcome)
+{
+    installPowerPoint();
+    m_settings.softwareSettings().setStoredUpdateVersion(QStringLiteral("1.0.0"));
+    AppDelegate delegate(services());
+    delegate.applicationDidFinishLaunching();
+    QString status;
+    closeModalWhenShown([&](QWidget* window) {
+        if (auto* label = window->findChild<QLabel*>(QStringLiteral("statusLabel")))
+            status = label->text();
+    });
+
+    m_center.post(kNotificationCheckForUpdates);
+
+    EXPECT_FALSE(m_settings.softwareSettings().storedUpdateVersion());
+    EXPECT_EQ(status, QStringLiteral("Unable to check for updates: the update server cannot be reached."));
 }
 
 struct SignInCase {

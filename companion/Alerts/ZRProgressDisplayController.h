@@ -30,6 +30,7 @@ public:
     explicit ZRProgressDisplayController(ZRLoggerProtocol& logger, std::chrono::milliseconds timeout = kDefaultTimeout);
     ~ZRProgressDisplayController() override;
 
+    // Made on first use, which must be on the main thread.
     static ZRProgressDisplayController& sharedController();
 
     // Main thread. Submits block to the global queue and returns when the modal run ends.

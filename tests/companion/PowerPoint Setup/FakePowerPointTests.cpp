@@ -11,6 +11,7 @@
 #include "ZRPowerPointActions.h"
 #include "ZRPowerPointMacros.h"
 #include "ZRPowerPointProxy.h"
+#include "ZRPowerPointSocketServer.h"
 #include "ZRPowerPointUtility.h"
 #include "ZRScriptRunner.h"
 #include "ZRSettingsController.h"
@@ -18,8 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -33,44 +32,46 @@ struct Message {
     QString text;
 };
 
-// The two ways in for the add-in's reports: a loopback listener that cuts 0x02 ... 0x03 frames,
-// and a message port.
+class RecordingDelegate final : public ZRPowerPointSocketServerDelegate
+{
+public:
+    void handleMessage(long long messageID, const QString& messageString) override
+    {
+        std::lock_guard lock(m_mutex);
+        m_messages.push_back({static_cast<int>(messageID), messageString});
+    }
+    QList<Message> messages() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_messages;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    QList<Message> m_messages;
+};
+
+// The two ways in for the add-in's reports: the add-in socket server and a message port.
 class Receivers
 {
 public:
-    Receivers()
-        : m_port(m_portFolder.path(), QStringLiteral("com.example.fake.port"),
+    explicit Receivers(ZRLoggerProtocol& logger)
+        : m_server(logger)
+        , m_port(m_portFolder.path(), QStringLiteral("com.example.fake.port"),
                  [this](std::int32_t id, const std::optional<QByteArray>& data) {
                      std::lock_guard lock(m_mutex);
                      m_portMessages.push_back({id, data ? QString::fromUtf8(*data) : QString()});
                  },
                  [](const QString&) {})
     {
-        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* connection = m_server.nextPendingConnection()) {
-                QObject::connect(connection, &QTcpSocket::readyRead, [this, connection] { m_frames += connection->readAll(); });
-                QObject::connect(connection, &QTcpSocket::disconnected, connection, &QObject::deleteLater);
-            }
-        });
+        m_server.setDelegate(m_delegate);
     }
 
-    bool start() { return m_server.listen(QHostAddress::LocalHost) && m_port.start(); }
-    int tcpPort() const { return m_server.serverPort(); }
+    bool start() { return m_server.startServer(0) && m_port.start(); }
+    int tcpPort() const { return m_server.listeningPort(); }
     QString messagePortPath() const { return m_port.socketPath(); }
 
-    QList<Message> socketMessages() const
-    {
-        QList<Message> messages;
-        for (const QByteArray& frame : m_frames.split('\x03')) {
-            const qsizetype start = frame.indexOf('\x02');
-            if (start < 0)
-                continue;
-            const QString text = QString::fromUtf8(frame.mid(start + 1));
-            const qsizetype underscore = text.indexOf(u'_');
-            messages.push_back({text.left(underscore).toInt(), text.mid(underscore + 1)});
-        }
-        return messages;
-    }
+    QList<Message> socketMessages() const { return m_delegate->messages(); }
     QList<Message> portMessages() const
     {
         std::lock_guard lock(m_mutex);
@@ -78,8 +79,8 @@ public:
     }
 
 private:
-    QTcpServer m_server;
-    QByteArray m_frames;
+    std::shared_ptr<RecordingDelegate> m_delegate = std::make_shared<RecordingDelegate>();
+    ZRPowerPointSocketServer m_server;
     QTemporaryDir m_portFolder;
     mutable std::mutex m_mutex;
     QList<Message> m_portMessages;
@@ -113,7 +114,10 @@ protected:
         services.logger = &m_logger;
         services.chartGenerator = &m_chartGenerator;
         services.hotSpotPlotGenerator = &m_hotSpotPlotGenerator;
-        services.startSocketServer = [this](int) { return m_serverListens; };
+        services.startSocketServer = [this](int port) {
+            m_startedPort = port;
+            return m_serverListens;
+        };
         services.resourceFolder = m_resources;
         return services;
     }
@@ -142,8 +146,9 @@ protected:
     ZRScriptRunner m_runner{m_settings.systemSettings(), m_logger};
     FakeWorkspace m_workspace;
     ScriptedAlertResponder m_alerts;
-    Receivers m_receivers;
+    Receivers m_receivers{m_logger};
     bool m_serverListens = true;
+    int m_startedPort = 0;
 };
 
 TEST_F(FakePowerPointTests, LaunchStartsPowerPointRegistersTheAddInAndGetsTheThemeColoursOverTcp)
@@ -152,6 +157,7 @@ TEST_F(FakePowerPointTests, LaunchStartsPowerPointRegistersTheAddInAndGetsTheThe
 
     ASSERT_TRUE(proxy.launchPowerPoint());
 
+    EXPECT_EQ(m_startedPort, m_receivers.tcpPort());
     const QList<QJsonObject> calls = m_fake.calls();
     ASSERT_GE(calls.size(), 6);
     EXPECT_EQ(calls.first().value(QStringLiteral("script")).toString(), QStringLiteral("register"));

@@ -42,7 +42,7 @@ public:
         ZRLoggerProtocol* logger;
         ZRChartGenerator* chartGenerator;
         ZRHotSpotPlotGenerator* hotSpotPlotGenerator;
-        // Starts the add-in socket server on a port; true when it listens.
+        // Starts the add-in socket server on a port; true when it listens. The messenger's.
         std::function<bool(int port)> startSocketServer;
         // The application's resource folder.
         QString resourceFolder;

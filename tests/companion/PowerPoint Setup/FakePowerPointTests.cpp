@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QMultiMap>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -253,23 +254,29 @@ TEST_F(FakePowerPointRunningTests, RequestMacrosAreAnsweredAsTheAddInWould)
     ASSERT_TRUE(proxy.runScript(ZRPowerPointMacros::getPresentationInfo(kActionToolbarRefresh)));
     ASSERT_TRUE(proxy.runScript(ZRPowerPointMacros::refreshSlides(kActionStartSlideShowRefresh)));
 
+    // One connection per answer, served by the listener's pool: arrival order is not kept.
     const QList<Message> messages = socketMessages(8);
     ASSERT_EQ(messages.size(), 8);
-    EXPECT_EQ(messages.at(0).id, 1);
-    EXPECT_EQ(messages.at(0).text, QStringLiteral("ZRSlideActionOpenPolling|*#*|2|*#*|0A1B2C3D4E5F6A7B8C9D0E1F2A3B4C5D|*#*|MultiChoiceSlide|*#*|0"));
-    EXPECT_EQ(messages.at(1).id, 7);
-    EXPECT_EQ(messages.at(1).text, QStringLiteral("0A1B2C3D4E5F6A7B8C9D0E1F2A3B4C5D|*#*|1B2C3D4E5F6A7B8C9D0E1F2A3B4C5D6E"));
-    EXPECT_EQ(messages.at(2).id, 8);
-    EXPECT_EQ(messages.at(2).text.split(QStringLiteral("|*#*|")).size(), 6);
-    EXPECT_TRUE(messages.at(2).text.startsWith(QStringLiteral("ZRToolbarRefresh|*#*|")));
-    // Four question slides, then the end of the refresh with its action.
-    for (int i = 3; i < 7; ++i) {
-        EXPECT_EQ(messages.at(i).id, 2);
-        EXPECT_EQ(messages.at(i).text.split(QStringLiteral("|*#*|")).size(), 24);
-    }
-    EXPECT_TRUE(messages.at(3).text.contains(QStringLiteral("|*#*|Red%0DGreen%0DBlue|*#*|")));
-    EXPECT_EQ(messages.at(7).id, 3);
-    EXPECT_EQ(messages.at(7).text, QStringLiteral("ZRStartSlideShowRefreshAction"));
+    QMultiMap<int, QString> byId;
+    for (const Message& message : messages)
+        byId.insert(message.id, message.text);
+    EXPECT_EQ(byId.values(1), QStringList{QStringLiteral("ZRSlideActionOpenPolling|*#*|2|*#*|0A1B2C3D4E5F6A7B8C9D0E1F2A3B4C5D|*#*|MultiChoiceSlide|*#*|0")});
+    EXPECT_EQ(byId.values(7), QStringList{QStringLiteral("0A1B2C3D4E5F6A7B8C9D0E1F2A3B4C5D|*#*|1B2C3D4E5F6A7B8C9D0E1F2A3B4C5D6E")});
+    ASSERT_EQ(byId.count(8), 1);
+    EXPECT_EQ(byId.value(8).split(QStringLiteral("|*#*|")).size(), 6);
+    EXPECT_TRUE(byId.value(8).startsWith(QStringLiteral("ZRToolbarRefresh|*#*|")));
+    // The four question slides, and the end of the refresh with its action.
+    const QStringList slideData = byId.values(2);
+    ASSERT_EQ(slideData.size(), 4);
+    for (const QString& text : slideData)
+        EXPECT_EQ(text.split(QStringLiteral("|*#*|")).size(), 24);
+    EXPECT_EQ(slideData.filter(QStringLiteral("|*#*|Red%0DGreen%0DBlue|*#*|")).size(), 1);
+    EXPECT_EQ(byId.values(3), QStringList{QStringLiteral("ZRStartSlideShowRefreshAction")});
+    // The fake sent them in the add-in's order.
+    QList<int> sentOrder;
+    for (const QJsonObject& sent : m_fake.calls(QStringLiteral("sent")))
+        sentOrder << sent.value(QStringLiteral("id")).toInt();
+    EXPECT_EQ(sentOrder, (QList<int>{1, 7, 8, 2, 2, 2, 2, 3}));
 }
 
 TEST_F(FakePowerPointRunningTests, QuotesInAnswersTravelAsQuotOverTheMessagePort)

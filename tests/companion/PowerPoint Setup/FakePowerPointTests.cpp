@@ -1,23 +1,12 @@
 #include "FakePowerPoint.h"
-#include "FakeWorkspace.h"
 #include "MessagePort.h"
-#include "NotificationCenter.h"
-#include "RecordingLogger.h"
-#include "ScriptedAlertResponder.h"
-#include "ZRChartGenerator.h"
-#include "ZRFileSystem.h"
+#include "ProxyTestFixture.h"
 #include "ZRGlobalPaths.h"
-#include "ZRHotSpotPlotGenerator.h"
 #include "ZRPowerPointActions.h"
 #include "ZRPowerPointMacros.h"
-#include "ZRPowerPointProxy.h"
 #include "ZRPowerPointSocketServer.h"
-#include "ZRPowerPointUtility.h"
 #include "ZRScriptRunner.h"
-#include "ZRSettingsController.h"
 
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QMultiMap>
 #include <QTest>
@@ -88,38 +77,24 @@ private:
     MessagePort m_port;
 };
 
-class FakePowerPointTests : public ::testing::Test {
+class FakePowerPointTests : public ProxyTestFixture {
 protected:
     void SetUp() override
     {
-        m_settings.setSettingsFilePath(m_folder.filePath(QStringLiteral("settings.json")));
+        ProxyTestFixture::SetUp();
         ASSERT_TRUE(m_fake.isValid());
         ASSERT_TRUE(m_receivers.start());
         m_settings.systemSettings().setPowerPointSocketPort(m_receivers.tcpPort());
         m_fake.updateState({{QStringLiteral("messagePortPath"), m_receivers.messagePortPath()}});
-        m_resources = m_folder.filePath(QStringLiteral("Resources"));
-        QDir().mkpath(m_resources);
-        QFile addIn(m_resources + QStringLiteral("/VelamaxAddIn.ppam"));
-        ASSERT_TRUE(addIn.open(QIODevice::WriteOnly));
-        addIn.write("add-in");
     }
 
     ZRPowerPointProxy::Services services()
     {
-        ZRPowerPointProxy::Services services;
-        services.runner = &m_runner;
-        services.utility = &m_utility;
-        services.settings = &m_settings;
-        services.workspace = &m_workspace;
-        services.center = &m_center;
-        services.logger = &m_logger;
-        services.chartGenerator = &m_chartGenerator;
-        services.hotSpotPlotGenerator = &m_hotSpotPlotGenerator;
+        ZRPowerPointProxy::Services services = ProxyTestFixture::services(m_runner);
         services.startSocketServer = [this](int port) {
             m_startedPort = port;
             return m_serverListens;
         };
-        services.resourceFolder = m_resources;
         return services;
     }
 
@@ -135,18 +110,8 @@ protected:
         return m_receivers.portMessages();
     }
 
-    QTemporaryDir m_folder;
-    QString m_resources;
-    NotificationCenter m_center;
-    ZRSettingsController m_settings{m_center};
     FakePowerPoint m_fake{m_settings};
-    ZRPowerPointUtility m_utility{m_settings.systemSettings()};
-    RecordingLogger m_logger;
-    ZRChartGenerator m_chartGenerator{m_logger};
-    ZRHotSpotPlotGenerator m_hotSpotPlotGenerator{m_logger};
     ZRScriptRunner m_runner{m_settings.systemSettings(), m_logger};
-    FakeWorkspace m_workspace;
-    ScriptedAlertResponder m_alerts;
     Receivers m_receivers{m_logger};
     bool m_serverListens = true;
     int m_startedPort = 0;

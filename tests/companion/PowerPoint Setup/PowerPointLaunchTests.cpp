@@ -1,22 +1,11 @@
 #include "FakePowerPoint.h"
-#include "FakeWorkspace.h"
-#include "NotificationCenter.h"
-#include "RecordingLogger.h"
-#include "ScriptedAlertResponder.h"
+#include "ProxyTestFixture.h"
 #include "ZRAnalyticsReporting.h"
-#include "ZRChartGenerator.h"
-#include "ZRHotSpotPlotGenerator.h"
 #include "ZRPowerPointMessenger.h"
 #include "ZRPowerPointNotifications.h"
-#include "ZRPowerPointProxy.h"
 #include "ZRPowerPointThemeColors.h"
-#include "ZRPowerPointUtility.h"
 #include "ZRScriptRunner.h"
-#include "ZRSettingsController.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -34,20 +23,15 @@ public:
 
 // The real companion side (proxy, runner, messenger with its listener and message port)
 // against the fake PowerPoint.
-class PowerPointLaunchTests : public ::testing::TestWithParam<bool> {
+class PowerPointLaunchTests : public ProxyTestFixture, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override
     {
-        m_settings.setSettingsFilePath(m_folder.filePath(QStringLiteral("settings.json")));
+        ProxyTestFixture::SetUp();
         ASSERT_TRUE(m_fake.isValid());
         ASSERT_NE(m_messenger.messagePort(), nullptr);
         m_fake.updateState({{QStringLiteral("messagePortPath"), m_messenger.messagePort()->socketPath()}});
         m_settings.softwareSettings().setUsePowerPointSockets(GetParam());
-        m_resources = m_folder.filePath(QStringLiteral("Resources"));
-        QDir().mkpath(m_resources);
-        QFile addIn(m_resources + QStringLiteral("/VelamaxAddIn.ppam"));
-        ASSERT_TRUE(addIn.open(QIODevice::WriteOnly));
-        addIn.write("add-in");
         m_token = m_center.addObserver(kNotificationThemeColors, [this](const Notification& notification) {
             if (const auto* colors = notification.object<ZRPowerPointThemeColors>()) {
                 std::lock_guard lock(m_mutex);
@@ -58,22 +42,13 @@ protected:
 
     ZRPowerPointProxy::Services services()
     {
-        ZRPowerPointProxy::Services services;
-        services.runner = &m_runner;
-        services.utility = &m_utility;
-        services.settings = &m_settings;
-        services.workspace = &m_workspace;
-        services.center = &m_center;
-        services.logger = &m_logger;
-        services.chartGenerator = &m_chartGenerator;
-        services.hotSpotPlotGenerator = &m_hotSpotPlotGenerator;
+        ZRPowerPointProxy::Services services = ProxyTestFixture::services(m_runner);
         // A free port of the system's choosing, written back for "SetUseSocket".
         services.startSocketServer = [this](int) {
             const bool listening = m_messenger.socketServer().startServer(0);
             m_settings.systemSettings().setPowerPointSocketPort(m_messenger.socketServer().listeningPort());
             return listening;
         };
-        services.resourceFolder = m_resources;
         return services;
     }
 
@@ -83,19 +58,9 @@ protected:
         return m_themeColors;
     }
 
-    QTemporaryDir m_folder;
     QTemporaryDir m_portFolder;
-    QString m_resources;
-    NotificationCenter m_center;
-    ZRSettingsController m_settings{m_center};
     FakePowerPoint m_fake{m_settings};
-    ZRPowerPointUtility m_utility{m_settings.systemSettings()};
-    RecordingLogger m_logger;
     ZRScriptRunner m_runner{m_settings.systemSettings(), m_logger};
-    FakeWorkspace m_workspace;
-    ScriptedAlertResponder m_alerts;
-    ZRChartGenerator m_chartGenerator{m_logger};
-    ZRHotSpotPlotGenerator m_hotSpotPlotGenerator{m_logger};
     InertAnalytics m_analytics;
     ZRPowerPointMessenger m_messenger{m_portFolder.path(), m_center, m_settings, m_analytics, m_logger};
     mutable std::mutex m_mutex;

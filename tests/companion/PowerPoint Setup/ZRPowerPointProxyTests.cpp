@@ -1,21 +1,12 @@
 #include "FakeApplicationBundle.h"
-#include "FakeWorkspace.h"
-#include "NotificationCenter.h"
-#include "RecordingLogger.h"
+#include "ProxyTestFixture.h"
 #include "RecordingScriptRunner.h"
-#include "ScriptedAlertResponder.h"
-#include "ZRChartGenerator.h"
 #include "ZRFileSystemProtocol.h"
 #include "ZRGlobalPaths.h"
-#include "ZRHotSpotPlotGenerator.h"
 #include "ZRPowerPointMacros.h"
-#include "ZRPowerPointProxy.h"
 #include "ZRPowerPointScripts.h"
-#include "ZRPowerPointUtility.h"
-#include "ZRSettingsController.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -42,18 +33,13 @@ public:
     bool copySucceeds = true;
 };
 
-class ZRPowerPointProxyTests : public ::testing::Test {
+class ZRPowerPointProxyTests : public ProxyTestFixture {
 protected:
     void SetUp() override
     {
-        m_settings.setSettingsFilePath(m_folder.filePath(QStringLiteral("settings.json")));
+        ProxyTestFixture::SetUp();
         m_bundle = m_folder.filePath(QStringLiteral("Microsoft PowerPoint.app"));
         installPowerPoint(QStringLiteral("16.80"));
-        m_resources = m_folder.filePath(QStringLiteral("Resources"));
-        QDir().mkpath(m_resources);
-        QFile addIn(m_resources + QStringLiteral("/VelamaxAddIn.ppam"));
-        ASSERT_TRUE(addIn.open(QIODevice::WriteOnly));
-        addIn.write("add-in");
     }
 
     void installPowerPoint(const QString& version)
@@ -64,21 +50,12 @@ protected:
 
     ZRPowerPointProxy::Services services()
     {
-        ZRPowerPointProxy::Services services;
-        services.runner = &m_runner;
-        services.utility = &m_utility;
-        services.settings = &m_settings;
-        services.workspace = &m_workspace;
+        ZRPowerPointProxy::Services services = ProxyTestFixture::services(m_runner);
         services.fileSystem = &m_fileSystem;
-        services.center = &m_center;
-        services.logger = &m_logger;
-        services.chartGenerator = &m_chartGenerator;
-        services.hotSpotPlotGenerator = &m_hotSpotPlotGenerator;
         services.startSocketServer = [this](int port) {
             m_startedPorts << port;
             return m_serverStarts;
         };
-        services.resourceFolder = m_resources;
         return services;
     }
 
@@ -87,27 +64,11 @@ protected:
         return ZRPowerPointScripts::macroScript(kApp, macro.name, macro.parameters);
     }
 
-    QStringList startUpMacros() const
-    {
-        return {QStringLiteral("SetUseSocket"), QStringLiteral("SetPaths"), QStringLiteral("SetShapeDescriptionText"),
-                QStringLiteral("SetPresentationInfo"), QStringLiteral("SendThemeColors")};
-    }
-
-    QTemporaryDir m_folder;
     QString m_bundle;
-    QString m_resources;
-    NotificationCenter m_center;
-    ZRSettingsController m_settings{m_center};
-    ZRPowerPointUtility m_utility{m_settings.systemSettings()};
     RecordingScriptRunner m_runner;
-    FakeWorkspace m_workspace;
     RecordingFileSystem m_fileSystem;
-    RecordingLogger m_logger;
-    ZRChartGenerator m_chartGenerator{m_logger};
-    ZRHotSpotPlotGenerator m_hotSpotPlotGenerator{m_logger};
     QList<int> m_startedPorts;
     bool m_serverStarts = true;
-    ScriptedAlertResponder m_alerts;
 };
 
 TEST_F(ZRPowerPointProxyTests, LaunchRegistersTheCopiedAddInThenSendsTheStartUpMacrosInOrder)

@@ -1,5 +1,7 @@
 #include "ZRAnalyticsReporter.h"
 
+#include "ZRQuestion.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -59,6 +61,11 @@ void ZRAnalyticsReporter::setUser(const QString& id, bool flag)
 void ZRAnalyticsReporter::reportSignOut()
 {
     write(QStringLiteral("signOut"));
+}
+
+void ZRAnalyticsReporter::reportSlideInserted(const ZRQuestion& question)
+{
+    write(QStringLiteral("slideInserted"), {textForQuestionType(question.questionType())});
 }
 
 QString ZRAnalyticsReporter::reportFilePath() const

@@ -7,6 +7,8 @@
 
 #include <mutex>
 
+class ZRQuestion;
+
 // Usage reports. Nothing is sent anywhere: while started, each report is one line appended to
 // "UsageReports.log" in the storage folder. Reports before start(), after stop() or while
 // reporting is switched off are dropped. Callable from any thread.
@@ -31,6 +33,8 @@ public:
     void setPowerPointVersion(const QString& version);
     void setUser(const QString& id, bool flag);
     void reportSignOut();
+    // A question slide was added to the presentation; the report names the question's type.
+    void reportSlideInserted(const ZRQuestion& question);
 
     QString reportFilePath() const;
 

@@ -195,6 +195,16 @@ void ZRSoftwareSettings::setStoredUpdateVersion(const std::optional<QString>& ve
     setValue(QStringLiteral("storedUpdateVersion"), version.value_or(QString()));
 }
 
+bool ZRSoftwareSettings::useBlinkingRectangleIndicator() const
+{
+    return value(QStringLiteral("useBlinkingRectangleIndicator"), false).toBool();
+}
+
+void ZRSoftwareSettings::setUseBlinkingRectangleIndicator(bool use)
+{
+    setValue(QStringLiteral("useBlinkingRectangleIndicator"), use);
+}
+
 bool ZRSoftwareSettings::useBulletsOnChart() const
 {
     return value(QStringLiteral("useBulletsOnChart"), false).toBool();

@@ -67,6 +67,10 @@ public:
     std::optional<QString> storedUpdateVersion() const;
     void setStoredUpdateVersion(const std::optional<QString>& version);
 
+    // Correct answers are marked by a blinking rectangle instead of a check mark.
+    bool useBlinkingRectangleIndicator() const;
+    void setUseBlinkingRectangleIndicator(bool use);
+
     bool useBulletsOnChart() const;
     void setUseBulletsOnChart(bool use);
 

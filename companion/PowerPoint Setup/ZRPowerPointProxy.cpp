@@ -17,6 +17,7 @@
 #include "ZRRunningApplicationPowerPoint.h"
 #include "ZRScriptRunner.h"
 #include "ZRSettingsController.h"
+#include "ZRWordCloudGenerator.h"
 #include "ZRWorkspace.h"
 
 #include <QCoreApplication>
@@ -45,17 +46,26 @@ ZRPowerPointProxy::Services::Services()
     , hotSpotPlotGenerator(&ZRHotSpotPlotGenerator::sharedGenerator())
     , startSocketServer([](int port) { return ZRPowerPointMessenger::sharedMessenger().socketServer().startServer(port); })
     , resourceFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/Resources"))
+    , wordCloudGenerator(&ZRWordCloudGenerator::sharedGenerator())
+    , wordCloudFolder(ZRGlobalPaths::powerPoint2016ChartsDirectory() + QStringLiteral("/WordCloudImages"))
 {
 }
 
 ZRPowerPointProxy::ZRPowerPointProxy(Services services)
-    : m_services(std::move(services))
+    : ZRSlideContentOperations(contentServices(services))
+    , m_services(std::move(services))
 {
     m_settingsToken = m_services.center->addObserver(kNotificationSettingChanged,
                                                      [this](const Notification& notification) { settingChanged(notification); });
 }
 
 ZRPowerPointProxy::~ZRPowerPointProxy() = default;
+
+ZRSlideContentOperations::Services ZRPowerPointProxy::contentServices(const Services& services)
+{
+    return {services.chartGenerator, services.wordCloudGenerator, services.settings, services.fileSystem, services.logger,
+            services.wordCloudFolder};
+}
 
 ZRPowerPointProxy& ZRPowerPointProxy::sharedProxy()
 {

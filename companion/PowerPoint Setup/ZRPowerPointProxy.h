@@ -2,6 +2,7 @@
 
 #include "ObserverToken.h"
 #include "ZRPowerPointMacro.h"
+#include "ZRSlideContentOperations.h"
 
 #include <QRectF>
 #include <QString>
@@ -21,12 +22,14 @@ class ZRPowerPointMonitor;
 class ZRPowerPointUtility;
 class ZRScriptRunnerProtocol;
 class ZRSettingsController;
+class ZRWordCloudGenerator;
 class ZRWorkspaceProtocol;
 
 // Everything the companion tells PowerPoint: named macros of the add-in and a few plain
 // scripts, each one synchronous run of the script runner on the calling thread, with no lock.
-// The texts come from ZRPowerPointScripts and ZRPowerPointMacros.
-class ZRPowerPointProxy
+// The texts come from ZRPowerPointScripts and ZRPowerPointMacros; the slide content
+// operations are those of ZRSlideContentOperations.
+class ZRPowerPointProxy final : public ZRSlideContentOperations
 {
 public:
     // What the proxy works with; each defaults to the process-wide one.
@@ -46,6 +49,9 @@ public:
         std::function<bool(int port)> startSocketServer;
         // The application's resource folder.
         QString resourceFolder;
+        ZRWordCloudGenerator* wordCloudGenerator;
+        // Where word-cloud pictures are written.
+        QString wordCloudFolder;
     };
 
     static inline const QString kAddInFileName = QStringLiteral("VelamaxAddIn.ppam");
@@ -59,7 +65,7 @@ public:
 
     // Runs a macro of the add-in; false when the runner could not start or failed.
     bool runScript(const QString& script, const QStringList& parameters);
-    bool runScript(const ZRPowerPointMacro& macro);
+    bool runScript(const ZRPowerPointMacro& macro) override;
     // Runs a complete script text; false when the runner could not start or failed.
     bool runScriptFromString(const QString& script);
 
@@ -84,6 +90,7 @@ private:
     QString addInPathToRegister(const QString& bundleAddIn);
     bool isPowerPointRunning() const;
     void sendStartUpMacros();
+    static ZRSlideContentOperations::Services contentServices(const Services& services);
 
     Services m_services;
     std::unique_ptr<ZRPowerPointMonitor> m_powerPointMonitor;

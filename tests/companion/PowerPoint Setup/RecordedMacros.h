@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ZRPowerPointMacro.h"
+
+#include <QList>
+#include <QStringList>
+
+// The macro runs among recorded scripts, read back into name and parameters; plain scripts
+// are skipped.
+QList<ZRPowerPointMacro> recordedMacros(const QStringList& scripts);

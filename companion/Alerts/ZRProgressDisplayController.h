@@ -34,7 +34,7 @@ public:
     static ZRProgressDisplayController& sharedController();
 
     // Main thread. Submits block to the global queue and returns when the modal run ends.
-    void showModalProgress(const QString& text, std::function<void()> block = {});
+    void showModalProgress(const QString& text, std::function<void()> block = {}) override;
     // Any thread. Ends the modal run (or one about to start) and clears and hides the window.
     void hideModalProgress() override;
 

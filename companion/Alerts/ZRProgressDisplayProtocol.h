@@ -1,10 +1,17 @@
 #pragma once
 
-// Ends a modal progress display from any thread.
+#include <QString>
+
+#include <functional>
+
+// A modal progress display: shown on the main thread while a block runs on the global queue,
+// ended from any thread.
 class ZRProgressDisplayProtocol
 {
 public:
     virtual ~ZRProgressDisplayProtocol() = default;
 
+    // Main thread. Returns when the modal run ends.
+    virtual void showModalProgress(const QString& text, std::function<void()> block) = 0;
     virtual void hideModalProgress() = 0;
 };

@@ -1,5 +1,7 @@
 #include "ZRPowerPointProxy.h"
 
+#include "AppDelegate.h"
+#include "Dispatch.h"
 #include "NotificationCenter.h"
 #include "ZRAlertHandler.h"
 #include "ZRChartGenerator.h"
@@ -12,18 +14,26 @@
 #include "ZRPowerPointMacros.h"
 #include "ZRPowerPointMessenger.h"
 #include "ZRPowerPointMonitor.h"
+#include "ZRPowerPointNotifications.h"
+#include "ZRPowerPointThemeColors.h"
 #include "ZRPowerPointScripts.h"
 #include "ZRPowerPointUtility.h"
+#include "ZRProgressDisplayController.h"
 #include "ZRRunningApplicationPowerPoint.h"
 #include "ZRScriptRunner.h"
 #include "ZRSettingsController.h"
+#include "ZRWebAddinBetaConverterProtocol.h"
 #include "ZRWordCloudGenerator.h"
 #include "ZRWorkspace.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -31,6 +41,25 @@ const QString kSource = QStringLiteral("ZRPowerPointProxy");
 const QString kMessageHandlerFolderName = QStringLiteral("powerpoint-web-add-in-message-handler.1.1.0");
 // PowerPoint versions above this one read the add-in from its own add-in folder.
 constexpr int kLastVersionReadingTheBundleAddIn = 4;
+// The older product's operating-system tag of presentations that need no conversion.
+const QString kTessaronMacOS = QStringLiteral("6");
+constexpr std::chrono::milliseconds kSlideInfoRepostDelay{500};
+
+// A decimal integer with an optional sign and nothing else; none when it does not fit.
+std::optional<qint64> decimalInteger(const QString& text)
+{
+    static const QRegularExpression kInteger(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!kInteger.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+int attachedScreenCount()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? static_cast<int>(QGuiApplication::screens().size()) : 1;
+}
 
 } // namespace
 
@@ -48,23 +77,49 @@ ZRPowerPointProxy::Services::Services()
     , resourceFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/Resources"))
     , wordCloudGenerator(&ZRWordCloudGenerator::sharedGenerator())
     , wordCloudFolder(ZRGlobalPaths::powerPoint2016ChartsDirectory() + QStringLiteral("/WordCloudImages"))
+    , progressDisplay(nullptr)
+    , screenCount(attachedScreenCount)
 {
 }
 
 ZRPowerPointProxy::ZRPowerPointProxy(Services services)
     : ZRSlideContentOperations(contentServices(services))
     , m_services(std::move(services))
+    , m_lifetime(std::make_shared<ZRPowerPointProxy*>(this))
 {
+    observeNotifications();
     m_settingsToken = m_services.center->addObserver(kNotificationSettingChanged,
                                                      [this](const Notification& notification) { settingChanged(notification); });
 }
 
-ZRPowerPointProxy::~ZRPowerPointProxy() = default;
+ZRPowerPointProxy::~ZRPowerPointProxy()
+{
+    m_settingsToken = {};
+    m_notificationTokens.clear();
+    const std::weak_ptr<ZRPowerPointProxy*> lifetime = m_lifetime;
+    m_lifetime.reset();
+    while (!lifetime.expired())
+        std::this_thread::yield();
+}
 
 ZRSlideContentOperations::Services ZRPowerPointProxy::contentServices(const Services& services)
 {
     return {services.chartGenerator, services.wordCloudGenerator, services.settings, services.fileSystem, services.logger,
             services.wordCloudFolder};
+}
+
+void ZRPowerPointProxy::observeNotifications()
+{
+    const QStringList names{kNotificationThemeColors,
+                            kNotificationSlideInfo,
+                            kNotificationRefreshFinished,
+                            kNotificationPresentationInfo,
+                            kNotificationApplicationDidBecomeActive,
+                            kNotificationSlideShowStarted,
+                            kNotificationSlideShowEnded};
+    for (const QString& name : names)
+        m_notificationTokens.push_back(
+            m_services.center->addObserver(name, [this](const Notification& notification) { notificationCallback(notification); }));
 }
 
 ZRPowerPointProxy& ZRPowerPointProxy::sharedProxy()
@@ -194,4 +249,212 @@ void ZRPowerPointProxy::activatePowerPoint()
 void ZRPowerPointProxy::setPresentationWindowBounds(const QRectF& bounds)
 {
     runScriptFromString(ZRPowerPointScripts::windowBoundsScript(m_services.utility->applicationName(), bounds));
+}
+
+std::optional<ZRSlideInfo> ZRPowerPointProxy::currentSlideInfo() const
+{
+    std::lock_guard lock(m_stateMutex);
+    return m_currentSlideInfo;
+}
+
+std::optional<ZRPresentationInfoWrapper> ZRPowerPointProxy::currentPresentationInfo() const
+{
+    std::lock_guard lock(m_stateMutex);
+    return m_currentPresentationInfo;
+}
+
+QList<QColor> ZRPowerPointProxy::chartColors() const
+{
+    std::lock_guard lock(m_stateMutex);
+    return m_chartColors;
+}
+
+void ZRPowerPointProxy::setChartColors(const QList<QColor>& colors)
+{
+    {
+        std::lock_guard lock(m_stateMutex);
+        m_chartColors = colors;
+    }
+    m_services.chartGenerator->setSchemeColors(colors);
+    m_services.wordCloudGenerator->setSchemeColors(colors);
+}
+
+QColor ZRPowerPointProxy::labelColor() const
+{
+    std::lock_guard lock(m_stateMutex);
+    return m_labelColor;
+}
+
+void ZRPowerPointProxy::setLabelColor(const QColor& color)
+{
+    std::lock_guard lock(m_stateMutex);
+    m_labelColor = color;
+}
+
+ZRProgressDisplayProtocol& ZRPowerPointProxy::progressDisplay() const
+{
+    return m_services.progressDisplay ? *m_services.progressDisplay : ZRProgressDisplayController::sharedController();
+}
+
+ZRWebAddinBetaConverterProtocol* ZRPowerPointProxy::qmxBetaConverter() const
+{
+    std::lock_guard lock(m_stateMutex);
+    return m_qmxBetaConverter.get();
+}
+
+void ZRPowerPointProxy::startSlideShow(bool fromPowerPoint)
+{
+    m_slideShowStarting = true;
+    m_sendCurrentSlideInfoNotification = false;
+    if (!m_eventsSupported || fromPowerPoint) {
+        Dispatch::main().async([lifetime = std::weak_ptr(m_lifetime), fromPowerPoint] {
+            if (const auto proxy = lifetime.lock())
+                (*proxy)->startRefreshForSlideshow(fromPowerPoint);
+        });
+        return;
+    }
+    // The add-in reports the start itself, and the refresh follows from that report.
+    m_slideShowStartedFromToolbar = true;
+    const std::optional<ZRSlideInfo> info = currentSlideInfo();
+    const qint64 slideIndex = info && !info->slideIndex.isEmpty() ? decimalInteger(info->slideIndex).value_or(0) : 0;
+    runSlideShow(slideIndex);
+}
+
+void ZRPowerPointProxy::startRefreshForSlideshow(bool fromPowerPoint)
+{
+    const QString text = QCoreApplication::translate("ZRPowerPointProxy", "Refreshing Slides", "progress text");
+    progressDisplay().showModalProgress(text, [lifetime = std::weak_ptr(m_lifetime), fromPowerPoint] {
+        const auto alive = lifetime.lock();
+        if (!alive)
+            return;
+        ZRPowerPointProxy& proxy = **alive;
+        proxy.m_sendCurrentSlideInfoNotification = fromPowerPoint && !proxy.m_slideShowStartedFromToolbar;
+        proxy.runScript(ZRPowerPointMacros::sendThemeColors(kActionRefreshRequestThemeColors));
+        proxy.runScript(ZRPowerPointMacros::getPresentationInfo(kActionStartSlideShowRefresh));
+    });
+}
+
+void ZRPowerPointProxy::runSlideShow(qint64 withSlideIndex)
+{
+    const bool presenterView = m_services.screenCount && m_services.screenCount() >= 2;
+    runScriptFromString(ZRPowerPointScripts::runSlideShowScript(m_services.utility->applicationName(), presenterView));
+    // Slides count from 1; without a slide the show stays where PowerPoint starts it.
+    if (withSlideIndex >= 1)
+        runScript(ZRPowerPointMacros::goToSlide(withSlideIndex));
+}
+
+void ZRPowerPointProxy::notificationCallback(const Notification& notification)
+{
+    const QString& name = notification.name();
+    if (name == kNotificationThemeColors)
+        themeColorsReceived(notification);
+    else if (name == kNotificationSlideInfo)
+        slideInfoReceived(notification);
+    else if (name == kNotificationPresentationInfo)
+        presentationInfoReceived(notification);
+    else if (name == kNotificationApplicationDidBecomeActive)
+        bringPowerPointToFront();
+    else if (name == kNotificationSlideShowStarted)
+        m_slideShowStarting = false;
+    else if (name == kNotificationSlideShowEnded)
+        m_slideShowRunning = false;
+    else if (name == kNotificationRefreshFinished)
+        refreshFinished(notification);
+}
+
+void ZRPowerPointProxy::themeColorsReceived(const Notification& notification)
+{
+    const auto* themeColors = notification.object<ZRPowerPointThemeColors>();
+    if (!themeColors)
+        return;
+    setChartColors(themeColors->chartColors);
+    setLabelColor(themeColors->labelColor);
+    m_services.chartGenerator->setLabelColor(themeColors->labelColor);
+}
+
+void ZRPowerPointProxy::slideInfoReceived(const Notification& notification)
+{
+    const auto* received = notification.object<ZRSlideInfo>();
+    if (!received)
+        return;
+    const ZRSlideInfo info = *received;
+    {
+        std::lock_guard lock(m_stateMutex);
+        m_currentSlideInfo = info;
+    }
+    if (info.action != kActionStartSlideShow)
+        return;
+    const std::optional<qint64> slideIndex = decimalInteger(info.slideIndex);
+    if (!slideIndex || *slideIndex < 1)
+        return;
+    runSlideShow(*slideIndex);
+    if (!m_eventsSupported) {
+        activatePowerPoint();
+        runScript(ZRPowerPointMacros::slideShowStarted());
+    }
+    m_slideShowRunning = true;
+    m_services.center->post(kNotificationSlideShowStarted);
+}
+
+void ZRPowerPointProxy::presentationInfoReceived(const Notification& notification)
+{
+    const auto* received = notification.object<ZRPresentationInfoWrapper>();
+    if (!received)
+        return;
+    const ZRPresentationInfoWrapper info = *received;
+    ZRWebAddinBetaConverterProtocol* converter = nullptr;
+    {
+        std::lock_guard lock(m_stateMutex);
+        m_currentPresentationInfo = info;
+        if (info.action == kActionTaskPanePresentationCheck)
+            return;
+        if (info.presentationInfo) {
+            if (!m_qmxBetaConverter && m_services.makeBetaConverter)
+                m_qmxBetaConverter = m_services.makeBetaConverter();
+            converter = m_qmxBetaConverter.get();
+        }
+    }
+    if (info.presentationInfo) {
+        if (converter)
+            converter->clearConvertedSlides();
+        runScript(ZRPowerPointMacros::sendBetaAddInSlideData());
+        return;
+    }
+    if (info.tessaronPresentationInfo && info.tessaronPresentationInfo->zkOS != kTessaronMacOS)
+        runScript(ZRPowerPointMacros::convertPCSlides());
+    m_services.center->post(kNotificationRefreshStarted);
+    runScript(ZRPowerPointMacros::refreshSlides(info.action));
+}
+
+void ZRPowerPointProxy::refreshFinished(const Notification& notification)
+{
+    const auto* action = notification.object<QString>();
+    if (!action || *action != kActionStartSlideShowRefresh)
+        return;
+    Dispatch::main().async([lifetime = std::weak_ptr(m_lifetime)] {
+        if (const auto proxy = lifetime.lock())
+            (*proxy)->progressDisplay().hideModalProgress();
+    });
+    if (!m_eventsSupported) {
+        runScript(ZRPowerPointMacros::sendCurrentSlideInfo(kActionStartSlideShow));
+        runScript(ZRPowerPointMacros::sendSelectedSlides());
+    } else {
+        m_slideShowRunning = true;
+        m_services.center->post(kNotificationSlideShowStarted);
+        if (m_sendCurrentSlideInfoNotification)
+            repostSlideInfoLater();
+    }
+    m_slideShowStartedFromToolbar = false;
+}
+
+void ZRPowerPointProxy::repostSlideInfoLater()
+{
+    std::optional<ZRSlideInfo> info = currentSlideInfo();
+    if (!info)
+        return;
+    info->action = kActionPowerPointEvent;
+    Dispatch::global().asyncAfter(kSlideInfoRepostDelay, [lifetime = std::weak_ptr(m_lifetime), info = *info] {
+        if (const auto proxy = lifetime.lock())
+            (*proxy)->m_services.center->post(kNotificationSlideInfo, info);
+    });
 }

@@ -2,8 +2,13 @@
 
 #include "ObserverToken.h"
 #include "ZRPowerPointMacro.h"
+#include "ZRPowerPointProxyProtocol.h"
+#include "ZRPresentationInfoWrapper.h"
 #include "ZRSlideContentOperations.h"
+#include "ZRSlideInfo.h"
 
+#include <QColor>
+#include <QList>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -11,6 +16,9 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
 
 class Notification;
 class ZRChartGenerator;
@@ -20,16 +28,34 @@ class ZRFileSystemProtocol;
 class ZRLoggerProtocol;
 class ZRPowerPointMonitor;
 class ZRPowerPointUtility;
+class ZRProgressDisplayProtocol;
 class ZRScriptRunnerProtocol;
 class ZRSettingsController;
+class ZRWebAddinBetaConverterProtocol;
 class ZRWordCloudGenerator;
 class ZRWorkspaceProtocol;
+
+// Posted when the companion considers the slide show running.
+inline const QString kNotificationSlideShowStarted = QStringLiteral("ZRSlideShowStarted");
+// Posted just before the add-in is asked to refresh every slide.
+inline const QString kNotificationRefreshStarted = QStringLiteral("ZRNotificationRefreshStarted");
 
 // Everything the companion tells PowerPoint: named macros of the add-in and a few plain
 // scripts, each one synchronous run of the script runner on the calling thread, with no lock.
 // The texts come from ZRPowerPointScripts and ZRPowerPointMacros; the slide content
 // operations are those of ZRSlideContentOperations.
-class ZRPowerPointProxy final : public ZRSlideContentOperations
+//
+// The proxy also keeps the companion's picture of PowerPoint: the last slide information and
+// presentation information, the theme colours and the slide-show flags, read and written
+// from the add-in's threads, the main thread and the global queue. Flags are atomic, records
+// and colours are kept under a mutex and handed out as copies.
+//
+// Slide shows start three ways: from the toolbar while the add-in reports no events (refresh,
+// then "SendCurrentSlideInfo" with "StartSlideShow", whose answer runs the show), from the
+// toolbar while it does (the show runs at once; the add-in's start report leads to the
+// refresh), and from PowerPoint (refresh, then the slide information is posted again 0.5 s
+// after the show counts as running).
+class ZRPowerPointProxy final : public ZRSlideContentOperations, public ZRPowerPointProxyProtocol
 {
 public:
     // What the proxy works with; each defaults to the process-wide one.
@@ -52,6 +78,12 @@ public:
         ZRWordCloudGenerator* wordCloudGenerator;
         // Where word-cloud pictures are written.
         QString wordCloudFolder;
+        // The modal progress window of the slide-show refresh; none for the shared one.
+        ZRProgressDisplayProtocol* progressDisplay;
+        // How many screens are attached.
+        std::function<int()> screenCount;
+        // Makes the converter of presentations made with the beta web add-in.
+        std::function<std::unique_ptr<ZRWebAddinBetaConverterProtocol>()> makeBetaConverter;
     };
 
     static inline const QString kAddInFileName = QStringLiteral("VelamaxAddIn.ppam");
@@ -80,9 +112,35 @@ public:
     // The caller puts left, top, right and bottom into x, y, width and height.
     void setPresentationWindowBounds(const QRectF& bounds);
 
+    // Main thread. fromPowerPoint: PowerPoint started the show, otherwise the toolbar asked.
+    void startSlideShow(bool fromPowerPoint);
+    // Main thread. Refreshes every slide behind the modal progress window.
+    void startRefreshForSlideshow(bool fromPowerPoint) override;
+    // Runs the slide show and goes to the slide; an index below 1 stays at the slide shown.
+    void runSlideShow(qint64 withSlideIndex);
+    void notificationCallback(const Notification& notification);
+
+    bool eventsSupported() const { return m_eventsSupported; }
+    void setEventsSupported(bool supported) override { m_eventsSupported = supported; }
+    // A slide-show start is under way; result-slide charts are not redrawn meanwhile.
+    bool slideShowStarting() const override { return m_slideShowStarting; }
+    void setSlideShowStarting(bool starting) override { m_slideShowStarting = starting; }
     bool slideShowRunning() const { return m_slideShowRunning; }
     void setSlideShowRunning(bool running) { m_slideShowRunning = running; }
+    bool sendCurrentSlideInfoNotification() const { return m_sendCurrentSlideInfoNotification; }
+    void setSendCurrentSlideInfoNotification(bool send) override { m_sendCurrentSlideInfoNotification = send; }
+    bool slideShowStartedFromToolbar() const { return m_slideShowStartedFromToolbar; }
+
+    std::optional<ZRSlideInfo> currentSlideInfo() const;
+    std::optional<ZRPresentationInfoWrapper> currentPresentationInfo() const;
+    QList<QColor> chartColors() const;
+    // Also the scheme colours of the chart and word-cloud generators.
+    void setChartColors(const QList<QColor>& colors);
+    QColor labelColor() const;
+    void setLabelColor(const QColor& color);
+
     ZRPowerPointMonitor* powerPointMonitor() const { return m_powerPointMonitor.get(); }
+    ZRWebAddinBetaConverterProtocol* qmxBetaConverter() const;
 
 private:
     void settingChanged(const Notification& notification);
@@ -91,10 +149,30 @@ private:
     bool isPowerPointRunning() const;
     void sendStartUpMacros();
     static ZRSlideContentOperations::Services contentServices(const Services& services);
+    void observeNotifications();
+    void themeColorsReceived(const Notification& notification);
+    void slideInfoReceived(const Notification& notification);
+    void presentationInfoReceived(const Notification& notification);
+    void refreshFinished(const Notification& notification);
+    void repostSlideInfoLater();
+    ZRProgressDisplayProtocol& progressDisplay() const;
 
     Services m_services;
     std::unique_ptr<ZRPowerPointMonitor> m_powerPointMonitor;
+    std::unique_ptr<ZRWebAddinBetaConverterProtocol> m_qmxBetaConverter;
+    std::atomic<bool> m_eventsSupported = false;
+    std::atomic<bool> m_slideShowStarting = false;
     std::atomic<bool> m_slideShowRunning = false;
+    std::atomic<bool> m_sendCurrentSlideInfoNotification = false;
+    std::atomic<bool> m_slideShowStartedFromToolbar = false;
     std::atomic<bool> m_socketServerListening = false;
+    mutable std::mutex m_stateMutex;
+    std::optional<ZRSlideInfo> m_currentSlideInfo;
+    std::optional<ZRPresentationInfoWrapper> m_currentPresentationInfo;
+    QList<QColor> m_chartColors;
+    QColor m_labelColor = Qt::black;
+    // Work queued for later holds it weakly; the destructor waits until nothing holds it.
+    std::shared_ptr<ZRPowerPointProxy*> m_lifetime;
+    std::vector<ObserverToken> m_notificationTokens;
     ObserverToken m_settingsToken;
 };

@@ -9,6 +9,7 @@
 #include "ZRNumberFormatters.h"
 #include "ZRNumericResponseQuestion.h"
 #include "ZRQuestionList.h"
+#include "ZRResultSlideData.h"
 #include "ZRSettingsController.h"
 #include "ZRShortAnswerQuestion.h"
 #include "ZRWordCloudGenerator.h"
@@ -28,6 +29,8 @@ constexpr int kResponsesOnlyRows = 10;
 constexpr double kChartTopInset = 35.0;
 constexpr double kWordCloudWidth = 2048.0;
 constexpr double kWordCloudHeight = 1024.0;
+constexpr double kResultSlideChartWidth = 2048.0;
+constexpr double kResultSlideChartHeight = 880.0;
 // Keywords longer than this are cut to kKeywordsCutLength characters and "...".
 constexpr qsizetype kKeywordsMaxLength = 14;
 constexpr qsizetype kKeywordsCutLength = 12;
@@ -447,6 +450,30 @@ void ZRSlideContentOperations::replaceWordCloudFile(const QString& guid, const Q
     }
     if (!previous.isEmpty() && previous != path)
         QFile::remove(previous);
+}
+
+void ZRSlideContentOperations::updateResultSlideChart(const std::shared_ptr<ZRQuestion>& question,
+                                                      const ZRResultSlideData& resultSlideData,
+                                                      const std::optional<ZRResults>& withResults)
+{
+    if (!question || slideShowStarting())
+        return;
+    const ZRResults results = withResults ? withResults->page(question->resultsPageSize()) : question->initialResults();
+    const ChartValues values = chartValues(*question);
+    std::optional<QString> path;
+    {
+        ZRChartGenerator& generator = *m_services.chartGenerator;
+        const auto lock = generator.lock();
+        setUpChart(generator, layoutOfChartType(resultSlideData.chartType));
+        if (resultSlideData.chartType == ZRResultsChartType::resultsOnly)
+            return;
+        path = generator.resultSlideChartImage(results, *question, false, values.valuesAsCount, 0.0, kResultSlideChartWidth,
+                                               kResultSlideChartHeight);
+    }
+    if (!path)
+        logError(QStringLiteral("Error drawing the result slide chart of question ") + question->questionText());
+    runScript(Macros::updateResultSlideChart(resultSlideData.guid, resultSlideData.chartType, path.value_or(QString()),
+                                             values.numberFormat, values.colorType, values.definedColors));
 }
 
 void ZRSlideContentOperations::insertOrUpdateParticipantLeaderSlide(const std::shared_ptr<ZRQuestion>& question,

@@ -2,6 +2,7 @@
 
 #include "ZRPowerPointMacro.h"
 #include "ZRPowerPointMacros.h"
+#include "ZRPowerPointSlideContentProtocol.h"
 #include "ZRResults.h"
 
 #include <QHash>
@@ -18,6 +19,7 @@ class ZRLoggerProtocol;
 class ZRQuestion;
 class ZRSettingsController;
 class ZRWordCloudGenerator;
+struct ZRResultSlideData;
 
 // The proxy's operations that write into the presentation: question, hot-spot, leader and
 // join-information slides, the question settings, charts, word clouds, tables, result-slide
@@ -28,7 +30,7 @@ class ZRWordCloudGenerator;
 // happen under the generator's lock, so they never interleave with another thread's.
 // Word-cloud pictures are PNG files named by a new UUID in "WordCloudImages" under the charts
 // folder; a question's previous picture is removed once its slide holds the new one.
-class ZRSlideContentOperations
+class ZRSlideContentOperations : public ZRPowerPointSlideContentProtocol
 {
 public:
     struct Services {
@@ -41,7 +43,7 @@ public:
         QString wordCloudFolder;
     };
 
-    virtual ~ZRSlideContentOperations() = default;
+    ~ZRSlideContentOperations() override = default;
     ZRSlideContentOperations(const ZRSlideContentOperations&) = delete;
     ZRSlideContentOperations& operator=(const ZRSlideContentOperations&) = delete;
 
@@ -50,24 +52,27 @@ public:
     void insertSlide(const std::shared_ptr<ZRQuestion>& question, bool addChart);
     void insertHotSpotSlide(const std::shared_ptr<ZRQuestion>& question, const QString& imageFile);
     // Writes every setting of the question back into its slide.
-    void updateQuestionData(const std::shared_ptr<ZRQuestion>& question);
+    void updateQuestionData(const std::shared_ptr<ZRQuestion>& question) override;
     // Multiple choice only.
     void changeBulletStyle(const std::shared_ptr<ZRQuestion>& question);
     // Multiple choice only: adds the indicators when the options ask for them, else removes them.
-    void updateCorrectAnswerIndicators(const std::shared_ptr<ZRQuestion>& question);
-    void updateCountdownTimer(const std::shared_ptr<ZRQuestion>& question);
+    void updateCorrectAnswerIndicators(const std::shared_ptr<ZRQuestion>& question) override;
+    void updateCountdownTimer(const std::shared_ptr<ZRQuestion>& question) override;
     void updateShapeVisibility(const std::shared_ptr<ZRQuestion>& question, bool chartVisible,
                                bool correctAnswerIndicatorVisible, bool countdownTimerVisible, bool hotspotAreasVisible);
-    void addInitialChart(const std::shared_ptr<ZRQuestion>& question, bool resetPosition);
+    void addInitialChart(const std::shared_ptr<ZRQuestion>& question, bool resetPosition) override;
     // Makes the question's chart responses-only; without results it shows the initial results.
-    void addResponsesOnly(const std::shared_ptr<ZRQuestion>& question, const std::optional<ZRResults>& withResults);
+    void addResponsesOnly(const std::shared_ptr<ZRQuestion>& question, const std::optional<ZRResults>& withResults) override;
     // The milliseconds spent drawing, 0 when nothing was drawn.
     int updateChart(const std::shared_ptr<ZRQuestion>& question, const std::optional<ZRResults>& withResults,
                     double maxValue, int startingRank);
     void updateTable(const std::shared_ptr<ZRQuestion>& question, const ZRResults& withResults, int startingRank,
                      bool showCorrect);
     // The milliseconds spent drawing, 0 when nothing was drawn.
-    int updateWordCloud(const std::shared_ptr<ZRQuestion>& question, bool showInitialResults, bool reset);
+    int updateWordCloud(const std::shared_ptr<ZRQuestion>& question, bool showInitialResults, bool reset) override;
+    // Does nothing while a slide show is starting.
+    void updateResultSlideChart(const std::shared_ptr<ZRQuestion>& question, const ZRResultSlideData& resultSlideData,
+                                const std::optional<ZRResults>& withResults);
 
     void insertOrUpdateParticipantLeaderSlide(const std::shared_ptr<ZRQuestion>& question, const QString& blankImageUrl);
     // imageUrls: the team images' paths joined by kAnimalImageURLDelimiter.
@@ -83,7 +88,7 @@ public:
 protected:
     explicit ZRSlideContentOperations(Services services);
 
-    virtual bool runScript(const ZRPowerPointMacro& macro) = 0;
+    virtual bool slideShowStarting() const = 0;
 
 private:
     struct ChartValues;

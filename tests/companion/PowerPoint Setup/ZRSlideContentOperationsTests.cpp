@@ -6,6 +6,7 @@
 #include "ZRNumericResponseQuestion.h"
 #include "ZRParticipantLeaderSlide.h"
 #include "ZRQuestionList.h"
+#include "ZRResultSlideData.h"
 #include "ZRShortAnswerQuestion.h"
 #include "ZRStringFunctions.h"
 #include "ZRTeamLeaderSlide.h"
@@ -617,6 +618,38 @@ TEST_F(ZRSlideContentOperationsTests, UnwritableWordCloudFolderSendsAnEmptyPath)
     ASSERT_EQ(macros().size(), 1);
     EXPECT_EQ(macros().first().parameters.at(1), QString());
     EXPECT_FALSE(m_logger.entries().isEmpty());
+}
+
+ZRResultSlideData resultSlide(ZRResultsChartType chartType)
+{
+    return {QStringLiteral("aaaaaaaa-bbbb-cccc-dddd-eeeeeeeeeeee"), ZRResultsChartTypeTag::vertical, chartType};
+}
+
+TEST_F(ZRSlideContentOperationsTests, ResultSlideChartNamesTheResultSlideAndItsChart)
+{
+    const auto question = definedColorsWithBullets();
+    const auto actual = run([&](ZRPowerPointProxy& proxy) {
+        proxy.updateResultSlideChart(question, resultSlide(ZRResultsChartType::pie), std::nullopt);
+    });
+    expectMacros(actual, {macro("UpdateResultSlideChart",
+                                {QStringLiteral("AAAAAAAABBBBCCCCDDDDEEEEEEEEEEEE"), QStringLiteral("3"), kAnyPicture, QStringLiteral("0"),
+                                 QStringLiteral("3"), QStringLiteral("DEFINED"), QStringLiteral("255,0,0;0,128,255")})});
+    EXPECT_EQ(QImage(actual.first().parameters.at(2)).size(), QSize(2048, 880));
+    EXPECT_EQ(m_chartGenerator.chartLayout(), 2);
+}
+
+TEST_F(ZRSlideContentOperationsTests, ResultSlideChartWaitsForTheSlideShowStartAndSkipsResponsesOnly)
+{
+    ZRPowerPointProxy proxy(services());
+    proxy.setSlideShowStarting(true);
+    proxy.updateResultSlideChart(multipleChoice(), resultSlide(ZRResultsChartType::vertical), std::nullopt);
+    EXPECT_TRUE(macros().isEmpty());
+
+    proxy.setSlideShowStarting(false);
+    m_chartGenerator.setChartLayout(3);
+    proxy.updateResultSlideChart(multipleChoice(), resultSlide(ZRResultsChartType::resultsOnly), std::nullopt);
+    EXPECT_TRUE(macros().isEmpty());
+    EXPECT_EQ(m_chartGenerator.chartLayout(), 0);
 }
 
 TEST_F(ZRSlideContentOperationsTests, NullQuestionIsIgnored)

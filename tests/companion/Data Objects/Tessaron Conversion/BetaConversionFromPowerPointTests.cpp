@@ -75,6 +75,11 @@ private:
 class CountingProgressDisplay final : public ZRProgressDisplayProtocol
 {
 public:
+    void showModalProgress(const QString&, std::function<void()> block) override
+    {
+        if (block)
+            block();
+    }
     void hideModalProgress() override { ++hides; }
 
     std::atomic<int> hides = 0;

@@ -54,6 +54,11 @@ public:
 class CountingProgressDisplay final : public ZRProgressDisplayProtocol
 {
 public:
+    void showModalProgress(const QString&, std::function<void()> block) override
+    {
+        if (block)
+            block();
+    }
     void hideModalProgress() override { ++hides; }
 
     std::atomic<int> hides = 0;

@@ -226,6 +226,8 @@ struct PresentationCase {
     QStringList macroNames;
     int refreshStarts;
     int converterClears;
+
+    friend void PrintTo(const PresentationCase& testCase, std::ostream* out) { *out << testCase.name; }
 };
 
 class PresentationInfoTests : public ZRPowerPointProxySlideShowTests, public ::testing::WithParamInterface<PresentationCase>

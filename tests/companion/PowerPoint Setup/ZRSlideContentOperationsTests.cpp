@@ -121,6 +121,8 @@ struct OperationCase {
     std::function<Question()> makeQuestion;
     std::function<void(ZRPowerPointProxy&, const Question&)> operation;
     std::function<QList<ZRPowerPointMacro>(const Question&)> expected;
+
+    friend void PrintTo(const OperationCase& testCase, std::ostream* out) { *out << testCase.name; }
 };
 
 class OperationMacroTests : public ZRSlideContentOperationsTests, public ::testing::WithParamInterface<OperationCase>
@@ -418,6 +420,8 @@ struct ChartSetUpCase {
     std::function<Question()> makeQuestion;
     int layout;
     double topInset;
+
+    friend void PrintTo(const ChartSetUpCase& testCase, std::ostream* out) { *out << testCase.name; }
 };
 
 class ChartSetUpTests : public ZRSlideContentOperationsTests, public ::testing::WithParamInterface<ChartSetUpCase>
@@ -476,6 +480,8 @@ struct FailureLogCase {
     const char* name;
     std::function<void(ZRPowerPointProxy&)> operation;
     const char* logLine;
+
+    friend void PrintTo(const FailureLogCase& testCase, std::ostream* out) { *out << testCase.name; }
 };
 
 class FailureLogTests : public ZRSlideContentOperationsTests, public ::testing::WithParamInterface<FailureLogCase>
@@ -514,6 +520,8 @@ struct TableCase {
     int correctBold;
     QString matchLine;
     int matchBold;
+
+    friend void PrintTo(const TableCase& testCase, std::ostream* out) { *out << testCase.name; }
 };
 
 class UpdateTableTests : public ZRSlideContentOperationsTests, public ::testing::WithParamInterface<TableCase>

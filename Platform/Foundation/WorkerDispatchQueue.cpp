@@ -58,10 +58,13 @@ bool WorkerDispatchQueue::takeWork(std::unique_lock<std::mutex>& lock, Work& wor
             m_ready.pop_front();
             return true;
         }
-        if (m_delayed.empty())
+        if (m_delayed.empty()) {
             m_changed.wait(lock);
-        else
-            m_changed.wait_until(lock, m_delayed.begin()->first);
+        } else {
+            // A copy: another worker may take the delayed item while this one waits.
+            const Clock::time_point due = m_delayed.begin()->first;
+            m_changed.wait_until(lock, due);
+        }
     }
     return false;
 }

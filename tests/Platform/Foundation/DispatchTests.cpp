@@ -112,6 +112,15 @@ TEST(DispatchTests, DelayedItemsRunInDueOrderAfterImmediateOnes)
     EXPECT_EQ(order, (QStringList{QStringLiteral("now"), QStringLiteral("early"), QStringLiteral("late")}));
 }
 
+TEST(DispatchTests, ConcurrentQueueRunsEveryDelayedItemWhileSeveralWorkersWaitForIt)
+{
+    WorkerDispatchQueue queue(QStringLiteral("test.concurrent.delayed"), 4);
+    std::atomic<int> done = 0;
+    for (int i = 0; i < 20; ++i)
+        queue.asyncAfter(std::chrono::milliseconds(10 + i % 5), [&] { ++done; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done == 20; }, 5000));
+}
+
 TEST(DispatchTests, GlobalQueueRunsOffTheMainThread)
 {
     std::atomic<bool> ran = false;

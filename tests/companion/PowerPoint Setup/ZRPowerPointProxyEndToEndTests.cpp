@@ -1,7 +1,7 @@
 #include "FakePowerPoint.h"
 #include "FakeWorkspace.h"
 #include "NotificationCenter.h"
-#include "ProxyTestFixture.h"
+#include "ProxyOperationsFixture.h"
 #include "RecordingLogger.h"
 #include "ZRAnalyticsReporter.h"
 #include "ZRPowerPointActions.h"

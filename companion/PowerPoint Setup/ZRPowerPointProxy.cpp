@@ -124,7 +124,13 @@ void ZRPowerPointProxy::observeNotifications()
 
 ZRPowerPointProxy& ZRPowerPointProxy::sharedProxy()
 {
-    static ZRPowerPointProxy proxy;
+    // The shared messenger acts on the shared proxy, which lives as long as the process.
+    static ZRPowerPointProxy& proxy = [] () -> ZRPowerPointProxy& {
+        static ZRPowerPointProxy shared;
+        ZRPowerPointMessenger::sharedMessenger().setProxy(
+            std::shared_ptr<ZRPowerPointProxyProtocol>(&shared, [](ZRPowerPointProxyProtocol*) {}));
+        return shared;
+    }();
     return proxy;
 }
 

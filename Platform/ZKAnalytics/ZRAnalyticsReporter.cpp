@@ -58,6 +58,22 @@ void ZRAnalyticsReporter::setUser(const QString& id, bool flag)
     write(QStringLiteral("user"), {id, flag ? QStringLiteral("true") : QStringLiteral("false")});
 }
 
+void ZRAnalyticsReporter::reportCountdownUsed()
+{
+    write(QStringLiteral("countdownUsed"));
+}
+
+void ZRAnalyticsReporter::reportPollingOpened(const ZRQuestion& question)
+{
+    write(QStringLiteral("pollingOpened"), {textForQuestionType(question.questionType())});
+}
+
+void ZRAnalyticsReporter::reportPollingClosed(bool pagingAvailable, int imageTime)
+{
+    write(QStringLiteral("pollingClosed"),
+          {pagingAvailable ? QStringLiteral("true") : QStringLiteral("false"), QString::number(imageTime)});
+}
+
 void ZRAnalyticsReporter::reportSignOut()
 {
     write(QStringLiteral("signOut"));

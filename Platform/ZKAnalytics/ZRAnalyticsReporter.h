@@ -32,6 +32,10 @@ public:
     void setReportingEnabled(bool enabled) override;
     void setPowerPointVersion(const QString& version);
     void setUser(const QString& id, bool flag);
+    void reportCountdownUsed();
+    void reportPollingOpened(const ZRQuestion& question);
+    // imageTime: the milliseconds spent drawing the final picture, 0 when none was drawn.
+    void reportPollingClosed(bool pagingAvailable, int imageTime);
     void reportSignOut();
     // A question slide was added to the presentation; the report names the question's type.
     void reportSlideInserted(const ZRQuestion& question);

@@ -87,6 +87,18 @@ void ZRSoftwareSettings::setCountdownTime(int seconds)
     setValue(QStringLiteral("countdownTime"), seconds);
 }
 
+ZRResultsChartType ZRSoftwareSettings::defaultChartType() const
+{
+    const ZRResultsChartType type =
+        resultsChartTypeFromText(value(QStringLiteral("defaultChartType"), QStringLiteral("VERTICAL")).toString());
+    return type == ZRResultsChartType::unknown ? ZRResultsChartType::vertical : type;
+}
+
+void ZRSoftwareSettings::setDefaultChartType(ZRResultsChartType type)
+{
+    setValue(QStringLiteral("defaultChartType"), textForResultsChartType(type));
+}
+
 QList<QColor> ZRSoftwareSettings::definedColors() const
 {
     return colorList(QStringLiteral("definedColors"));
@@ -150,6 +162,16 @@ bool ZRSoftwareSettings::forceDefinedColors() const
 void ZRSoftwareSettings::setForceDefinedColors(bool force)
 {
     setValue(QStringLiteral("forceDefinedColors"), force);
+}
+
+bool ZRSoftwareSettings::sendChartToParticipants() const
+{
+    return value(QStringLiteral("sendChartToParticipants"), false).toBool();
+}
+
+void ZRSoftwareSettings::setSendChartToParticipants(bool send)
+{
+    setValue(QStringLiteral("sendChartToParticipants"), send);
 }
 
 bool ZRSoftwareSettings::showCorrectAnswerIndicators() const

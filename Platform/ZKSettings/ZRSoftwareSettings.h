@@ -3,6 +3,7 @@
 #include "ZRChartColorType.h"
 #include "ZRChartValueFormatType.h"
 #include "ZRGradientColor.h"
+#include "ZRResultsChartType.h"
 #include "ZRSettingsGroup.h"
 #include "ZRShowResultsType.h"
 
@@ -39,6 +40,10 @@ public:
     int countdownTime() const;
     void setCountdownTime(int seconds);
 
+    // The chart type that applying the slide and chart settings to every question sets.
+    ZRResultsChartType defaultChartType() const;
+    void setDefaultChartType(ZRResultsChartType type);
+
     QList<QColor> definedColors() const;
     void setDefinedColors(const QList<QColor>& colors);
 
@@ -53,6 +58,10 @@ public:
 
     bool forceDefinedColors() const;
     void setForceDefinedColors(bool force);
+
+    // Charts of a poll are sent to the participants' devices.
+    bool sendChartToParticipants() const;
+    void setSendChartToParticipants(bool send);
 
     bool showCorrectAnswerIndicators() const;
     void setShowCorrectAnswerIndicators(bool show);

@@ -1,0 +1,132 @@
+#include "SessionTestFixture.h"
+
+#include "ZRMessageFields.h"
+#include "ZRPowerPointMessageType.h"
+#include "ZRPowerPointNotifications.h"
+#include "ZRQuestionList.h"
+#include "ZRStringFunctions.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+QString flag(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+} // namespace
+
+QString SlideMessage::text() const
+{
+    const QStringList fields{slideType,
+                             guid,
+                             powerPointEncodedString(questionText),
+                             powerPointEncodedString(answers.join(u'\r')),
+                             powerPointEncodedString(questionXML),
+                             powerPointEncodedString(optionsJson),
+                             QString::number(chartCode),
+                             QString::number(numberFormat),
+                             QString::number(labelFormat),
+                             flag(liveCharting),
+                             QString::number(countdownTime),
+                             QString::number(caiCount),
+                             flag(pictureSlide),
+                             flag(readOnly),
+                             flag(hasResponseCounter),
+                             flag(hasPrompt),
+                             flag(hasStats),
+                             flag(hasCountdownSound),
+                             chartColorType,
+                             rgbColors,
+                             horizontalChartData,
+                             answerShapePosition,
+                             QString(),
+                             QString()};
+    return fields.join(ZRMessageFields::kFieldSeparator);
+}
+
+ZRSlideData SlideMessage::record() const
+{
+    return ZRSlideData::fromFields(ZRMessageFields(text()));
+}
+
+QString questionXMLOfType(ZRQuestionType type)
+{
+    return ZRQuestionList({ZRQuestion::makeQuestion(type)}).xmlString();
+}
+
+QString hyphenated(const QString& guid)
+{
+    return hyphenatedUUIDRepresentation(guid);
+}
+
+SessionTestFixture::SessionTestFixture()
+{
+    settings.setSettingsFilePath(folder.filePath(QStringLiteral("settings.json")));
+    chartGenerator.setChartImagesDirectory(folder.filePath(QStringLiteral("Charts")));
+    hotSpotPlotGenerator.setImagesDirectory(folder.filePath(QStringLiteral("Plots")));
+    analytics.setStorageDirectory(folder.filePath(QStringLiteral("Analytics")));
+    analytics.start();
+
+    ZRPowerPointProxy::Services proxyServices;
+    proxyServices.runner = &runner;
+    proxyServices.utility = &utility;
+    proxyServices.settings = &settings;
+    proxyServices.workspace = &workspace;
+    proxyServices.fileSystem = fileSystem.get();
+    proxyServices.center = &center;
+    proxyServices.logger = &logger;
+    proxyServices.startSocketServer = [](int) { return true; };
+    proxyServices.resourceFolder = folder.filePath(QStringLiteral("Resources"));
+    proxyServices.chartGenerator = &chartGenerator;
+    proxyServices.hotSpotPlotGenerator = &hotSpotPlotGenerator;
+    proxyServices.wordCloudGenerator = &wordCloudGenerator;
+    proxyServices.wordCloudFolder = folder.filePath(QStringLiteral("Charts/WordCloudImages"));
+    proxy = std::make_unique<ZRPowerPointProxy>(proxyServices);
+
+    ZRPowerPointPollingSession::Services services;
+    services.proxy = proxy.get();
+    services.settings = &settings;
+    services.analyticsReporter = &analytics;
+    services.hotSpotPlotGenerator = &hotSpotPlotGenerator;
+    services.center = &center;
+    services.logger = &logger;
+    session = std::make_unique<ZRPowerPointPollingSession>(services, simulated, clock);
+    messenger = std::make_unique<ZRPowerPointMessenger>(folder.filePath(QStringLiteral("port")), center, settings,
+                                                        analytics, logger);
+}
+
+SessionTestFixture::~SessionTestFixture()
+{
+    messenger.reset();
+    session.reset();
+    proxy.reset();
+}
+
+void SessionTestFixture::post(const SlideMessage& message)
+{
+    messenger->handleMessageFromPort(static_cast<long long>(ZRPowerPointMessageType::slideData), message.text());
+}
+
+void SessionTestFixture::post(const QString& name, std::any object)
+{
+    center.post(name, std::move(object));
+}
+
+QStringList SessionTestFixture::analyticsLines() const
+{
+    QFile file(analytics.reportFilePath());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts))
+        lines << line.section(u'\t', 1);
+    return lines;
+}
+
+bool SessionTestFixture::waitFor(const std::function<bool()>& condition, int milliseconds)
+{
+    return QTest::qWaitFor(condition, milliseconds);
+}

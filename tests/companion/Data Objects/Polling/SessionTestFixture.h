@@ -1,0 +1,102 @@
+#pragma once
+
+#include "FakeApplicationBundle.h"
+#include "FakeWorkspace.h"
+#include "ManualClock.h"
+#include "NotificationCenter.h"
+#include "RecordedMacros.h"
+#include "RecordingLogger.h"
+#include "RecordingScriptRunner.h"
+#include "WorkerDispatchQueue.h"
+#include "ZRAnalyticsReporter.h"
+#include "ZRChartGenerator.h"
+#include "ZRFileSystem.h"
+#include "ZRHotSpotPlotGenerator.h"
+#include "ZRPowerPointMessenger.h"
+#include "ZRPowerPointPollingSession.h"
+#include "ZRPowerPointProxy.h"
+#include "ZRPowerPointUtility.h"
+#include "ZRQuestion.h"
+#include "ZRSettingsController.h"
+#include "ZRSimulatedPolling.h"
+#include "ZRSlideData.h"
+#include "ZRVelaWebService.h"
+#include "ZRWordCloudGenerator.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// What the add-in reports for one slide, with the fields a test sets by name.
+struct SlideMessage {
+    QString slideType = QStringLiteral("MultiChoiceSlide");
+    QString guid = QStringLiteral("0A1B2C3D4E5F60718293A4B5C6D7E8F9");
+    QString questionText = QStringLiteral("Which one?");
+    QStringList answers{QStringLiteral("Red"), QStringLiteral("Blue")};
+    QString questionXML;
+    QString optionsJson = QStringLiteral("{}");
+    int chartCode = 0;
+    int numberFormat = 0;
+    int labelFormat = 0;
+    bool liveCharting = false;
+    int countdownTime = 0;
+    int caiCount = 0;
+    bool pictureSlide = false;
+    bool readOnly = false;
+    bool hasResponseCounter = false;
+    bool hasPrompt = false;
+    bool hasStats = false;
+    bool hasCountdownSound = false;
+    QString chartColorType = QStringLiteral("SCHEME");
+    QString rgbColors;
+    QString horizontalChartData;
+    QString answerShapePosition;
+
+    // The message text of the add-in's slide-data message.
+    QString text() const;
+    ZRSlideData record() const;
+};
+
+// Question XML holding one new question of the type.
+QString questionXMLOfType(ZRQuestionType type);
+// The hyphenated form of a bare identifier.
+QString hyphenated(const QString& guid);
+
+// A session on a recording runner, its own settings, chart generators, analytics file and
+// simulated polling on a hand-moved clock.
+class SessionTestFixture : public ::testing::Test
+{
+protected:
+    SessionTestFixture();
+    ~SessionTestFixture() override;
+
+    // Through the messenger, as the add-in's slide-data message.
+    void post(const SlideMessage& message);
+    void post(const QString& name, std::any object = {});
+    QList<ZRPowerPointMacro> macros() const { return recordedMacros(runner.scripts()); }
+    QStringList macroNames() const { return runner.macroNames(); }
+    QStringList analyticsLines() const;
+    bool waitFor(const std::function<bool()>& condition, int milliseconds = 5000);
+
+    QTemporaryDir folder;
+    NotificationCenter center;
+    ZRSettingsController settings{center};
+    RecordingLogger logger;
+    RecordingScriptRunner runner;
+    FakeWorkspace workspace;
+    std::shared_ptr<ZRFileSystem> fileSystem = ZRFileSystem::sharedFileSystem();
+    ZRPowerPointUtility utility{settings.systemSettings()};
+    ZRChartGenerator chartGenerator{logger};
+    ZRWordCloudGenerator wordCloudGenerator;
+    ZRHotSpotPlotGenerator hotSpotPlotGenerator{logger};
+    ZRAnalyticsReporter analytics;
+    std::unique_ptr<ZRPowerPointProxy> proxy;
+    ManualClock clock;
+    WorkerDispatchQueue webQueue{QStringLiteral("web completions")};
+    ZRVelaWebService webService{logger, webQueue};
+    ZRSimulatedPolling simulated{center, webService, clock, 7};
+    std::unique_ptr<ZRPowerPointPollingSession> session;
+    std::unique_ptr<ZRPowerPointMessenger> messenger;
+};

@@ -1,6 +1,7 @@
 #include "SessionTestFixture.h"
 
 #include "ZKPollingNotifications.h"
+#include "ZRPowerPointNotifications.h"
 #include "ZRHotSpotQuestion.h"
 #include "ZRMultipleChoiceQuestion.h"
 #include "ZRNumericResponseQuestion.h"
@@ -286,6 +287,32 @@ TEST_F(HookTest, FinalResultsWithoutAPolledQuestionOnlySetVisibility)
                            QStringLiteral("false")}));
     session->closePollingResultHandler(nullptr, false);
     EXPECT_EQ(macroNames(), QStringList{kShape});
+}
+
+// ---- slide show ----
+
+TEST_F(HookTest, SlideChangeClosesTheOpenPoll)
+{
+    const auto question = makeQuestion(Kind::multipleChoice, ZRShowResultsType::afterPolling);
+    session->setAllowSimulated(true);
+    std::atomic_bool opened = false;
+    session->openPolling(kGuid, [&](bool success, std::optional<ZRServiceError>) { opened = success; });
+    ASSERT_TRUE(waitFor([&] { return opened.load(); }));
+    post(kNotificationSlideShowSlideChanged);
+    EXPECT_TRUE(waitFor([&] { return closed == 1; }));
+    EXPECT_FALSE(session->polling());
+}
+
+TEST_F(HookTest, SlideShowEndClearsTheResults)
+{
+    const auto question = makeQuestion(Kind::shortAnswer, ZRShowResultsType::afterPolling);
+    question->setResults(rowsOfResults(3));
+    post(kNotificationSlideShowEnded);
+    EXPECT_TRUE(waitFor([&] {
+        const std::scoped_lock lock(session->threadLock());
+        return !question->results();
+    }));
+    EXPECT_EQ(closed, 0);
 }
 
 // ---- colours, participants, review ----

@@ -6,6 +6,7 @@
 #include "ZRGlobalPaths.h"
 #include "ZRLogger.h"
 #include "ZRPowerPointMessenger.h"
+#include "ZRPowerPointPollingSession.h"
 #include "ZRPowerPointProxy.h"
 #include "ZRPowerPointUtility.h"
 #include "ZRRemotePollAlertHandler.h"
@@ -25,6 +26,7 @@ AppDelegate::Services::Services()
     , analyticsReporter(&ZRAnalyticsReporter::sharedReporter())
     , crashReporter(&ZRCrashReporter::sharedReporter())
     , center(&NotificationCenter::defaultCenter())
+    , loadPollingSession([] { ZRPowerPointPollingSession::sharedSession().load(); })
     , startMessenger([] { ZRPowerPointMessenger::sharedMessenger(); })
     , stopSocketServer([] { ZRPowerPointMessenger::sharedMessenger().socketServer().stopServer(); })
     , launchPowerPoint([] { return ZRPowerPointProxy::sharedProxy().launchPowerPoint(); })

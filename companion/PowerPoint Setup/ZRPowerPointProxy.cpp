@@ -14,6 +14,7 @@
 #include "ZRPowerPointMacros.h"
 #include "ZRPowerPointMessenger.h"
 #include "ZRPowerPointMonitor.h"
+#include "ZRPowerPointPollingSession.h"
 #include "ZRPowerPointNotifications.h"
 #include "ZRPowerPointThemeColors.h"
 #include "ZRPowerPointScripts.h"
@@ -22,7 +23,7 @@
 #include "ZRRunningApplicationPowerPoint.h"
 #include "ZRScriptRunner.h"
 #include "ZRSettingsController.h"
-#include "ZRWebAddinBetaConverterProtocol.h"
+#include "ZRWebAddinBetaConverter.h"
 #include "ZRWordCloudGenerator.h"
 #include "ZRWorkspace.h"
 
@@ -122,11 +123,28 @@ void ZRPowerPointProxy::observeNotifications()
             m_services.center->addObserver(name, [this](const Notification& notification) { notificationCallback(notification); }));
 }
 
+namespace {
+
+// The shared proxy turns beta presentations into questions of the shared session.
+ZRPowerPointProxy::Services sharedProxyServices()
+{
+    ZRPowerPointProxy::Services services;
+    services.makeBetaConverter = []() -> std::unique_ptr<ZRWebAddinBetaConverterProtocol> {
+        return std::make_unique<ZRWebAddinBetaConverter>(ZRPowerPointProxy::sharedProxy(),
+                                                         ZRProgressDisplayController::sharedController(),
+                                                         ZRPowerPointPollingSession::sharedSession(),
+                                                         NotificationCenter::defaultCenter());
+    };
+    return services;
+}
+
+} // namespace
+
 ZRPowerPointProxy& ZRPowerPointProxy::sharedProxy()
 {
     // The shared messenger acts on the shared proxy, which lives as long as the process.
     static ZRPowerPointProxy& proxy = [] () -> ZRPowerPointProxy& {
-        static ZRPowerPointProxy shared;
+        static ZRPowerPointProxy shared(sharedProxyServices());
         ZRPowerPointMessenger::sharedMessenger().setProxy(
             std::shared_ptr<ZRPowerPointProxyProtocol>(&shared, [](ZRPowerPointProxyProtocol*) {}));
         return shared;

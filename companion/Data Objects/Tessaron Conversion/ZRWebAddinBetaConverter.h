@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ObserverToken.h"
+#include "ZRWebAddinBetaConverterProtocol.h"
 
 #include <QList>
 
@@ -19,7 +20,7 @@ struct ZRWebAddInBetaSlideData;
 // of the session at once; the finished message writes them all back into their slides, asks
 // PowerPoint for the slide and selection again and hides the progress window. Runs on the
 // thread that posts the add-in's messages.
-class ZRWebAddinBetaConverter
+class ZRWebAddinBetaConverter final : public ZRWebAddinBetaConverterProtocol
 {
 public:
     ZRWebAddinBetaConverter(ZRPowerPointSlideContentProtocol& powerPointProxy, ZRProgressDisplayProtocol& progressDisplay,
@@ -32,7 +33,7 @@ public:
     void completeConversion();
 
     QList<std::shared_ptr<ZRQuestion>> convertedSlides() const;
-    void clearConvertedSlides();
+    void clearConvertedSlides() override;
 
 private:
     ZRPowerPointSlideContentProtocol& m_powerPointProxy;

@@ -11,9 +11,8 @@ void registerMainStoryboard()
 {
     const QString storyboard = QStringLiteral("Main");
     Storyboard::registerController(storyboard, QStringLiteral("taskPaneWindow"), [] {
-        // The proxy does not report add-in events yet, so the pane always asks.
         auto controller = std::make_unique<ZRTaskPaneWindowController>(ZRTaskPaneWindowController::Services{
-            [] { return false; },
+            [] { return ZRPowerPointProxy::sharedProxy().eventsSupported(); },
             [](const ZRPowerPointMacro& macro) { return ZRPowerPointProxy::sharedProxy().runScript(macro); },
         });
         controller->setContentViewController(new ZRTaskPaneViewController(NotificationCenter::defaultCenter()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LifetimeGuard.h"
 #include "MessagePort.h"
 #include "ZRLogger.h"
 #include "ZRPowerPointSocketServer.h"
@@ -63,8 +64,8 @@ private:
     ZRSettingsController& m_settings;
     ZRAnalyticsReporting& m_analyticsReporter;
     ZRLoggerProtocol& m_logger;
-    // The server holds the messenger weakly through this: it expires with the messenger.
-    std::shared_ptr<int> m_delegateLifetime = std::make_shared<int>();
+    // The server reaches the messenger through a handle of it, held while a message is handled.
+    LifetimeGuard m_lifetime;
     std::unique_ptr<ZRPowerPointSocketServer> m_socketServer;
     mutable std::mutex m_proxyMutex;
     std::shared_ptr<ZRPowerPointProxyProtocol> m_proxy;

@@ -82,7 +82,7 @@ void ZRPowerPointPollingSession::rebuildResultSlides(const ZRPowerPointResultSli
 
 void ZRPowerPointPollingSession::askToDeleteOrphans(const QStringList& orphans)
 {
-    Dispatch::main().async([this, alive = std::weak_ptr<char>(m_lifetime), orphans] {
+    Dispatch::main().async([this, alive = m_lifetime.handle(this), orphans] {
         if (alive.expired())
             return;
         const QString message = orphans.size() == 1

@@ -45,6 +45,8 @@ public:
 
     // The socket server's messages.
     void handleMessage(long long messageID, const QString& messageString) override;
+    // The message port's messages: UTF-8 text, "&quot;" read as a double quote.
+    void handleMessagePortData(std::int32_t messageID, const std::optional<QByteArray>& data);
 
 private:
     // Posts Record::fromFields of the text, or drops a text of too few fields (logged when a
@@ -53,7 +55,6 @@ private:
     void postRecord(const QString& name, const QString& messageString, qsizetype fieldsNeeded,
                     const QString& invalidMessageLog = {});
     void createMessagePort(const QString& folder, const QString& name);
-    void handleMessagePortData(std::int32_t messageID, const std::optional<QByteArray>& data);
     void startSlideShowRefresh();
     void showDemotedSlidesAlert(const QString& slides);
     void log(const QString& message);

@@ -154,8 +154,9 @@ void AppDelegate::startWithPowerPoint()
     m_services.analyticsReporter->setPowerPointVersion(powerPointVersion);
 
     const auto callback = [this](const Notification& notification) { notificationCallback(notification); };
-    for (const QString& name : {kNotificationUserSignedIn, kNotificationUserAutoSignedIn, kNotificationUserSignedOut,
-                                kNotificationTaskPaneVisibilityChanged, kNotificationCheckForUpdates})
+    const QStringList names{kNotificationUserSignedIn, kNotificationUserAutoSignedIn, kNotificationUserSignedOut,
+                            kNotificationTaskPaneVisibilityChanged, kNotificationCheckForUpdates};
+    for (const QString& name : names)
         m_observers.push_back(m_services.center->addObserver(name, callback));
 
     ZRSettingsController* settings = m_services.settings;
@@ -208,7 +209,7 @@ void AppDelegate::notificationCallback(const Notification& notification)
     } else if (name == kNotificationUserSignedOut) {
         m_services.analyticsReporter->reportSignOut();
     } else if (name == kNotificationTaskPaneVisibilityChanged) {
-        const bool* visible = notification.object<bool>();
+        const bool* visible = notification.object(kNotificationTaskPaneVisibilityChanged);
         if (!visible || !m_taskPaneWindowController)
             return;
         if (*visible)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "NotificationName.h"
 
 // The presenter asked for an update check from the settings window.
-inline const QString kNotificationCheckForUpdates = QStringLiteral("ZRNotificationCheckForUpdates");
+inline const NotificationName<void> kNotificationCheckForUpdates{QStringLiteral("ZRNotificationCheckForUpdates")};

@@ -142,5 +142,5 @@ void ZRSettingsController::setValue(const QString& group, const QString& key, co
         m_values.insert(fullKey, value);
         saveLocked();
     }
-    m_center.post(kNotificationSettingChanged, {}, {{QStringLiteral("group"), group}, {QStringLiteral("key"), key}});
+    m_center.post(kNotificationSettingChanged, {{QStringLiteral("group"), group}, {QStringLiteral("key"), key}});
 }

@@ -1,16 +1,24 @@
 #pragma once
 
+#include "NotificationName.h"
+
 #include <QString>
 
+struct ZRVelaChatMessage;
+
 // Posted on the default centre when the participants of the session changed (joined, left, online state).
-inline const QString kNotificationMobileResponsesConnectionCountUpdated = QStringLiteral("ZRNotificationMobileResponsesConnectionCountUpdated");
+inline const NotificationName<void> kNotificationMobileResponsesConnectionCountUpdated{
+    QStringLiteral("ZRNotificationMobileResponsesConnectionCountUpdated")};
 // A response to the polled question arrived; object: the participant identifier (QString).
-inline const QString kNotificationMobileResponsesResponse = QStringLiteral("ZRNotificationMobileResponsesResponse");
+inline const NotificationName<QString> kNotificationMobileResponsesResponse{
+    QStringLiteral("ZRNotificationMobileResponsesResponse")};
 // The responses of the session's questions were cleared.
-inline const QString kNotificationMobileResponsesResponseCleared = QStringLiteral("ZRNotificationMobileResponsesResponseCleared");
+inline const NotificationName<void> kNotificationMobileResponsesResponseCleared{
+    QStringLiteral("ZRNotificationMobileResponsesResponseCleared")};
 // A chat message arrived; object: the ZRVelaChatMessage.
-inline const QString kNotificationChatMessageReceived = QStringLiteral("ZRNotificationChatMessageReceived");
+inline const NotificationName<ZRVelaChatMessage> kNotificationChatMessageReceived{
+    QStringLiteral("ZRNotificationChatMessageReceived")};
 // The teams of the session changed.
-inline const QString kNotificationTeamsDataUpdated = QStringLiteral("ZRNotificationTeamsDataUpdated");
+inline const NotificationName<void> kNotificationTeamsDataUpdated{QStringLiteral("ZRNotificationTeamsDataUpdated")};
 // Teams were created at the service; user info "count" (int) and "teamType" ("Animals" or "Letters").
-inline const QString kNotificationTeamCreated = QStringLiteral("ZRNotificationTeamCreated");
+inline const NotificationName<void> kNotificationTeamCreated{QStringLiteral("ZRNotificationTeamCreated")};

@@ -204,8 +204,8 @@ void ZRPowerPointMessenger::handleMessageFromPort(long long messageID, const QSt
 }
 
 template <typename Record>
-void ZRPowerPointMessenger::postRecord(const QString& name, const QString& messageString, qsizetype fieldsNeeded,
-                                       const QString& invalidMessageLog)
+void ZRPowerPointMessenger::postRecord(const NotificationName<Record>& name, const QString& messageString,
+                                       qsizetype fieldsNeeded, const QString& invalidMessageLog)
 {
     const ZRMessageFields fields(messageString);
     if (fields.count() < fieldsNeeded) {

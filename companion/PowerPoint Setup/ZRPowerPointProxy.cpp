@@ -388,7 +388,7 @@ void ZRPowerPointProxy::notificationCallback(const Notification& notification)
 
 void ZRPowerPointProxy::themeColorsReceived(const Notification& notification)
 {
-    const auto* themeColors = notification.object<ZRPowerPointThemeColors>();
+    const auto* themeColors = notification.object(kNotificationThemeColors);
     if (!themeColors)
         return;
     setChartColors(themeColors->chartColors);
@@ -398,7 +398,7 @@ void ZRPowerPointProxy::themeColorsReceived(const Notification& notification)
 
 void ZRPowerPointProxy::slideInfoReceived(const Notification& notification)
 {
-    const auto* received = notification.object<ZRSlideInfo>();
+    const auto* received = notification.object(kNotificationSlideInfo);
     if (!received)
         return;
     const ZRSlideInfo info = *received;
@@ -422,7 +422,7 @@ void ZRPowerPointProxy::slideInfoReceived(const Notification& notification)
 
 void ZRPowerPointProxy::presentationInfoReceived(const Notification& notification)
 {
-    const auto* received = notification.object<ZRPresentationInfoWrapper>();
+    const auto* received = notification.object(kNotificationPresentationInfo);
     if (!received)
         return;
     const ZRPresentationInfoWrapper info = *received;
@@ -452,7 +452,7 @@ void ZRPowerPointProxy::presentationInfoReceived(const Notification& notificatio
 
 void ZRPowerPointProxy::refreshFinished(const Notification& notification)
 {
-    const auto* action = notification.object<QString>();
+    const auto* action = notification.object(kNotificationRefreshFinished);
     if (!action || *action != kActionStartSlideShowRefresh)
         return;
     Dispatch::main().async([lifetime = std::weak_ptr(m_lifetime)] {

@@ -22,7 +22,9 @@ class ZRSignInControllerTests : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const QString& name : {kNotificationUserSignedOut, kNotificationAutoSignInFailed, kNotificationAutoSignInNotAttempted})
+        const QStringList names{kNotificationUserSignedOut, kNotificationAutoSignInFailed,
+                                kNotificationAutoSignInNotAttempted};
+        for (const QString& name : names)
             m_tokens.push_back(NotificationCenter::defaultCenter().addObserver(name, [this](const Notification& notification) {
                 m_posted << notification.name();
             }));

@@ -109,7 +109,7 @@ void AppDelegate::applicationDidFinishLaunching()
 
 void AppDelegate::showPowerPointMissing()
 {
-    m_services.logger->log(QStringLiteral("PowerPoint not found"), kSource, 2);
+    m_services.logger->log(QStringLiteral("PowerPoint not found"), kSource, ZRLogLevel::notice);
     ZRSystemRequirementsWindowController requirements;
     if (QWidget* window = requirements.window()) {
         window->adjustSize();
@@ -306,16 +306,16 @@ void AppDelegate::copySharedLibrary()
 {
     const QString& folder = m_services.sharedLibraryFolder;
     if (!makePrivateDirectory(folder)) {
-        m_services.logger->log(QStringLiteral("Error creating shared library directory"), kSource, 3);
+        m_services.logger->log(QStringLiteral("Error creating shared library directory"), kSource, ZRLogLevel::error);
         return;
     }
     const QString resource = m_services.resourceFolder + u'/' + kSharedLibraryResourceName;
     if (!QFileInfo(resource).isFile()) {
-        m_services.logger->log(QStringLiteral("Unable to find ZRSharedLib"), kSource, 3);
+        m_services.logger->log(QStringLiteral("Unable to find ZRSharedLib"), kSource, ZRLogLevel::error);
         return;
     }
     if (!copyFileReplacing(resource, folder + u'/' + kSharedLibraryCopyName))
-        m_services.logger->log(QStringLiteral("Error copying shared library file"), kSource, 3);
+        m_services.logger->log(QStringLiteral("Error copying shared library file"), kSource, ZRLogLevel::error);
 }
 
 AppDelegate::TerminateReply AppDelegate::applicationShouldTerminate()

@@ -18,7 +18,7 @@ ZRRemotePollController& ZRRemotePollController::sharedController()
 void ZRRemotePollController::startRemotePolling()
 {
     m_logger.log(QStringLiteral("Clicker support not started: no clicker receiver was found"),
-                 QStringLiteral("ZRRemotePollController"), 3);
+                 QStringLiteral("ZRRemotePollController"), ZRLogLevel::error);
     if (ZRRemotePollControllerDelegate* delegate = m_delegate.load())
         delegate->displayError(QCoreApplication::translate("ZRRemotePollController", "No clicker receiver was found.",
                                                            "no receiver message"));
@@ -27,6 +27,6 @@ void ZRRemotePollController::startRemotePolling()
 bool ZRRemotePollController::reconnect()
 {
     m_logger.log(QStringLiteral("Clicker reconnect failed: no clicker receiver was found"),
-                 QStringLiteral("ZRRemotePollController"), 3);
+                 QStringLiteral("ZRRemotePollController"), ZRLogLevel::error);
     return false;
 }

@@ -14,7 +14,7 @@ void ZRSignInController::handleAutoSignIn(const QStringList& cookies)
         return;
     }
     ZRLogger::sharedLogger().log(QStringLiteral("Automatic sign-in failed: the sign-in service cannot be reached"),
-                                 QStringLiteral("ZRSignInController"), 3);
+                                 QStringLiteral("ZRSignInController"), ZRLogLevel::error);
     NotificationCenter::defaultCenter().post(kNotificationAutoSignInFailed);
 }
 

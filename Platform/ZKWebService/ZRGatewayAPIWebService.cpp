@@ -22,7 +22,7 @@ ZRGatewayAPIWebService& ZRGatewayAPIWebService::sharedInstance()
 void ZRGatewayAPIWebService::sendFeedback(const QString&, const QString& product, FeedbackCompletion completion)
 {
     m_logger.log(QStringLiteral("Feedback from ") + product + QStringLiteral(" not sent: no service is available"),
-                 QStringLiteral("ZRGatewayAPIWebService"), 3);
+                 QStringLiteral("ZRGatewayAPIWebService"), ZRLogLevel::error);
     m_completionQueue.async([completion = std::move(completion)] {
         if (completion)
             completion(false);

@@ -27,7 +27,6 @@
 namespace {
 
 const QString kSource = QStringLiteral("ZRPowerPointMessenger");
-constexpr int kErrorLevel = 3;
 
 } // namespace
 
@@ -74,7 +73,7 @@ std::shared_ptr<ZRPowerPointProxyProtocol> ZRPowerPointMessenger::proxy() const
 
 void ZRPowerPointMessenger::log(const QString& message)
 {
-    m_logger.log(message, kSource, kErrorLevel);
+    m_logger.log(message, kSource, ZRLogLevel::error);
 }
 
 void ZRPowerPointMessenger::createMessagePort(const QString& folder, const QString& name)

@@ -190,7 +190,7 @@ bool ZRPowerPointProxy::launchPowerPoint()
     if (!m_socketServerListening) {
         m_services.logger->log(QStringLiteral("Socket server not listening on port ") + QString::number(port)
                                    + QStringLiteral(", the add-in is told to use the message port"),
-                               kSource, 3);
+                               kSource, ZRLogLevel::error);
     }
 
     const QString bundleAddIn = m_services.resourceFolder + u'/' + kAddInFileName;
@@ -200,9 +200,9 @@ bool ZRPowerPointProxy::launchPowerPoint()
 
     const bool running = isPowerPointRunning();
     if (running)
-        m_services.logger->log(QStringLiteral("PowerPoint is already running, registering add-in"), kSource, 1);
+        m_services.logger->log(QStringLiteral("PowerPoint is already running, registering add-in"), kSource, ZRLogLevel::progress);
     if (!runScriptFromString(ZRPowerPointScripts::registerAddInScript(m_services.utility->applicationName(), addInPath, running))) {
-        m_services.logger->log(QStringLiteral("Error registering add-in ") + addInPath, kSource, 3);
+        m_services.logger->log(QStringLiteral("Error registering add-in ") + addInPath, kSource, ZRLogLevel::error);
         return false;
     }
 

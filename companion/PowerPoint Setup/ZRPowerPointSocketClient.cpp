@@ -19,7 +19,7 @@ void ZRPowerPointSocketClient::processData(const QByteArray& data)
     if (m_dataParser.messages().isEmpty()) {
         if (m_dataParser.bufferedByteCount() > kMaximumUnfinishedFrameSize) {
             m_logger.log(QStringLiteral("Unfinished frame larger than 16 MiB, closing the connection"),
-                QStringLiteral("ZRPowerPointSocketClient"), 3);
+                QStringLiteral("ZRPowerPointSocketClient"), ZRLogLevel::error);
             m_clientSocket->disconnect();
         }
         return;

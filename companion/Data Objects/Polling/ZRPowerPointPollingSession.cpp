@@ -216,7 +216,7 @@ void ZRPowerPointPollingSession::update(const ZRSlideData& withSlideData)
 {
     const ZRSlideData& d = withSlideData;
     if (!isUUIDText(d.guid)) {
-        m_services.logger->log(QStringLiteral("Slide data with an invalid slide identifier dropped"), kSource, 3);
+        m_services.logger->log(QStringLiteral("Slide data with an invalid slide identifier dropped"), kSource, ZRLogLevel::error);
         return;
     }
     bool hiddenModeAsked = false;
@@ -517,7 +517,7 @@ void ZRPowerPointPollingSession::rebuildResultSlides(const ZRPowerPointResultSli
         m_resultSlides.clear();
         for (ZRResultSlideData slide : message.resultSlideData) {
             if (!isUUIDText(slide.guid)) {
-                m_services.logger->log(QStringLiteral("Result slide with an invalid slide identifier dropped"), kSource, 3);
+                m_services.logger->log(QStringLiteral("Result slide with an invalid slide identifier dropped"), kSource, ZRLogLevel::error);
                 continue;
             }
             if (m_resultSlides.contains(slide.guid))
@@ -716,7 +716,7 @@ void ZRPowerPointPollingSession::drawHotSpotPlot(const QuestionPointer& question
         path = m_services.hotSpotPlotGenerator->plotImage(*hotSpot, {}, final);
     }
     if (!path) {
-        m_services.logger->log(QStringLiteral("No hot-spot plot for the slide"), kSource, 3);
+        m_services.logger->log(QStringLiteral("No hot-spot plot for the slide"), kSource, ZRLogLevel::error);
         return;
     }
     m_services.proxy->runScript(ZRPowerPointMacros::addHotSpotPlotImage(question->guid(), *path));

@@ -30,7 +30,7 @@ TEST(ZRGatewayAPIWebServiceTests, FeedbackIsReportedNotSentOffTheMainThread)
     EXPECT_FALSE(sent);
     EXPECT_FALSE(onMain);
     EXPECT_TRUE(logger.contains(QStringLiteral("Feedback from Velamax dash Mac v 1.0.0 not sent: no service is available"),
-                                QStringLiteral("ZRGatewayAPIWebService"), 3));
+                                QStringLiteral("ZRGatewayAPIWebService"), ZRLogLevel::error));
 }
 
 } // namespace

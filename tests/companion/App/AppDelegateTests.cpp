@@ -162,7 +162,7 @@ TEST_F(AppDelegateTests, WithoutPowerPointShowsTheRequirementsWindowThenQuits)
 
     delegate.applicationDidFinishLaunching();
 
-    EXPECT_TRUE(m_logger.contains(QStringLiteral("PowerPoint not found"), QStringLiteral("AppDelegate"), 2));
+    EXPECT_TRUE(m_logger.contains(QStringLiteral("PowerPoint not found"), QStringLiteral("AppDelegate"), ZRLogLevel::notice));
     EXPECT_EQ(m_events, (QStringList{QStringLiteral("loadPollingSession"), QStringLiteral("stopRemotePolling"), QStringLiteral("quit")}));
     EXPECT_EQ(m_remotePoll.delegate(), &m_remotePollDelegate);
     EXPECT_EQ(title, QStringLiteral("Corvina"));
@@ -196,7 +196,7 @@ TEST_F(AppDelegateTests, WithPowerPointStartsInOrderAndShowsTheToolbarInFront)
     EXPECT_EQ(delegate.aboutMenuItem()->text(), QStringLiteral("About Corvina"));
     EXPECT_EQ(delegate.helpMenuItem()->text(), QStringLiteral("Corvina Help"));
     EXPECT_EQ(delegate.hideAppMenuItem()->text(), QStringLiteral("Hide Corvina"));
-    EXPECT_TRUE(m_logger.contains(QStringLiteral("Unable to find ZRSharedLib"), QStringLiteral("AppDelegate"), 3));
+    EXPECT_TRUE(m_logger.contains(QStringLiteral("Unable to find ZRSharedLib"), QStringLiteral("AppDelegate"), ZRLogLevel::error));
 }
 
 TEST_F(AppDelegateTests, FailedLaunchLeavesThePowerPointWindowWhereItIs)

@@ -473,7 +473,7 @@ TEST_F(ZRSlideContentOperationsTests, FailedSlideInsertLogsAndAddsNothingElse)
 
     ASSERT_EQ(actual.size(), 1);
     EXPECT_EQ(actual.first().name, QStringLiteral("AddSlide"));
-    EXPECT_TRUE(m_logger.contains(QStringLiteral("Error adding slide for question Why?"), QStringLiteral("ZRPowerPointProxy"), 3));
+    EXPECT_TRUE(m_logger.contains(QStringLiteral("Error adding slide for question Why?"), QStringLiteral("ZRPowerPointProxy"), ZRLogLevel::error));
 }
 
 struct FailureLogCase {
@@ -492,7 +492,7 @@ TEST_P(FailureLogTests, FailedRunIsLogged)
 {
     m_runner.setResult({false, -1, {}});
     run(GetParam().operation);
-    EXPECT_TRUE(m_logger.contains(QString::fromUtf8(GetParam().logLine), QStringLiteral("ZRPowerPointProxy"), 3));
+    EXPECT_TRUE(m_logger.contains(QString::fromUtf8(GetParam().logLine), QStringLiteral("ZRPowerPointProxy"), ZRLogLevel::error));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -342,7 +342,7 @@ TEST_F(SlideDataTest, IdentifierThatIsNoUUIDIsDropped)
     EXPECT_TRUE(session->questions().isEmpty());
     EXPECT_TRUE(session->questionsToUpdate().isEmpty());
     EXPECT_TRUE(logger.contains(QStringLiteral("Slide data with an invalid slide identifier dropped"),
-                                QStringLiteral("ZRPowerPointPollingSession"), 3));
+                                QStringLiteral("ZRPowerPointPollingSession"), ZRLogLevel::error));
 }
 
 TEST_F(SlideDataTest, HiddenModePhraseSwitchesToTheBlinkingIndicator)

@@ -22,3 +22,21 @@ inline const NotificationName<ZRVelaChatMessage> kNotificationChatMessageReceive
 inline const NotificationName<void> kNotificationTeamsDataUpdated{QStringLiteral("ZRNotificationTeamsDataUpdated")};
 // Teams were created at the service; user info "count" (int) and "teamType" ("Animals" or "Letters").
 inline const NotificationName<void> kNotificationTeamCreated{QStringLiteral("ZRNotificationTeamCreated")};
+// Posted on the default centre by the mobile-responses session client; no object.
+// A session at the service connected.
+inline const NotificationName<void> kNotificationMobileResponsesConnected{
+    QStringLiteral("ZRNotificationMobileResponsesConnected")};
+// The session at the service disconnected.
+inline const NotificationName<void> kNotificationMobileResponsesDisconnected{
+    QStringLiteral("ZRNotificationMobileResponsesDisconnected")};
+// The connection to the running session was lost unexpectedly.
+inline const NotificationName<void> kNotificationMobileResponsesLostConnection{
+    QStringLiteral("ZRNotificationMobileResponsesLostConnection")};
+// The session's polled question changed.
+inline const NotificationName<void> kNotificationMobileResponsesPolledQuestionChanged{
+    QStringLiteral("ZRNotificationMobileResponsesPolledQuestionChanged")};
+// The session at the service ended.
+inline const NotificationName<void> kNotificationMobileResponsesSessionEnded{
+    QStringLiteral("ZRNotificationMobileResponsesSessionEnded")};
+// The gateway's course list changed.
+inline const NotificationName<void> kNotificationCourseListUpdated{QStringLiteral("ZRNotificationCourseListUpdated")};

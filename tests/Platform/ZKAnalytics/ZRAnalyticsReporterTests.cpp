@@ -1,3 +1,4 @@
+#include "ScopedUmask.h"
 #include "ZRAnalyticsReporter.h"
 
 #include <QFile>
@@ -39,6 +40,27 @@ TEST(ZRAnalyticsReporterTests, WritesReportsAsLinesOnlyWhileStartedAndEnabled)
     EXPECT_EQ(eventsIn(reporter.reportFilePath()),
               (QStringList{QStringLiteral("start"), QStringLiteral("powerPointVersion\t16.80"),
                            QStringLiteral("user\tuser 1\ttrue"), QStringLiteral("stop")}));
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat status {};
+    ::lstat(QFile::encodeName(path).constData(), &status);
+    return status.st_mode & 07777;
+}
+
+TEST(ZRAnalyticsReporterTests, FoldersAndReportFileAreOwnerOnly)
+{
+    const ScopedUmask umask(022);
+    QTemporaryDir folder;
+    ZRAnalyticsReporter reporter;
+    reporter.setStorageDirectory(folder.filePath(QStringLiteral("Halcyra/Analytics")));
+
+    reporter.start();
+
+    EXPECT_EQ(modeOf(folder.filePath(QStringLiteral("Halcyra"))), mode_t(0700));
+    EXPECT_EQ(modeOf(folder.filePath(QStringLiteral("Halcyra/Analytics"))), mode_t(0700));
+    EXPECT_EQ(modeOf(reporter.reportFilePath()), mode_t(0600));
 }
 
 TEST(ZRAnalyticsReporterTests, DoesNotStartWithoutAFolder)

@@ -77,8 +77,8 @@ int exitCode(int status)
 std::optional<int> readUntilExit(pid_t pid, int output, std::chrono::steady_clock::time_point deadline,
                                  QByteArray& text)
 {
-    constexpr std::chrono::milliseconds kLongestPoll{50};
-    std::chrono::milliseconds pollTime{1};
+    constexpr std::chrono::microseconds kLongestPoll{50000};
+    std::chrono::microseconds pollTime{50};
     bool pipeOpen = true;
     for (;;) {
         if (pipeOpen)
@@ -96,10 +96,12 @@ std::optional<int> readUntilExit(pid_t pid, int output, std::chrono::steady_cloc
         const auto now = std::chrono::steady_clock::now();
         if (now >= deadline)
             return std::nullopt;
-        // Woken by output at once; the exit is looked for at least every kLongestPoll.
+        // Woken by output at once; the exit is looked for soon after the output ends, and at
+        // least every kLongestPoll.
         pollfd ready{output, POLLIN, 0};
-        const auto wait = std::min(pollTime, std::chrono::ceil<std::chrono::milliseconds>(deadline - now));
-        ::poll(pipeOpen ? &ready : nullptr, pipeOpen ? 1 : 0, static_cast<int>(wait.count()));
+        const auto wait = std::min(pollTime, std::chrono::ceil<std::chrono::microseconds>(deadline - now));
+        const timespec waitTime{static_cast<time_t>(wait.count() / 1000000), static_cast<long>(wait.count() % 1000000) * 1000};
+        ::ppoll(pipeOpen ? &ready : nullptr, pipeOpen ? 1 : 0, &waitTime, nullptr);
         pollTime = std::min(pollTime * 2, kLongestPoll);
     }
 }

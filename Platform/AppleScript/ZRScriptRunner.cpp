@@ -176,6 +176,6 @@ ZRScriptRunResult ZRScriptRunner::runScript(const QString& script)
     ::kill(-pid, SIGKILL);
     waitForExit(pid);
     m_logger.log(QStringLiteral("The script runner did not finish within %1 seconds and was ended").arg(timeout.count() / 1000.0),
-                 kSource, 3);
+                 kSource, ZRLogLevel::error);
     return result;
 }

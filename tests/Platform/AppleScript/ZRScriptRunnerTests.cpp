@@ -107,7 +107,7 @@ TEST_F(ZRScriptRunnerTests, RunnerStillRunningAtTheTimeOutIsEndedAsAFailure)
     EXPECT_FALSE(result.succeeded());
     EXPECT_EQ(QString::fromUtf8(result.standardOutput), script);
     EXPECT_TRUE(m_logger.contains(QStringLiteral("The script runner did not finish within 0.2 seconds and was ended"),
-                                  QStringLiteral("ZRScriptRunner"), 3));
+                                  QStringLiteral("ZRScriptRunner"), ZRLogLevel::error));
     const qint64 sleeper = processIdIn(m_folder.filePath(QStringLiteral("sleeper")));
     ASSERT_GT(sleeper, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return hasEnded(sleeper); }, 5000));

@@ -141,7 +141,7 @@ TEST(ZRProgressDisplayTimeoutTests, TimeOutCountsFromTheLastMessageOfTheAddIn)
 
     EXPECT_TRUE(runningAfterHeardFrom);
     ASSERT_EQ(logger.entries().size(), 1);
-    EXPECT_EQ(logger.entries().first().level, 3);
+    EXPECT_EQ(logger.entries().first().level, ZRLogLevel::error);
 }
 
 } // namespace

@@ -110,7 +110,7 @@ TEST_F(SocketServerTests, KeepsServingAfterRunningOutOfDescriptors)
     const auto acceptErrors = [&] {
         qsizetype count = 0;
         for (const auto& entry : m_logger.entries())
-            count += entry.message.startsWith(u"Error accepting a connection, ") && entry.level == 3 ? 1 : 0;
+            count += entry.message.startsWith(u"Error accepting a connection, ") && entry.level == ZRLogLevel::error ? 1 : 0;
         return count;
     };
     LoopbackClient client;

@@ -1,6 +1,7 @@
 #include "ZRProgressDisplayController.h"
 
 #include "Dispatch.h"
+#include "WindowPlacement.h"
 #include "ZRLogger.h"
 #include "ZRNamedColors.h"
 #include "ZRProductConstants.h"
@@ -16,6 +17,7 @@
 namespace {
 
 const QString kSource = QStringLiteral("ZRProgressDisplayController");
+constexpr int kMinimumWidth = 320;
 
 } // namespace
 
@@ -46,7 +48,7 @@ ZRProgressDisplayController::ZRProgressDisplayController(ZRLoggerProtocol& logge
     layout->setContentsMargins(20, 20, 20, 20);
     layout->addWidget(m_progressIndicator);
     layout->addWidget(m_progressText);
-    m_dialog->setFixedSize(320, 110);
+    m_dialog->setMinimumWidth(kMinimumWidth);
 }
 
 ZRProgressDisplayController::~ZRProgressDisplayController() = default;
@@ -104,6 +106,11 @@ void ZRProgressDisplayController::startProgress(const QString& text)
     m_progressIndicator->setRange(0, 0);
     m_progressText->setText(text);
     m_progressText->setAccessibleName(text);
+    // The window fits each text and opens centred.
+    if (!m_dialog->isVisible()) {
+        m_dialog->adjustSize();
+        WindowPlacement::center(m_dialog);
+    }
 }
 
 void ZRProgressDisplayController::stopProgress()

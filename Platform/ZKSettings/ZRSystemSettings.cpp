@@ -15,6 +15,29 @@ void ZRSystemSettings::setCookies(const QStringList& cookies)
     setValue(QStringLiteral("cookies"), cookies);
 }
 
+std::optional<QStringList> ZRSystemSettings::savedCookies() const
+{
+    const QVariant stored = value(QStringLiteral("savedCookies"), QVariant());
+    if (!stored.isValid() || stored.isNull())
+        return std::nullopt;
+    return stored.toStringList();
+}
+
+void ZRSystemSettings::setSavedCookies(const std::optional<QStringList>& cookies)
+{
+    setValue(QStringLiteral("savedCookies"), cookies ? QVariant(*cookies) : QVariant());
+}
+
+QVariantMap ZRSystemSettings::offlineAccount() const
+{
+    return value(QStringLiteral("offlineAccount"), QVariantMap()).toMap();
+}
+
+void ZRSystemSettings::setOfflineAccount(const QVariantMap& account)
+{
+    setValue(QStringLiteral("offlineAccount"), account);
+}
+
 QString ZRSystemSettings::powerPointApplicationPath() const
 {
     return value(QStringLiteral("powerPointApplicationPath"), QString()).toString();

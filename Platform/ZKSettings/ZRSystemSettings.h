@@ -4,6 +4,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
+
+#include <optional>
 
 // Settings of the installation rather than of the user's taste.
 class ZRSystemSettings : public ZRSettingsGroup
@@ -18,6 +21,15 @@ public:
     // The sign-in cookies automatic sign-in uses; kept only in this owner-only file.
     QStringList cookies() const;
     void setCookies(const QStringList& cookies);
+    // Cookies the sign-in keeps for itself; while present, a sign-in leaves cookies() as they are.
+    // Absent unless set; none clears them.
+    std::optional<QStringList> savedCookies() const;
+    void setSavedCookies(const std::optional<QStringList>& cookies);
+
+    // The local presenter account of "Work offline" (user id, names, e-mail); empty when there is
+    // none. Kept only in this owner-only file.
+    QVariantMap offlineAccount() const;
+    void setOfflineAccount(const QVariantMap& account);
 
     // The PowerPoint application bundle to use instead of the usual one; empty when unset.
     QString powerPointApplicationPath() const;

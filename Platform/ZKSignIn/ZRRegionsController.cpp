@@ -1,6 +1,7 @@
 #include "ZRRegionsController.h"
 
 #include "ZRLogger.h"
+#include "ZRServerURLs.h"
 
 void ZRRegionsController::setupRegions(const std::function<void()>& completion)
 {
@@ -8,4 +9,9 @@ void ZRRegionsController::setupRegions(const std::function<void()>& completion)
                                  QStringLiteral("ZRRegionsController"), 1);
     if (completion)
         completion();
+}
+
+QList<ZRRegion> ZRRegionsController::regions()
+{
+    return {ZRServerURLs::defaultRegion()};
 }

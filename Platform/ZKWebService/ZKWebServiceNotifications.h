@@ -14,3 +14,16 @@ inline const QString kNotificationChatMessageReceived = QStringLiteral("ZRNotifi
 inline const QString kNotificationTeamsDataUpdated = QStringLiteral("ZRNotificationTeamsDataUpdated");
 // Teams were created at the service; user info "count" (int) and "teamType" ("Animals" or "Letters").
 inline const QString kNotificationTeamCreated = QStringLiteral("ZRNotificationTeamCreated");
+// Posted on the default centre by the mobile-responses session client; no object.
+// A session at the service connected.
+inline const QString kNotificationMobileResponsesConnected = QStringLiteral("ZRNotificationMobileResponsesConnected");
+// The session at the service disconnected.
+inline const QString kNotificationMobileResponsesDisconnected = QStringLiteral("ZRNotificationMobileResponsesDisconnected");
+// The connection to the running session was lost unexpectedly.
+inline const QString kNotificationMobileResponsesLostConnection = QStringLiteral("ZRNotificationMobileResponsesLostConnection");
+// The session's polled question changed.
+inline const QString kNotificationMobileResponsesPolledQuestionChanged = QStringLiteral("ZRNotificationMobileResponsesPolledQuestionChanged");
+// The session at the service ended.
+inline const QString kNotificationMobileResponsesSessionEnded = QStringLiteral("ZRNotificationMobileResponsesSessionEnded");
+// The gateway's course list changed.
+inline const QString kNotificationCourseListUpdated = QStringLiteral("ZRNotificationCourseListUpdated");

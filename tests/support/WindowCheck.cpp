@@ -1,7 +1,8 @@
 #include "WindowCheck.h"
 
+#include "WindowScreenshot.h"
+
 #include <QAbstractScrollArea>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -57,7 +58,8 @@ void checkLabel(const QLabel* label, const QWidget* window)
     EXPECT_TRUE(shownWhole(label, window)) << "a label lies partly outside its parent";
 }
 
-QString screenshotPath(const QString& part)
+// <test suite>.<test name>[-<part>], in a subfolder named after the platform unless it is xcb.
+QString screenshotName(const QString& part)
 {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     QString name = test ? QString::fromUtf8(test->test_suite_name()) + u'.' + QString::fromUtf8(test->name())
@@ -66,11 +68,9 @@ QString screenshotPath(const QString& part)
         name += u'-' + part;
     // Parameterised names hold slashes.
     name.replace(u'/', u'_');
-    QString folder = QStringLiteral(CORVINA_SCREENSHOT_FOLDER);
     if (const QString platform = QGuiApplication::platformName(); platform != QStringLiteral("xcb"))
-        folder += u'/' + platform;
-    QDir().mkpath(folder);
-    return folder + u'/' + name + QStringLiteral(".png");
+        name.prepend(platform + u'/');
+    return name;
 }
 
 } // namespace
@@ -95,8 +95,8 @@ void checkShownWindow(QWidget* window, const QString& part)
             checkLabel(label, window);
     }
 
-    const QString path = screenshotPath(part);
-    EXPECT_TRUE(window->grab().save(path)) << "cannot write " << text(path);
+    const QString name = screenshotName(part);
+    EXPECT_TRUE(saveWindowScreenshot(*window, name)) << "cannot write the picture " << text(name);
 }
 
 void expectCentred(const QWidget* window, const QWidget* parent)

@@ -7,6 +7,7 @@
 #include "ZRProductConstants.h"
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -49,6 +50,7 @@ ZRProgressDisplayController::ZRProgressDisplayController(ZRLoggerProtocol& logge
     layout->addWidget(m_progressIndicator);
     layout->addWidget(m_progressText);
     m_dialog->setMinimumWidth(kMinimumWidth);
+    m_dialog->installEventFilter(this);
 }
 
 ZRProgressDisplayController::~ZRProgressDisplayController() = default;
@@ -99,6 +101,13 @@ void ZRProgressDisplayController::finish(unsigned session)
         m_dialog->done(0);
     else
         m_dialog->hide();
+}
+
+bool ZRProgressDisplayController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_dialog && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        return true;
+    return WindowController::eventFilter(watched, event);
 }
 
 void ZRProgressDisplayController::startProgress(const QString& text)

@@ -3,6 +3,7 @@
 #include "ZRProgressDisplayController.h"
 
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -39,5 +40,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TextCase{"short", "Refreshing Slides"},
                       TextCase{"long", "Converting the slides of a presentation made with an earlier version of the add-in"}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
+// The window has no cancel button: only the end of the work closes it.
+TEST(ZRProgressDisplayKeyTests, EscapeDoesNotEndTheModalRun)
+{
+    RecordingLogger logger;
+    ZRProgressDisplayController controller(logger, 5s);
+    bool stillRunning = false;
+    QTimer::singleShot(0, [&] {
+        QTest::keyClick(controller.window(), Qt::Key_Escape);
+        QTimer::singleShot(50, [&] {
+            stillRunning = controller.isModalRunning() && controller.window()->isVisible();
+            controller.hideModalProgress();
+        });
+    });
+
+    controller.showModalProgress(QStringLiteral("Refreshing Slides"));
+
+    EXPECT_TRUE(stillRunning);
+    EXPECT_TRUE(logger.entries().isEmpty());
+}
 
 } // namespace

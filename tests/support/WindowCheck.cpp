@@ -26,7 +26,7 @@ std::string text(const QString& value)
     return value.toStdString();
 }
 
-// The part of the label that its ancestors up to the window let through; a scroll area's
+// Whether every ancestor up to the window shows the whole label; a scroll area's
 // content may lie outside its viewport on purpose.
 bool shownWhole(const QLabel* label, const QWidget* window)
 {

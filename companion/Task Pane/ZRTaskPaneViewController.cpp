@@ -37,6 +37,6 @@ void ZRTaskPaneViewController::viewDidLoad()
 
 void ZRTaskPaneViewController::notificationCallback(const Notification& notification)
 {
-    if (const bool* visible = notification.object<bool>())
+    if (const bool* visible = notification.object(kNotificationTaskPaneVisibilityChanged))
         m_windowVisible = *visible;
 }

@@ -7,6 +7,7 @@
 #include "ZRPowerPointNotifications.h"
 #include "ZRPowerPointProxy.h"
 #include "ZRPowerPointResultSlideMessage.h"
+#include "ZRQuestion.h"
 #include "ZRSettingsController.h"
 #include "ZRSimulatedPolling.h"
 #include "ZRSlideData.h"
@@ -74,21 +75,21 @@ void ZRPowerPointPollingSession::notificationCallback(const Notification& notifi
 {
     const QString& name = notification.name();
     if (name == kNotificationSlideData) {
-        if (const auto* data = notification.object<ZRSlideData>())
+        if (const auto* data = notification.object(kNotificationSlideData))
             update(*data);
     } else if (name == kNotificationRefreshStarted) {
         m_unsupportedFeatureHandler.reset();
     } else if (name == kNotificationRefreshFinished) {
-        const auto* action = notification.object<QString>();
+        const auto* action = notification.object(kNotificationRefreshFinished);
         refreshFinished(action && *action == kStartSlideShowRefreshAction);
     } else if (name == kNotificationApplyAllPowerPointSlideAndChartSettings) {
-        if (const auto* settings = notification.object<ZRSoftwareSettings>())
+        if (const auto* settings = notification.object(kNotificationApplyAllPowerPointSlideAndChartSettings))
             applyAllSlideAndChartSettings(*settings);
     } else if (name == kNotificationApplyAllPowerPointCountdownSettings) {
-        if (const auto* settings = notification.object<ZRSoftwareSettings>())
+        if (const auto* settings = notification.object(kNotificationApplyAllPowerPointCountdownSettings))
             applyAllCountdownSettings(*settings);
     } else if (name == kNotificationResultSlideGUIDs) {
-        if (const auto* message = notification.object<ZRPowerPointResultSlideMessage>())
+        if (const auto* message = notification.object(kNotificationResultSlideGUIDs))
             rebuildResultSlides(*message);
     } else if (name == kNotificationSlideShowSlideChanged) {
         if (currentlyPolledQuestion() && !isAnyTaskInProgress())
@@ -98,10 +99,10 @@ void ZRPowerPointPollingSession::notificationCallback(const Notification& notifi
             closePolling();
         clearResults();
     } else if (name == kNotificationSlideHorizontalChartDataUpdated) {
-        if (const auto* data = notification.object<ZRSlideHorizontalChartData>())
+        if (const auto* data = notification.object(kNotificationSlideHorizontalChartDataUpdated))
             updateHorizontalChartData(*data);
     } else if (name == kNotificationHotSpotQuestionData) {
-        if (const auto* data = notification.object<ZRHotSpotQuestionData>())
+        if (const auto* data = notification.object(kNotificationHotSpotQuestionData))
             updateHotSpotAreas(*data);
     } else {
         ZRVelaPollingSession::notificationCallback(notification);
@@ -153,4 +154,17 @@ QList<ZRVelaPollingSession::QuestionPointer> ZRPowerPointPollingSession::chartsT
 {
     const std::scoped_lock lock(threadLock());
     return m_chartsToUpdate;
+}
+
+ZRVelaPollingSession::QuestionPointer ZRPowerPointPollingSession::questionSnapshot(const QuestionPointer& question) const
+{
+    if (!question)
+        return {};
+    const std::scoped_lock lock(threadLock());
+    QuestionPointer snapshot = ZRQuestion::fromJson(question->toJson());
+    if (!snapshot)
+        return {};
+    snapshot->setResults(question->results());
+    snapshot->setResponses(question->responses());
+    return snapshot;
 }

@@ -184,6 +184,37 @@ void MessagePort::stop()
         unlink(path.constData());
 }
 
+bool MessagePort::deliverMessages(QByteArray& buffer, const MessageCallback& onMessage, const LogCallback& log)
+{
+    qsizetype offset = 0;
+    while (buffer.size() - offset >= static_cast<qsizetype>(kHeaderLength)) {
+        const char* header = buffer.constData() + offset;
+        const auto messageID = static_cast<std::int32_t>(readBigEndian32(header));
+        const std::uint32_t length = readBigEndian32(header + 4);
+        if (length > kMaximumMessageLength) {
+            log(QStringLiteral("Message port message %1 announces %2 bytes, more than %3; connection closed")
+                    .arg(messageID)
+                    .arg(length)
+                    .arg(kMaximumMessageLength));
+            onMessage(messageID, std::nullopt);
+            buffer.clear();
+            return false;
+        }
+        if (buffer.size() - offset - static_cast<qsizetype>(kHeaderLength) < static_cast<qsizetype>(length))
+            break;
+        onMessage(messageID, buffer.mid(offset + static_cast<qsizetype>(kHeaderLength), length));
+        offset += static_cast<qsizetype>(kHeaderLength + length);
+    }
+    buffer.remove(0, offset);
+    return true;
+}
+
+void MessagePort::deliverUnfinishedMessage(const QByteArray& buffer, const MessageCallback& onMessage)
+{
+    if (buffer.size() >= static_cast<qsizetype>(sizeof(std::int32_t)))
+        onMessage(static_cast<std::int32_t>(readBigEndian32(buffer.constData())), std::nullopt);
+}
+
 void MessagePort::serve()
 {
     std::vector<Connection> connections;
@@ -192,35 +223,9 @@ void MessagePort::serve()
 
     const auto endConnection = [&](size_t index) {
         const Connection& connection = connections[index];
-        if (connection.buffer.size() >= static_cast<qsizetype>(sizeof(std::int32_t)))
-            m_onMessage(static_cast<std::int32_t>(readBigEndian32(connection.buffer.constData())), std::nullopt);
+        deliverUnfinishedMessage(connection.buffer, m_onMessage);
         close(connection.socket);
         connections.erase(connections.begin() + static_cast<std::ptrdiff_t>(index));
-    };
-
-    // Hands every complete message in the buffer to the callback; false ends the connection.
-    const auto deliver = [&](Connection& connection) {
-        qsizetype offset = 0;
-        while (connection.buffer.size() - offset >= static_cast<qsizetype>(kHeaderLength)) {
-            const char* header = connection.buffer.constData() + offset;
-            const auto messageID = static_cast<std::int32_t>(readBigEndian32(header));
-            const std::uint32_t length = readBigEndian32(header + 4);
-            if (length > kMaximumMessageLength) {
-                m_log(QStringLiteral("Message port message %1 announces %2 bytes, more than %3; connection closed")
-                          .arg(messageID)
-                          .arg(length)
-                          .arg(kMaximumMessageLength));
-                m_onMessage(messageID, std::nullopt);
-                connection.buffer.clear();
-                return false;
-            }
-            if (connection.buffer.size() - offset - static_cast<qsizetype>(kHeaderLength) < static_cast<qsizetype>(length))
-                break;
-            m_onMessage(messageID, connection.buffer.mid(offset + static_cast<qsizetype>(kHeaderLength), length));
-            offset += static_cast<qsizetype>(kHeaderLength + length);
-        }
-        connection.buffer.remove(0, offset);
-        return true;
     };
 
     const auto acceptPeers = [&] {
@@ -274,7 +279,7 @@ void MessagePort::serve()
             while (count < 0 && errno == EINTR);
             if (count > 0) {
                 connection.buffer.append(chunk.data(), count);
-                if (!deliver(connection))
+                if (!deliverMessages(connection.buffer, m_onMessage, m_log))
                     ended.push_back(i);
             } else if (count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
                 ended.push_back(i);

@@ -40,13 +40,14 @@ ZRPowerPointMessenger::ZRPowerPointMessenger(const QString& messagePortFolder, N
     , m_logger(logger)
     , m_socketServer(std::make_unique<ZRPowerPointSocketServer>(logger))
 {
-    m_socketServer->setDelegate(std::shared_ptr<ZRPowerPointSocketServerDelegate>(m_delegateLifetime, this));
+    m_socketServer->setDelegate(m_lifetime.handle<ZRPowerPointSocketServerDelegate>(this));
     createMessagePort(messagePortFolder, m_settings.systemSettings().webAddInIdentifier());
 }
 
 ZRPowerPointMessenger::~ZRPowerPointMessenger()
 {
     // Both channels end before the rest of the messenger, so no message finds it half gone.
+    m_lifetime.end();
     m_socketServer.reset();
     m_messagePort.reset();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LifetimeGuard.h"
 #include "MessagePort.h"
 #include "ZRLogger.h"
 #include "ZRPowerPointSocketServer.h"
@@ -44,6 +45,8 @@ public:
 
     // The socket server's messages.
     void handleMessage(long long messageID, const QString& messageString) override;
+    // The message port's messages: UTF-8 text, "&quot;" read as a double quote.
+    void handleMessagePortData(std::int32_t messageID, const std::optional<QByteArray>& data);
 
 private:
     // Posts Record::fromFields of the text, or drops a text of too few fields (logged when a
@@ -52,7 +55,6 @@ private:
     void postRecord(const QString& name, const QString& messageString, qsizetype fieldsNeeded,
                     const QString& invalidMessageLog = {});
     void createMessagePort(const QString& folder, const QString& name);
-    void handleMessagePortData(std::int32_t messageID, const std::optional<QByteArray>& data);
     void startSlideShowRefresh();
     void showDemotedSlidesAlert(const QString& slides);
     void log(const QString& message);
@@ -63,8 +65,8 @@ private:
     ZRSettingsController& m_settings;
     ZRAnalyticsReporting& m_analyticsReporter;
     ZRLoggerProtocol& m_logger;
-    // The server holds the messenger weakly through this: it expires with the messenger.
-    std::shared_ptr<int> m_delegateLifetime = std::make_shared<int>();
+    // The server reaches the messenger through a handle of it, held while a message is handled.
+    LifetimeGuard m_lifetime;
     std::unique_ptr<ZRPowerPointSocketServer> m_socketServer;
     mutable std::mutex m_proxyMutex;
     std::shared_ptr<ZRPowerPointProxyProtocol> m_proxy;

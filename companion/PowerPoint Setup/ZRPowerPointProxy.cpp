@@ -34,7 +34,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 namespace {
 
@@ -86,7 +85,6 @@ ZRPowerPointProxy::Services::Services()
 ZRPowerPointProxy::ZRPowerPointProxy(Services services)
     : ZRSlideContentOperations(contentServices(services))
     , m_services(std::move(services))
-    , m_lifetime(std::make_shared<ZRPowerPointProxy*>(this))
 {
     observeNotifications();
     m_settingsToken = m_services.center->addObserver(kNotificationSettingChanged,
@@ -97,10 +95,7 @@ ZRPowerPointProxy::~ZRPowerPointProxy()
 {
     m_settingsToken = {};
     m_notificationTokens.clear();
-    const std::weak_ptr<ZRPowerPointProxy*> lifetime = m_lifetime;
-    m_lifetime.reset();
-    while (!lifetime.expired())
-        std::this_thread::yield();
+    m_lifetime.end();
 }
 
 ZRSlideContentOperations::Services ZRPowerPointProxy::contentServices(const Services& services)
@@ -331,9 +326,9 @@ void ZRPowerPointProxy::startSlideShow(bool fromPowerPoint)
     m_slideShowStarting = true;
     m_sendCurrentSlideInfoNotification = false;
     if (!m_eventsSupported || fromPowerPoint) {
-        Dispatch::main().async([lifetime = std::weak_ptr(m_lifetime), fromPowerPoint] {
-            if (const auto proxy = lifetime.lock())
-                (*proxy)->startRefreshForSlideshow(fromPowerPoint);
+        Dispatch::main().async([this, alive = m_lifetime.handle(this), fromPowerPoint] {
+            if (!alive.expired())
+                startRefreshForSlideshow(fromPowerPoint);
         });
         return;
     }
@@ -347,11 +342,11 @@ void ZRPowerPointProxy::startSlideShow(bool fromPowerPoint)
 void ZRPowerPointProxy::startRefreshForSlideshow(bool fromPowerPoint)
 {
     const QString text = QCoreApplication::translate("ZRPowerPointProxy", "Refreshing Slides", "progress text");
-    progressDisplay().showModalProgress(text, [lifetime = std::weak_ptr(m_lifetime), fromPowerPoint] {
-        const auto alive = lifetime.lock();
-        if (!alive)
+    progressDisplay().showModalProgress(text, [handle = m_lifetime.handle(this), fromPowerPoint] {
+        const auto held = handle.lock();
+        if (!held)
             return;
-        ZRPowerPointProxy& proxy = **alive;
+        ZRPowerPointProxy& proxy = *held;
         proxy.m_sendCurrentSlideInfoNotification = fromPowerPoint && !proxy.m_slideShowStartedFromToolbar;
         proxy.runScript(ZRPowerPointMacros::sendThemeColors(kActionRefreshRequestThemeColors));
         proxy.runScript(ZRPowerPointMacros::getPresentationInfo(kActionStartSlideShowRefresh));
@@ -455,9 +450,9 @@ void ZRPowerPointProxy::refreshFinished(const Notification& notification)
     const auto* action = notification.object<QString>();
     if (!action || *action != kActionStartSlideShowRefresh)
         return;
-    Dispatch::main().async([lifetime = std::weak_ptr(m_lifetime)] {
-        if (const auto proxy = lifetime.lock())
-            (*proxy)->progressDisplay().hideModalProgress();
+    Dispatch::main().async([this, alive = m_lifetime.handle(this)] {
+        if (!alive.expired())
+            progressDisplay().hideModalProgress();
     });
     if (!m_eventsSupported) {
         runScript(ZRPowerPointMacros::sendCurrentSlideInfo(kActionStartSlideShow));
@@ -477,8 +472,8 @@ void ZRPowerPointProxy::repostSlideInfoLater()
     if (!info)
         return;
     info->action = kActionPowerPointEvent;
-    Dispatch::global().asyncAfter(kSlideInfoRepostDelay, [lifetime = std::weak_ptr(m_lifetime), info = *info] {
-        if (const auto proxy = lifetime.lock())
-            (*proxy)->m_services.center->post(kNotificationSlideInfo, info);
+    Dispatch::global().asyncAfter(kSlideInfoRepostDelay, [proxy = m_lifetime.handle(this), info = *info] {
+        if (const auto held = proxy.lock())
+            held->m_services.center->post(kNotificationSlideInfo, info);
     });
 }

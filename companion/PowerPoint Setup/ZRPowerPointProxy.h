@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LifetimeGuard.h"
 #include "ObserverToken.h"
 #include "ZRPowerPointMacro.h"
 #include "ZRPowerPointProxyProtocol.h"
@@ -171,8 +172,9 @@ private:
     std::optional<ZRPresentationInfoWrapper> m_currentPresentationInfo;
     QList<QColor> m_chartColors;
     QColor m_labelColor = Qt::black;
-    // Work queued for later holds it weakly; the destructor waits until nothing holds it.
-    std::shared_ptr<ZRPowerPointProxy*> m_lifetime;
+    // Work queued on the main thread checks it; work on other threads holds it, and the
+    // destructor waits until that work has let go.
+    LifetimeGuard m_lifetime;
     std::vector<ObserverToken> m_notificationTokens;
     ObserverToken m_settingsToken;
 };

@@ -184,7 +184,7 @@ void ZRPowerPointSocketServer::didAcceptNewSocket(asio::ip::tcp::socket socket)
 
 void ZRPowerPointSocketServer::startRead(const std::shared_ptr<ZRSocketConnection>& connection)
 {
-    connection->read([this, connection](const std::error_code& error, const QByteArray& data) {
+    connection->read([this, connection](const std::error_code& error, QByteArrayView data) {
         if (error)
             socketDidDisconnect(connection);
         else
@@ -192,7 +192,7 @@ void ZRPowerPointSocketServer::startRead(const std::shared_ptr<ZRSocketConnectio
     });
 }
 
-void ZRPowerPointSocketServer::didRead(const std::shared_ptr<ZRSocketConnection>& connection, const QByteArray& data)
+void ZRPowerPointSocketServer::didRead(const std::shared_ptr<ZRSocketConnection>& connection, QByteArrayView data)
 {
     if (const auto& identifier = connection->userValue()) {
         std::shared_ptr<ZRPowerPointSocketClient> client;

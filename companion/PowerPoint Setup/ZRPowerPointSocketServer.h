@@ -3,6 +3,7 @@
 #include "ZRLogger.h"
 #include "ZRPowerPointSocketServerDelegate.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 
@@ -56,7 +57,7 @@ private:
     void acceptNext(const std::shared_ptr<Listener>& listener, asio::ip::tcp::acceptor& acceptor);
     void didAcceptNewSocket(asio::ip::tcp::socket socket);
     void startRead(const std::shared_ptr<ZRSocketConnection>& connection);
-    void didRead(const std::shared_ptr<ZRSocketConnection>& connection, const QByteArray& data);
+    void didRead(const std::shared_ptr<ZRSocketConnection>& connection, QByteArrayView data);
     void socketDidDisconnect(const std::shared_ptr<ZRSocketConnection>& connection);
     static void closeListener(const std::shared_ptr<Listener>& listener);
 

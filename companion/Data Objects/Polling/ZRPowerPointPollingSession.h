@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LifetimeGuard.h"
 #include "ObserverToken.h"
 #include "ZRResultSlideData.h"
 #include "ZRResults.h"
@@ -122,6 +123,6 @@ private:
     std::atomic_bool m_pagingAvailable = false;
     ZRUnsupportedFeatureHandler m_unsupportedFeatureHandler;
     // Queued main-thread work checks it is still alive.
-    std::shared_ptr<char> m_lifetime = std::make_shared<char>();
+    LifetimeGuard m_lifetime;
     std::vector<ObserverToken> m_observers;
 };

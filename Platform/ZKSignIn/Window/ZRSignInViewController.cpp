@@ -138,6 +138,7 @@ void ZRSignInViewController::signInAtService()
     m_serviceStatusLabel->setText(ZRSignInController::signIn(m_emailField->text(), m_passwordField->text()));
     m_serviceStatusLabel->show();
     m_passwordField->clear();
+    window()->adjustSize();
 }
 
 void ZRSignInViewController::workOffline()
@@ -145,6 +146,8 @@ void ZRSignInViewController::workOffline()
     const std::optional<QString> error =
         ZRSignInController::signInOffline(m_firstNameField->text(), m_lastNameField->text(), m_offlineEmailField->text());
     m_offlineStatusLabel->setVisible(error.has_value());
-    if (error)
+    if (error) {
         m_offlineStatusLabel->setText(*error);
+        window()->adjustSize();
+    }
 }

@@ -38,31 +38,41 @@ ZREndSessionPromptHandler::ZREndSessionPromptHandler(NotificationCenter& center,
 
 void ZREndSessionPromptHandler::prompt(int raw)
 {
-    const auto action = static_cast<ZREndMobileResponsesAction>(raw);
-    const bool atService = m_webService.sessionRunning();
-    const QString message = atService
-        ? tr("Are you sure you want to end this session?", "alert message text")
-        : tr("Are you sure you want to end this simulated session?", "alert message text");
-    const int answer = ZRAlertHandler::showAlert(tr("End Session", "alert title text"), message,
+    if (!m_webService.sessionRunning()) {
+        // A simulated session: nothing runs at the service, and the presenter already chose to end it.
+        ZRLogger::sharedLogger().log(QStringLiteral("Ending the simulated session"), kSource, 1);
+        finish(raw);
+        return;
+    }
+    const int answer = ZRAlertHandler::showAlert(tr("End Session", "alert title text"),
+                                                 tr("Are you sure you want to end this session?", "alert message text"),
                                                  {tr("End Session", "button text"), tr("Cancel", "button text")});
     if (answer != 0) {
         m_center.post(kNotificationEndSessionCancelled);
         return;
     }
-    ZRLogger::sharedLogger().log(atService ? QStringLiteral("Ending the session") : QStringLiteral("Ending the simulated session"),
-                                 kSource, 1);
-    switch (action) {
+    ZRLogger::sharedLogger().log(QStringLiteral("Ending the session at the service"), kSource, 1);
+    m_webService.endSession([handler = QPointer(this), raw] {
+        Dispatch::main().async([handler, raw] {
+            if (handler)
+                handler->finish(raw);
+        });
+    });
+}
+
+void ZREndSessionPromptHandler::finish(int raw)
+{
+    switch (static_cast<ZREndMobileResponsesAction>(raw)) {
     case ZREndMobileResponsesAction::endFreestand:
         m_center.post(kNotificationEndSessionFreestand);
         return;
     case ZREndMobileResponsesAction::signOut:
-        m_webService.endSession([] { Dispatch::main().async([] { ZRSignInController::signOut(); }); });
+        ZRSignInController::signOut();
         return;
     case ZREndMobileResponsesAction::quit:
-        m_webService.endSession([] { Dispatch::main().async([] { QCoreApplication::quit(); }); });
+        QCoreApplication::quit();
         return;
     case ZREndMobileResponsesAction::endSession:
-        m_webService.endSession({});
         return;
     }
 }

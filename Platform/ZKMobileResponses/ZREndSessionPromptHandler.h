@@ -7,11 +7,13 @@
 class ZRVelaWebServiceProtocol;
 
 // Answers kNotificationEndSessionPrompt (stand-in of the mobile-responses framework's end
-// prompt): on the main queue it asks the presenter, through ZRAlertHandler, whether to end the
-// session (a simulated one when no session runs at the service). Confirmed, by the action:
-// Freestand end posts kNotificationEndSessionFreestand; sign-out and quit end the service
-// session, then sign out or quit the application; ending ends the service session. Declined:
-// kNotificationEndSessionCancelled. The program makes one and keeps it while it runs.
+// prompt), on the main queue. While a session runs at the service it asks the presenter,
+// through ZRAlertHandler, whether to end it: declined posts kNotificationEndSessionCancelled;
+// confirmed ends the session at the service, then finishes by the action. A simulated session
+// (none at the service) was already ended by the presenter's own choice, so it finishes at
+// once. Finishing: the Freestand end posts kNotificationEndSessionFreestand, sign-out signs
+// out, quit quits the application, ending does nothing more. The program makes one and keeps
+// it while it runs.
 class ZREndSessionPromptHandler : public QObject
 {
     Q_OBJECT
@@ -21,6 +23,7 @@ public:
 
 private:
     void prompt(int action);
+    void finish(int action);
 
     NotificationCenter& m_center;
     ZRVelaWebServiceProtocol& m_webService;

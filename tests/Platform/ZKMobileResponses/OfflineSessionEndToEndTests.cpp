@@ -44,7 +44,7 @@ TEST(OfflineSessionEndToEndTests, SignInOfflineRunASimulatedSessionEndItAndSignO
     ZRSimulatedPolling simulated{center, webService, clock, 7};
     ZRVelaPollingSession session{center, simulated, clock, logger};
     ZREndSessionPromptHandler endPrompt(center, webService);
-    ScriptedAlertResponder confirm(0);
+    ScriptedAlertResponder responder(0);
     registerSignInStoryboard();
     registerMobileResponsesStoryboard();
 
@@ -94,7 +94,8 @@ TEST(OfflineSessionEndToEndTests, SignInOfflineRunASimulatedSessionEndItAndSignO
 
     EXPECT_EQ(steps, (QStringList{QStringLiteral("signed in"), QStringLiteral("simulated session"),
                                   QStringLiteral("session ended"), QStringLiteral("signed out")}));
-    EXPECT_EQ(confirm.alerts().size(), 1);
+    // The simulated session ends without a second question.
+    EXPECT_TRUE(responder.alerts().isEmpty());
     EXPECT_FALSE(session.allowSimulated());
     EXPECT_TRUE(session.getParticipants().isEmpty());
     EXPECT_EQ(ZRAccountInfo::sharedInfo().userAccount(), nullptr);

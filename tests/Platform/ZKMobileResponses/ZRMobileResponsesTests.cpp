@@ -123,17 +123,54 @@ TEST_F(ZRMobileResponsesTests, ClosingWithoutASessionCancelsOnce)
     EXPECT_EQ(posted, (QStringList{kMobileResponseConnectionCancelled, kMobileResponseConnectionCancelled}));
 }
 
-TEST_F(ZRMobileResponsesTests, TheEndPromptConfirmsOrCancelsTheFreestandEnd)
+// A session at the service that ends at once.
+class RunningSessionWebService final : public ZRVelaWebServiceProtocol
+{
+public:
+    bool sessionRunning() const override { return true; }
+    QString currentSessionId() const override { return QStringLiteral("s1"); }
+    void endSession(Completion completion) override
+    {
+        ++ended;
+        completion();
+    }
+    void sendChatMessage(const QString&, SendCompletion) override {}
+    void sendParticipantMessage(const QString&, SendCompletion) override {}
+    void createTeams(const QList<TeamRequest>&, CreateTeamsCompletion) override {}
+    void deleteTeams(SendCompletion) override {}
+    void requestParticipantResults(const QString&, ParticipantResultsCompletion) override {}
+    void requestTeamResults(const QString&, TeamResultsCompletion) override {}
+    std::optional<ZRParticipantLeaderResponse> participantLeaderResponse() const override { return std::nullopt; }
+    std::optional<ZRTeamLeaderResponse> teamLeaderResponse() const override { return std::nullopt; }
+
+    int ended = 0;
+};
+
+TEST_F(ZRMobileResponsesTests, ASimulatedSessionEndsWithoutAnotherQuestion)
 {
     ZREndSessionPromptHandler handler(center, webService);
+    ScriptedAlertResponder responder(1);
+
+    center.post(kNotificationEndSessionPrompt, ZREndMobileResponsesAction::endFreestand);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !posted.isEmpty(); }, 5000));
+    EXPECT_EQ(posted, QStringList{kNotificationEndSessionFreestand});
+    EXPECT_TRUE(responder.alerts().isEmpty());
+}
+
+TEST_F(ZRMobileResponsesTests, TheEndPromptOfAServiceSessionConfirmsOrCancels)
+{
+    RunningSessionWebService running;
+    ZREndSessionPromptHandler handler(center, running);
     {
         ScriptedAlertResponder confirm(0);
         center.post(kNotificationEndSessionPrompt, ZREndMobileResponsesAction::endFreestand);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !posted.isEmpty(); }, 5000));
         ASSERT_EQ(confirm.alerts().size(), 1);
         EXPECT_EQ(confirm.alerts().first().title, QStringLiteral("End Session"));
-        EXPECT_EQ(confirm.alerts().first().message, QStringLiteral("Are you sure you want to end this simulated session?"));
+        EXPECT_EQ(confirm.alerts().first().message, QStringLiteral("Are you sure you want to end this session?"));
         EXPECT_EQ(confirm.alerts().first().buttons, (QStringList{QStringLiteral("End Session"), QStringLiteral("Cancel")}));
+        EXPECT_EQ(running.ended, 1);
     }
     {
         ScriptedAlertResponder cancel(1);
@@ -144,20 +181,23 @@ TEST_F(ZRMobileResponsesTests, TheEndPromptConfirmsOrCancelsTheFreestandEnd)
         EXPECT_EQ(cancel.alerts().size(), 1);
     }
     EXPECT_EQ(posted, (QStringList{kNotificationEndSessionFreestand, kNotificationEndSessionCancelled}));
+    EXPECT_EQ(running.ended, 1);
 }
 
-TEST_F(ZRMobileResponsesTests, ConfirmingTheSignOutPromptSignsOut)
+TEST_F(ZRMobileResponsesTests, ConfirmingTheSignOutPromptEndsTheSessionAndSignsOut)
 {
     QTemporaryDir folder;
     ZRSettingsController::sharedInstance().setSettingsFilePath(folder.filePath(QStringLiteral("settings.json")));
     bool signedOut = false;
     auto token = NotificationCenter::defaultCenter().addObserver(kNotificationUserSignedOut, [&](const Notification&) { signedOut = true; });
-    ZREndSessionPromptHandler handler(center, webService);
+    RunningSessionWebService running;
+    ZREndSessionPromptHandler handler(center, running);
     ScriptedAlertResponder confirm(0);
 
     center.post(kNotificationEndSessionPrompt, ZREndMobileResponsesAction::signOut);
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return signedOut; }, 5000));
+    EXPECT_EQ(running.ended, 1);
 }
 
 TEST(ZRMobileResponsesStoryboardTests, TheInitialControllerIsTheSessionWindow)

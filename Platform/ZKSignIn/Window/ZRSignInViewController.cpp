@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -143,8 +144,12 @@ void ZRSignInViewController::signInAtService()
 
 void ZRSignInViewController::workOffline()
 {
+    // An observer of the sign-in may release this window at once.
+    const QPointer<ZRSignInViewController> self(this);
     const std::optional<QString> error =
         ZRSignInController::signInOffline(m_firstNameField->text(), m_lastNameField->text(), m_offlineEmailField->text());
+    if (!self)
+        return;
     m_offlineStatusLabel->setVisible(error.has_value());
     if (error) {
         m_offlineStatusLabel->setText(*error);

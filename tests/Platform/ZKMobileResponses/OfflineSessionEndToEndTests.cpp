@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -54,9 +55,12 @@ TEST(OfflineSessionEndToEndTests, SignInOfflineRunASimulatedSessionEndItAndSignO
     std::vector<ObserverToken> program;
     program.push_back(center.addObserver(kNotificationUserSignedIn, [&](const Notification&) {
         steps << QStringLiteral("signed in");
-        signInWindow->close();
-        sessionWindow = controllerCast<WindowController>(Storyboard::named(kMobileResponsesStoryboardName).instantiateInitialController());
-        sessionWindow->showWindow();
+        // As the programs do, on the main queue.
+        QTimer::singleShot(0, [&] {
+            signInWindow.reset();
+            sessionWindow = controllerCast<WindowController>(Storyboard::named(kMobileResponsesStoryboardName).instantiateInitialController());
+            sessionWindow->showWindow();
+        });
     }));
     program.push_back(center.addObserver(kNotificationSimulatedSessionStarted, [&](const Notification&) {
         steps << QStringLiteral("simulated session");
@@ -79,8 +83,8 @@ TEST(OfflineSessionEndToEndTests, SignInOfflineRunASimulatedSessionEndItAndSignO
     QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("offlineEmailField")), QStringLiteral("ada@example.org"));
     QTest::mouseClick(signIn->findChild<QPushButton*>(QStringLiteral("workOfflineButton")), Qt::LeftButton);
 
-    ASSERT_TRUE(sessionWindow);
-    EXPECT_FALSE(signIn->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sessionWindow != nullptr; }, 5000));
+    EXPECT_FALSE(signInWindow);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(sessionWindow->window()));
     QTest::mouseClick(sessionWindow->window()->findChild<QPushButton*>(QStringLiteral("simulatedSessionButton")), Qt::LeftButton);
 

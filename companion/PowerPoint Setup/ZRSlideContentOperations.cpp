@@ -417,9 +417,15 @@ int ZRSlideContentOperations::updateWordCloud(const std::shared_ptr<ZRQuestion>&
 
     const QString path = wordCloudFile(image);
     const ChartValues values = chartValues(*question);
-    runScript(Macros::addWordCloudImageToSlidesWithGUID(question->guid(), path, values.colorType, values.definedColors, reset));
-    if (!path.isEmpty())
+    if (!runScript(Macros::addWordCloudImageToSlidesWithGUID(question->guid(), path, values.colorType, values.definedColors,
+                                                             reset))) {
+        logError(QStringLiteral("Error adding the word cloud of question ") + question->questionText());
+        // The slide still shows the previous picture.
+        if (!path.isEmpty())
+            QFile::remove(path);
+    } else if (!path.isEmpty()) {
         replaceWordCloudFile(question->guid(), path);
+    }
     return drawingTime;
 }
 

@@ -7,6 +7,7 @@
 #include "ZRPowerPointNotifications.h"
 #include "ZRPowerPointProxy.h"
 #include "ZRPowerPointResultSlideMessage.h"
+#include "ZRQuestion.h"
 #include "ZRSettingsController.h"
 #include "ZRSimulatedPolling.h"
 #include "ZRSlideData.h"
@@ -153,4 +154,17 @@ QList<ZRVelaPollingSession::QuestionPointer> ZRPowerPointPollingSession::chartsT
 {
     const std::scoped_lock lock(threadLock());
     return m_chartsToUpdate;
+}
+
+ZRVelaPollingSession::QuestionPointer ZRPowerPointPollingSession::questionSnapshot(const QuestionPointer& question) const
+{
+    if (!question)
+        return {};
+    const std::scoped_lock lock(threadLock());
+    QuestionPointer snapshot = ZRQuestion::fromJson(question->toJson());
+    if (!snapshot)
+        return {};
+    snapshot->setResults(question->results());
+    snapshot->setResponses(question->responses());
+    return snapshot;
 }

@@ -23,6 +23,7 @@ void ZRPowerPointPollingSession::applyAllSlideAndChartSettings(const ZRSoftwareS
     for (const QuestionPointer& question : questions()) {
         bool redrawChart = false;
         std::optional<ZRResults> results;
+        QuestionPointer snapshot;
         {
             const std::scoped_lock lock(threadLock());
             ZRQuestion& q = *question;
@@ -40,13 +41,16 @@ void ZRPowerPointPollingSession::applyAllSlideAndChartSettings(const ZRSoftwareS
                 results = q.results() ? q.results() : std::optional<ZRResults>(q.initialResults());
                 redrawChart = true;
             }
+            snapshot = questionSnapshot(question);
         }
+        if (!snapshot)
+            continue;
         if (redrawChart) {
-            proxy.updateChart(question, results, 0, 1);
-            proxy.runScript(ZRPowerPointMacros::updateChartType(question->guid(), question->chartType()));
+            proxy.updateChart(snapshot, results, 0, 1);
+            proxy.runScript(ZRPowerPointMacros::updateChartType(snapshot->guid(), snapshot->chartType()));
         }
-        proxy.updateCorrectAnswerIndicators(question);
-        proxy.updateQuestionData(question);
+        proxy.updateCorrectAnswerIndicators(snapshot);
+        proxy.updateQuestionData(snapshot);
     }
     proxy.runScript(ZRPowerPointMacros::sendCurrentSlideInfo(kApplyAllAction));
     proxy.runScript(ZRPowerPointMacros::sendSelectedSlides());
@@ -56,13 +60,15 @@ void ZRPowerPointPollingSession::applyAllCountdownSettings(const ZRSoftwareSetti
 {
     ZRPowerPointProxy& proxy = *m_services.proxy;
     for (const QuestionPointer& question : questions()) {
+        QuestionPointer snapshot;
         {
             const std::scoped_lock lock(threadLock());
             question->setHasCountdownTimer(softwareSettings.showCountdownTimer());
             question->setCountdownTime(softwareSettings.countdownTime());
+            snapshot = questionSnapshot(question);
         }
-        proxy.updateCountdownTimer(question);
-        proxy.updateQuestionData(question);
+        proxy.updateCountdownTimer(snapshot);
+        proxy.updateQuestionData(snapshot);
     }
     proxy.runScript(ZRPowerPointMacros::sendCurrentSlideInfo(kApplyAllAction));
     proxy.runScript(ZRPowerPointMacros::sendSelectedSlides());

@@ -22,13 +22,12 @@ bool isShortAnswerOrNumeric(const ZRQuestion& question)
         || dynamic_cast<const ZRNumericResponseQuestion*>(&question);
 }
 
-} // namespace
-
-ZRResults ZRPowerPointPollingSession::firstPage(const ZRQuestion& question) const
+ZRResults firstPage(const ZRQuestion& snapshot)
 {
-    const std::scoped_lock lock(threadLock());
-    return question.chartResults().page(question.resultsPageSize());
+    return snapshot.chartResults().page(snapshot.resultsPageSize());
 }
+
+} // namespace
 
 void ZRPowerPointPollingSession::copyHorizontalChartData(const QuestionPointer& question)
 {
@@ -59,17 +58,19 @@ void ZRPowerPointPollingSession::drawHotSpotPlot(const QuestionPointer& question
 void ZRPowerPointPollingSession::openPollingSuccessHandler(const QuestionPointer& withQuestion)
 {
     m_pagingAvailable = false;
-    if (!withQuestion)
+    const QuestionPointer question = questionSnapshot(withQuestion);
+    if (!question)
         return;
     ZRPowerPointProxy& proxy = *m_services.proxy;
-    proxy.updateShapeVisibility(withQuestion, false, false, false, false);
-    if (isShortAnswerOrNumeric(*withQuestion))
+    proxy.updateShapeVisibility(question, false, false, false, false);
+    if (isShortAnswerOrNumeric(*question))
         proxy.runScript(ZRPowerPointMacros::clearCurrentSlideTable());
-    m_services.analyticsReporter->reportPollingOpened(*withQuestion);
+    m_services.analyticsReporter->reportPollingOpened(*question);
 }
 
 bool ZRPowerPointPollingSession::shouldStartLiveResults(const QuestionPointer& withQuestion)
 {
+    const std::scoped_lock lock(threadLock());
     return withQuestion && withQuestion->showResults() == ZRShowResultsType::duringPolling;
 }
 
@@ -80,7 +81,7 @@ void ZRPowerPointPollingSession::updateLiveChartHandler(const QuestionPointer& c
     ZRPowerPointProxy& proxy = *m_services.proxy;
     switch (chartQuestion->questionType()) {
     case ZRQuestionType::wordCloud:
-        proxy.updateWordCloud(chartQuestion, false, false);
+        proxy.updateWordCloud(questionSnapshot(chartQuestion), false, false);
         return;
     case ZRQuestionType::hotSpot:
         drawHotSpotPlot(chartQuestion, false);
@@ -89,9 +90,12 @@ void ZRPowerPointPollingSession::updateLiveChartHandler(const QuestionPointer& c
         break;
     }
     copyHorizontalChartData(chartQuestion);
-    proxy.updateChart(chartQuestion, std::nullopt, 0, 1);
-    if (isShortAnswerOrNumeric(*chartQuestion))
-        proxy.updateTable(chartQuestion, firstPage(*chartQuestion), 1, false);
+    const QuestionPointer question = questionSnapshot(chartQuestion);
+    if (!question)
+        return;
+    proxy.updateChart(question, std::nullopt, 0, 1);
+    if (isShortAnswerOrNumeric(*question))
+        proxy.updateTable(question, firstPage(*question), 1, false);
 }
 
 void ZRPowerPointPollingSession::updateCountdownTimeHandler(int timeRemaining)
@@ -107,16 +111,12 @@ void ZRPowerPointPollingSession::updateCountdownTimeRemainingHandler()
 void ZRPowerPointPollingSession::closePollingWithResponsesHandler(const QuestionPointer& withQuestion)
 {
     m_pagingAvailable = false;
-    if (!withQuestion || !isShortAnswerOrNumeric(*withQuestion) || isWordCloud(*withQuestion))
+    const QuestionPointer question = questionSnapshot(withQuestion);
+    if (!question || !isShortAnswerOrNumeric(*question) || isWordCloud(*question))
         return;
-    m_services.proxy->runScript(ZRPowerPointMacros::updateResultsIndex(withQuestion->guid(), 0));
-    int rows = 0;
-    {
-        const std::scoped_lock lock(threadLock());
-        if (withQuestion->results())
-            rows = withQuestion->results()->rowCount();
-    }
-    if (withQuestion->resultsPageSize() < rows && withQuestion->showResults() != ZRShowResultsType::hide) {
+    m_services.proxy->runScript(ZRPowerPointMacros::updateResultsIndex(question->guid(), 0));
+    const int rows = question->results() ? question->results()->rowCount() : 0;
+    if (question->resultsPageSize() < rows && question->showResults() != ZRShowResultsType::hide) {
         m_pagingAvailable = true;
         m_services.center->post(kNotificationShowResultNavigation, withQuestion);
     }
@@ -125,30 +125,34 @@ void ZRPowerPointPollingSession::closePollingWithResponsesHandler(const Question
 void ZRPowerPointPollingSession::closePollingResultHandler(const QuestionPointer& withQuestion, bool showCorrectAnswers)
 {
     ZRPowerPointProxy& proxy = *m_services.proxy;
-    const QuestionPointer& q = withQuestion;
-    const QuestionPointer p = currentlyPolledQuestion();
+    const QuestionPointer q = questionSnapshot(withQuestion);
+    // A question's kind never changes; everything else is read from snapshots.
+    const QuestionPointer polled = currentlyPolledQuestion();
     if (q) {
         proxy.updateShapeVisibility(q, q->showResults() == ZRShowResultsType::duringPolling, showCorrectAnswers, false,
                                     false);
     }
     int imageTime = 0;
-    if (q && p && q->showResults() != ZRShowResultsType::hide) {
-        if (p->questionType() == ZRQuestionType::wordCloud) {
-            imageTime = proxy.updateWordCloud(p, false, false);
-        } else if (isShortAnswerOrNumeric(*p)) {
-            const ZRResults page = firstPage(*p);
+    if (q && polled && q->showResults() != ZRShowResultsType::hide) {
+        if (polled->questionType() == ZRQuestionType::wordCloud) {
+            imageTime = proxy.updateWordCloud(questionSnapshot(polled), false, false);
+        } else if (isShortAnswerOrNumeric(*polled)) {
+            const QuestionPointer p = questionSnapshot(polled);
+            const ZRResults page = p ? firstPage(*p) : ZRResults();
             imageTime = proxy.updateChart(p, page, 0, 1);
             proxy.updateTable(p, page, 1, showCorrectAnswers);
-        } else if (dynamic_cast<const ZRHotSpotQuestion*>(p.get())) {
-            drawHotSpotPlot(p, true);
+        } else if (dynamic_cast<const ZRHotSpotQuestion*>(polled.get())) {
+            drawHotSpotPlot(polled, true);
         } else {
-            copyHorizontalChartData(p);
-            imageTime = proxy.updateChart(p, std::nullopt, 0, 1);
+            copyHorizontalChartData(polled);
+            imageTime = proxy.updateChart(questionSnapshot(polled), std::nullopt, 0, 1);
         }
     }
-    if (p) {
-        if (const std::optional<ZRResultSlideData> slide = resultSlide(p->guid()))
-            proxy.updateResultSlideChart(p, *slide, firstPage(*p));
+    if (polled) {
+        if (const std::optional<ZRResultSlideData> slide = resultSlide(polled->guid())) {
+            if (const QuestionPointer p = questionSnapshot(polled))
+                proxy.updateResultSlideChart(p, *slide, firstPage(*p));
+        }
     }
     m_services.analyticsReporter->reportPollingClosed(m_pagingAvailable, imageTime);
 }

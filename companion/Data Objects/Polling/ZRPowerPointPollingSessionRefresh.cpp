@@ -30,22 +30,19 @@ void ZRPowerPointPollingSession::refreshFinished(bool slideShowRefresh)
     }
     ZRPowerPointProxy& proxy = *m_services.proxy;
     for (const QuestionPointer& question : toUpdate)
-        proxy.updateQuestionData(question);
+        proxy.updateQuestionData(questionSnapshot(question));
     for (const QuestionPointer& question : toReAlign)
         proxy.runScript(ZRPowerPointMacros::reAlignHorizontalChartForSlide(question->guid()));
     // A slide show is about to start: its pending charts are dropped.
     if (!slideShowRefresh) {
         for (const QuestionPointer& question : charts) {
-            if (isWordCloud(*question)) {
-                proxy.updateWordCloud(question, true, false);
-            } else {
-                std::optional<ZRResults> initialResults;
-                {
-                    const std::scoped_lock lock(threadLock());
-                    initialResults = question->initialResults();
-                }
-                proxy.updateChart(question, initialResults, 0, 1);
-            }
+            const QuestionPointer snapshot = questionSnapshot(question);
+            if (!snapshot)
+                continue;
+            if (isWordCloud(*snapshot))
+                proxy.updateWordCloud(snapshot, true, false);
+            else
+                proxy.updateChart(snapshot, snapshot->initialResults(), 0, 1);
         }
     }
     if (m_unsupportedFeatureHandler.foundUnsupportedFeatures())
@@ -69,7 +66,7 @@ void ZRPowerPointPollingSession::rebuildResultSlides(const ZRPowerPointResultSli
             slide.chartType = chartTypeForTag(slide.chartTypeTag);
             m_resultSlides.insert(slide.guid, slide);
             if (const QuestionPointer question = ZRVelaPollingSession::question(slide.guid))
-                redraws.append({question, slide});
+                redraws.append({questionSnapshot(question), slide});
             if (!message.allSlideGuids.contains(ZRPowerPointMacros::identifierParameter(slide.guid)))
                 orphans.append(slide.guid);
         }
@@ -104,18 +101,18 @@ void ZRPowerPointPollingSession::askToDeleteOrphans(const QStringList& orphans)
 
 void ZRPowerPointPollingSession::updateHorizontalChartData(const ZRSlideHorizontalChartData& data)
 {
-    QuestionPointer question;
-    std::optional<ZRResults> initialResults;
+    QuestionPointer snapshot;
     {
         const std::scoped_lock lock(threadLock());
-        question = ZRVelaPollingSession::question(data.guid);
+        const QuestionPointer question = ZRVelaPollingSession::question(data.guid);
         if (!question || question->chartType() != ZRResultsChartType::horizontal || !data.horizontalChartData
             || question->horizontalChartData() == data.horizontalChartData)
             return;
         question->setHorizontalChartData(data.horizontalChartData);
-        initialResults = question->initialResults();
+        snapshot = questionSnapshot(question);
     }
-    m_services.proxy->updateChart(question, initialResults, 0, 1);
+    if (snapshot)
+        m_services.proxy->updateChart(snapshot, snapshot->initialResults(), 0, 1);
 }
 
 void ZRPowerPointPollingSession::updateHotSpotAreas(const ZRHotSpotQuestionData& data)

@@ -613,6 +613,28 @@ TEST_F(ZRSlideContentOperationsTests, NewWordCloudPictureReplacesTheQuestionsPre
     EXPECT_EQ(QImage(second).size(), QSize(2048, 1024));
 }
 
+TEST_F(ZRSlideContentOperationsTests, FailedWordCloudMacroKeepsThePictureTheSlideShows)
+{
+    const auto question = shortAnswer(true);
+    ZRPowerPointProxy proxy(services());
+    proxy.updateWordCloud(question, true, false);
+    const QString shown = macros().at(0).parameters.at(1);
+
+    m_runner.setResult({true, 1, {}});
+    proxy.updateWordCloud(question, true, false);
+    const QString refused = macros().at(1).parameters.at(1);
+    EXPECT_TRUE(QFileInfo(shown).isFile());
+    EXPECT_FALSE(QFileInfo::exists(refused));
+    EXPECT_TRUE(m_logger.contains(QStringLiteral("Error adding the word cloud of question ") + question->questionText(),
+                                  QStringLiteral("ZRPowerPointProxy"), 3));
+
+    m_runner.setResult({true, 0, {}});
+    proxy.updateWordCloud(question, true, false);
+    const QString replacement = macros().at(2).parameters.at(1);
+    EXPECT_FALSE(QFileInfo::exists(shown));
+    EXPECT_TRUE(QFileInfo(replacement).isFile());
+}
+
 TEST_F(ZRSlideContentOperationsTests, UnwritableWordCloudFolderSendsAnEmptyPath)
 {
     QFile blocker(m_folder.filePath(QStringLiteral("Blocked")));

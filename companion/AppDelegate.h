@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NotificationName.h"
 #include "ObserverToken.h"
 
 #include <QObject>
@@ -30,8 +31,10 @@ class ZRSystemRequirementsWindowController;
 class ZRTaskPaneWindowController;
 struct ZRServerProduct;
 
-inline const QString kNotificationApplicationDidBecomeActive = QStringLiteral("ZRApplicationDidBecomeActive");
-inline const QString kNotificationApplicationDidResignActive = QStringLiteral("ZRApplicationDidResignActive");
+inline const NotificationName<void> kNotificationApplicationDidBecomeActive{
+    QStringLiteral("ZRApplicationDidBecomeActive")};
+inline const NotificationName<void> kNotificationApplicationDidResignActive{
+    QStringLiteral("ZRApplicationDidResignActive")};
 
 // The companion's shell: start-up, the application menu, the quit guard and the termination
 // steps. Main thread.

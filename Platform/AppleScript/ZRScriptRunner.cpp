@@ -81,7 +81,7 @@ ZRScriptRunResult ZRScriptRunner::runScript(const QString& script)
     // Close-on-exec keeps this pipe out of children that other threads start meanwhile.
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) {
-        m_logger.log(QStringLiteral("Unable to create a pipe for the script runner: ") + QString::fromLocal8Bit(std::strerror(errno)), kSource, 3);
+        m_logger.log(QStringLiteral("Unable to create a pipe for the script runner: ") + QString::fromLocal8Bit(std::strerror(errno)), kSource, ZRLogLevel::error);
         return {};
     }
     SpawnFileActions actions;
@@ -94,7 +94,7 @@ ZRScriptRunResult ZRScriptRunner::runScript(const QString& script)
         ::close(pipeEnds[0]);
         m_logger.log(QStringLiteral("Unable to start the script runner ") + program + QStringLiteral(": ")
                          + QString::fromLocal8Bit(std::strerror(error)),
-                     kSource, 3);
+                     kSource, ZRLogLevel::error);
         return {};
     }
 

@@ -9,18 +9,17 @@
 
 namespace {
 
-spdlog::level::level_enum spdlogLevel(int level)
+spdlog::level::level_enum spdlogLevel(ZRLogLevel level)
 {
     switch (level) {
-    case 1:
+    case ZRLogLevel::progress:
         return spdlog::level::info;
-    case 2:
+    case ZRLogLevel::notice:
         return spdlog::level::warn;
-    case 3:
+    case ZRLogLevel::error:
         return spdlog::level::err;
-    default:
-        return level > 3 ? spdlog::level::critical : spdlog::level::debug;
     }
+    return spdlog::level::critical; // a value outside the enumeration
 }
 
 std::shared_ptr<spdlog::logger> makeLogger(spdlog::sink_ptr sink)
@@ -69,7 +68,7 @@ bool ZRLogger::setup(const QString& folder, const QString& currentLogName, const
     return true;
 }
 
-void ZRLogger::log(const QString& message, const QString& source, int level)
+void ZRLogger::log(const QString& message, const QString& source, ZRLogLevel level)
 {
     std::shared_ptr<spdlog::logger> logger;
     {

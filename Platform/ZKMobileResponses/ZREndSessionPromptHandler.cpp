@@ -25,10 +25,8 @@ ZREndSessionPromptHandler::ZREndSessionPromptHandler(NotificationCenter& center,
 {
     m_token = m_center.addObserver(kNotificationEndSessionPrompt, [this](const Notification& notification) {
         const auto* action = notification.object<ZREndMobileResponsesAction>();
-        if (!action) {
-            ZRLogger::sharedLogger().log(QStringLiteral("End-session prompt ignored: it names no action"), kSource, 2);
+        if (!action)
             return;
-        }
         Dispatch::main().async([handler = QPointer(this), raw = static_cast<int>(*action)] {
             if (handler)
                 handler->prompt(raw);
@@ -40,7 +38,7 @@ void ZREndSessionPromptHandler::prompt(int raw)
 {
     if (!m_webService.sessionRunning()) {
         // A simulated session: nothing runs at the service, and the presenter already chose to end it.
-        ZRLogger::sharedLogger().log(QStringLiteral("Ending the simulated session"), kSource, 1);
+        ZRLogger::sharedLogger().log(QStringLiteral("Ending the simulated session"), kSource, ZRLogLevel::progress);
         finish(raw);
         return;
     }
@@ -51,7 +49,7 @@ void ZREndSessionPromptHandler::prompt(int raw)
         m_center.post(kNotificationEndSessionCancelled);
         return;
     }
-    ZRLogger::sharedLogger().log(QStringLiteral("Ending the session at the service"), kSource, 1);
+    ZRLogger::sharedLogger().log(QStringLiteral("Ending the session at the service"), kSource, ZRLogLevel::progress);
     m_webService.endSession([handler = QPointer(this), raw] {
         Dispatch::main().async([handler, raw] {
             if (handler)

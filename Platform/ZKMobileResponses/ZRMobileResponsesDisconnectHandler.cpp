@@ -22,7 +22,7 @@ void ZRMobileResponsesDisconnectHandler::handleLostConnection()
 {
     ZRLogger::sharedLogger().log(
         QStringLiteral("The connection to the session was lost; it cannot be resumed: the mobile-responses service is not reachable"),
-        QStringLiteral("ZRMobileResponsesDisconnectHandler"), 3);
+        QStringLiteral("ZRMobileResponsesDisconnectHandler"), ZRLogLevel::error);
     ZRAlertHandler::showAlert(
         kAppName.toString(),
         QCoreApplication::translate("ZRMobileResponsesDisconnectHandler",

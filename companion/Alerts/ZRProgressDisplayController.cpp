@@ -67,7 +67,7 @@ void ZRProgressDisplayController::showModalProgress(const QString& text, std::fu
     QTimer timeout;
     timeout.setSingleShot(true);
     connect(&timeout, &QTimer::timeout, this, [this, session] {
-        m_logger.log(QStringLiteral("No answer after %1 seconds, progress window closed").arg(m_timeout.count() / 1000.0), kSource, 3);
+        m_logger.log(QStringLiteral("No answer after %1 seconds, progress window closed").arg(m_timeout.count() / 1000.0), kSource, ZRLogLevel::error);
         finish(session);
     });
     timeout.start(m_timeout);

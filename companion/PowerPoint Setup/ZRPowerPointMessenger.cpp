@@ -27,7 +27,6 @@
 namespace {
 
 const QString kSource = QStringLiteral("ZRPowerPointMessenger");
-constexpr int kErrorLevel = 3;
 
 } // namespace
 
@@ -75,7 +74,7 @@ std::shared_ptr<ZRPowerPointProxyProtocol> ZRPowerPointMessenger::proxy() const
 
 void ZRPowerPointMessenger::log(const QString& message)
 {
-    m_logger.log(message, kSource, kErrorLevel);
+    m_logger.log(message, kSource, ZRLogLevel::error);
 }
 
 void ZRPowerPointMessenger::createMessagePort(const QString& folder, const QString& name)
@@ -205,8 +204,8 @@ void ZRPowerPointMessenger::handleMessageFromPort(long long messageID, const QSt
 }
 
 template <typename Record>
-void ZRPowerPointMessenger::postRecord(const QString& name, const QString& messageString, qsizetype fieldsNeeded,
-                                       const QString& invalidMessageLog)
+void ZRPowerPointMessenger::postRecord(const NotificationName<Record>& name, const QString& messageString,
+                                       qsizetype fieldsNeeded, const QString& invalidMessageLog)
 {
     const ZRMessageFields fields(messageString);
     if (fields.count() < fieldsNeeded) {

@@ -2,6 +2,7 @@
 
 #include "LifetimeGuard.h"
 #include "MessagePort.h"
+#include "NotificationName.h"
 #include "ZRLogger.h"
 #include "ZRPowerPointSocketServer.h"
 #include "ZRPowerPointSocketServerDelegate.h"
@@ -52,7 +53,7 @@ private:
     // Posts Record::fromFields of the text, or drops a text of too few fields (logged when a
     // log text is given).
     template <typename Record>
-    void postRecord(const QString& name, const QString& messageString, qsizetype fieldsNeeded,
+    void postRecord(const NotificationName<Record>& name, const QString& messageString, qsizetype fieldsNeeded,
                     const QString& invalidMessageLog = {});
     void createMessagePort(const QString& folder, const QString& name);
     void startSlideShowRefresh();

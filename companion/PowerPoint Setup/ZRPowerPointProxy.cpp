@@ -185,7 +185,7 @@ bool ZRPowerPointProxy::launchPowerPoint()
     if (!m_socketServerListening) {
         m_services.logger->log(QStringLiteral("Socket server not listening on port ") + QString::number(port)
                                    + QStringLiteral(", the add-in is told to use the message port"),
-                               kSource, 3);
+                               kSource, ZRLogLevel::error);
     }
 
     const QString bundleAddIn = m_services.resourceFolder + u'/' + kAddInFileName;
@@ -195,9 +195,9 @@ bool ZRPowerPointProxy::launchPowerPoint()
 
     const bool running = isPowerPointRunning();
     if (running)
-        m_services.logger->log(QStringLiteral("PowerPoint is already running, registering add-in"), kSource, 1);
+        m_services.logger->log(QStringLiteral("PowerPoint is already running, registering add-in"), kSource, ZRLogLevel::progress);
     if (!runScriptFromString(ZRPowerPointScripts::registerAddInScript(m_services.utility->applicationName(), addInPath, running))) {
-        m_services.logger->log(QStringLiteral("Error registering add-in ") + addInPath, kSource, 3);
+        m_services.logger->log(QStringLiteral("Error registering add-in ") + addInPath, kSource, ZRLogLevel::error);
         return false;
     }
 
@@ -383,7 +383,7 @@ void ZRPowerPointProxy::notificationCallback(const Notification& notification)
 
 void ZRPowerPointProxy::themeColorsReceived(const Notification& notification)
 {
-    const auto* themeColors = notification.object<ZRPowerPointThemeColors>();
+    const auto* themeColors = notification.object(kNotificationThemeColors);
     if (!themeColors)
         return;
     setChartColors(themeColors->chartColors);
@@ -393,7 +393,7 @@ void ZRPowerPointProxy::themeColorsReceived(const Notification& notification)
 
 void ZRPowerPointProxy::slideInfoReceived(const Notification& notification)
 {
-    const auto* received = notification.object<ZRSlideInfo>();
+    const auto* received = notification.object(kNotificationSlideInfo);
     if (!received)
         return;
     const ZRSlideInfo info = *received;
@@ -417,7 +417,7 @@ void ZRPowerPointProxy::slideInfoReceived(const Notification& notification)
 
 void ZRPowerPointProxy::presentationInfoReceived(const Notification& notification)
 {
-    const auto* received = notification.object<ZRPresentationInfoWrapper>();
+    const auto* received = notification.object(kNotificationPresentationInfo);
     if (!received)
         return;
     const ZRPresentationInfoWrapper info = *received;
@@ -447,7 +447,7 @@ void ZRPowerPointProxy::presentationInfoReceived(const Notification& notificatio
 
 void ZRPowerPointProxy::refreshFinished(const Notification& notification)
 {
-    const auto* action = notification.object<QString>();
+    const auto* action = notification.object(kNotificationRefreshFinished);
     if (!action || *action != kActionStartSlideShowRefresh)
         return;
     Dispatch::main().async([this, alive = m_lifetime.handle(this)] {

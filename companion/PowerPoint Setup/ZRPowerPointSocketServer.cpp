@@ -76,7 +76,7 @@ bool ZRPowerPointSocketServer::startServer(int port)
     }
     if (listening)
         stopServer();
-    m_logger.log(QStringLiteral("Starting Server, listening on port %1").arg(port), kStartSource, 1);
+    m_logger.log(QStringLiteral("Starting Server, listening on port %1").arg(port), kStartSource, ZRLogLevel::progress);
     if (port < 0 || port > 65535)
         return failStart(QStringLiteral("Port %1 is outside 0 to 65535").arg(port));
 
@@ -98,7 +98,7 @@ bool ZRPowerPointSocketServer::startServer(int port)
 
 void ZRPowerPointSocketServer::stopServer()
 {
-    m_logger.log(QStringLiteral("Stopping Server"), kStopSource, 1);
+    m_logger.log(QStringLiteral("Stopping Server"), kStopSource, ZRLogLevel::progress);
     std::shared_ptr<Listener> listener;
     {
         const std::lock_guard lock(m_serverSocketMutex);
@@ -125,7 +125,7 @@ qsizetype ZRPowerPointSocketServer::connectionCount() const
 
 bool ZRPowerPointSocketServer::failStart(const QString& description)
 {
-    m_logger.log(QStringLiteral("Error starting server, ") + description, kStartSource, 3);
+    m_logger.log(QStringLiteral("Error starting server, ") + description, kStartSource, ZRLogLevel::error);
     return false;
 }
 

@@ -559,5 +559,5 @@ void ZRSlideContentOperations::advanceSlide(bool isForward, bool shouldEndPollin
 
 void ZRSlideContentOperations::logError(const QString& message)
 {
-    m_services.logger->log(message, kSource, 3);
+    m_services.logger->log(message, kSource, ZRLogLevel::error);
 }

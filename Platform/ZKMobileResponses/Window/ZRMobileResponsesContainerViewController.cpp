@@ -126,7 +126,7 @@ void ZRMobileResponsesContainerViewController::showSessionFailure(const QString&
 void ZRMobileResponsesContainerViewController::startSimulatedSession()
 {
     ZRLogger::sharedLogger().log(QStringLiteral("Simulated session started: simulated participants, no service"),
-                                 QStringLiteral("ZRMobileResponsesContainerViewController"), 1);
+                                 QStringLiteral("ZRMobileResponsesContainerViewController"), ZRLogLevel::progress);
     m_finishing = true;
     m_center.post(kNotificationSimulatedSessionStarted);
     Q_EMIT finished();

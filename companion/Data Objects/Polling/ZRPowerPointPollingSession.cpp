@@ -75,21 +75,21 @@ void ZRPowerPointPollingSession::notificationCallback(const Notification& notifi
 {
     const QString& name = notification.name();
     if (name == kNotificationSlideData) {
-        if (const auto* data = notification.object<ZRSlideData>())
+        if (const auto* data = notification.object(kNotificationSlideData))
             update(*data);
     } else if (name == kNotificationRefreshStarted) {
         m_unsupportedFeatureHandler.reset();
     } else if (name == kNotificationRefreshFinished) {
-        const auto* action = notification.object<QString>();
+        const auto* action = notification.object(kNotificationRefreshFinished);
         refreshFinished(action && *action == kStartSlideShowRefreshAction);
     } else if (name == kNotificationApplyAllPowerPointSlideAndChartSettings) {
-        if (const auto* settings = notification.object<ZRSoftwareSettings>())
+        if (const auto* settings = notification.object(kNotificationApplyAllPowerPointSlideAndChartSettings))
             applyAllSlideAndChartSettings(*settings);
     } else if (name == kNotificationApplyAllPowerPointCountdownSettings) {
-        if (const auto* settings = notification.object<ZRSoftwareSettings>())
+        if (const auto* settings = notification.object(kNotificationApplyAllPowerPointCountdownSettings))
             applyAllCountdownSettings(*settings);
     } else if (name == kNotificationResultSlideGUIDs) {
-        if (const auto* message = notification.object<ZRPowerPointResultSlideMessage>())
+        if (const auto* message = notification.object(kNotificationResultSlideGUIDs))
             rebuildResultSlides(*message);
     } else if (name == kNotificationSlideShowSlideChanged) {
         if (currentlyPolledQuestion() && !isAnyTaskInProgress())
@@ -99,10 +99,10 @@ void ZRPowerPointPollingSession::notificationCallback(const Notification& notifi
             closePolling();
         clearResults();
     } else if (name == kNotificationSlideHorizontalChartDataUpdated) {
-        if (const auto* data = notification.object<ZRSlideHorizontalChartData>())
+        if (const auto* data = notification.object(kNotificationSlideHorizontalChartDataUpdated))
             updateHorizontalChartData(*data);
     } else if (name == kNotificationHotSpotQuestionData) {
-        if (const auto* data = notification.object<ZRHotSpotQuestionData>())
+        if (const auto* data = notification.object(kNotificationHotSpotQuestionData))
             updateHotSpotAreas(*data);
     } else {
         ZRVelaPollingSession::notificationCallback(notification);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LifetimeGuard.h"
+#include "NotificationName.h"
 #include "ObserverToken.h"
 #include "ZRResultSlideData.h"
 #include "ZRUnsupportedFeatureHandler.h"
@@ -26,9 +27,11 @@ struct ZRSlideData;
 struct ZRSlideHorizontalChartData;
 
 // Posted with the closed question as object when its results need more than one page.
-inline const QString kNotificationShowResultNavigation = QStringLiteral("ZRNotificationShowResultNavigation");
+inline const NotificationName<std::shared_ptr<ZRQuestion>> kNotificationShowResultNavigation{
+    QStringLiteral("ZRNotificationShowResultNavigation")};
 // Posted without object when a question is reviewed.
-inline const QString kNotificationSendResultsScreenShot = QStringLiteral("ZRNotificationSendResultsScreenShot");
+inline const NotificationName<void> kNotificationSendResultsScreenShot{
+    QStringLiteral("ZRNotificationSendResultsScreenShot")};
 
 // The companion's polling session: builds a question for every question slide the add-in
 // reports, writes what a refresh changed back into the presentation when the refresh ends,

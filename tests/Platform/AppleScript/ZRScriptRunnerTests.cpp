@@ -92,7 +92,7 @@ TEST_F(ZRScriptRunnerTests, MissingProgramIsAFailedStartWithALog)
     EXPECT_FALSE(result.succeeded());
     ASSERT_EQ(m_logger.entries().size(), 1);
     EXPECT_TRUE(m_logger.entries().first().message.startsWith(QStringLiteral("Unable to start the script runner ") + missing));
-    EXPECT_EQ(m_logger.entries().first().level, 3);
+    EXPECT_EQ(m_logger.entries().first().level, ZRLogLevel::error);
 }
 
 // A run that waits for another run's file finishes only if the two run at the same time.

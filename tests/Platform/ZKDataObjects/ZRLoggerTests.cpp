@@ -23,11 +23,11 @@ TEST(ZRLoggerTests, SetupTurnsTheCurrentFileIntoThePreviousOne)
     {
         ZRLogger logger;
         ASSERT_TRUE(logger.setup(folder.path(), QStringLiteral("App.log"), QStringLiteral("App_old.log")));
-        logger.log(QStringLiteral("first run"), QStringLiteral("Source"), 1);
+        logger.log(QStringLiteral("first run"), QStringLiteral("Source"), ZRLogLevel::progress);
     }
     ZRLogger logger;
     ASSERT_TRUE(logger.setup(folder.path(), QStringLiteral("App.log"), QStringLiteral("App_old.log")));
-    logger.log(QStringLiteral("second run"), QStringLiteral("ZRPowerPointMessenger"), 3);
+    logger.log(QStringLiteral("second run"), QStringLiteral("ZRPowerPointMessenger"), ZRLogLevel::error);
 
     const QString previous = readFile(folder.filePath(QStringLiteral("App_old.log")));
     const QString current = readFile(folder.filePath(QStringLiteral("App.log")));
@@ -47,7 +47,7 @@ TEST(ZRLoggerTests, SetupInAFolderThatCannotExistFailsAndLoggingGoesOn)
 
     ZRLogger logger;
     EXPECT_FALSE(logger.setup(folder.filePath(QStringLiteral("file/sub")), QStringLiteral("a.log"), QStringLiteral("b.log")));
-    logger.log(QStringLiteral("still fine"), QStringLiteral("Test"), 3);
+    logger.log(QStringLiteral("still fine"), QStringLiteral("Test"), ZRLogLevel::error);
     EXPECT_TRUE(logger.currentLogPath().isEmpty());
 }
 
@@ -60,7 +60,7 @@ TEST(ZRLoggerTests, LogsFromManyThreadsKeepEveryLine)
     for (int t = 0; t < 8; ++t) {
         threads.emplace_back([&logger, t] {
             for (int i = 0; i < 100; ++i)
-                logger.log(QStringLiteral("line %1-%2").arg(t).arg(i), QStringLiteral("Test"), 1);
+                logger.log(QStringLiteral("line %1-%2").arg(t).arg(i), QStringLiteral("Test"), ZRLogLevel::progress);
         });
     }
     for (auto& thread : threads)

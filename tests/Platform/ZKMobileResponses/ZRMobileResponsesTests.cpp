@@ -36,9 +36,9 @@ class ZRMobileResponsesTests : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const QString& name : {kNotificationSimulatedSessionStarted, kMobileResponseSessionCreated,
-                                    kMobileResponseConnectionCancelled, kNotificationEndSessionFreestand,
-                                    kNotificationEndSessionCancelled, kNotificationMobileResponsesConnected})
+        for (const QString& name : QStringList{kNotificationSimulatedSessionStarted, kMobileResponseSessionCreated,
+                                               kMobileResponseConnectionCancelled, kNotificationEndSessionFreestand,
+                                               kNotificationEndSessionCancelled, kNotificationMobileResponsesConnected})
             tokens.push_back(center.addObserver(name, [this](const Notification& notification) { posted << notification.name(); }));
         // What the programs do on a simulated session start.
         tokens.push_back(center.addObserver(kNotificationSimulatedSessionStarted,
@@ -107,7 +107,7 @@ TEST_F(ZRMobileResponsesTests, StartingASessionAtTheServiceSaysItIsNotReachable)
     EXPECT_TRUE(child<QPushButton>(QStringLiteral("startSessionButton"))->isEnabled());
     EXPECT_TRUE(window->window()->isVisible());
     EXPECT_TRUE(posted.isEmpty());
-    EXPECT_TRUE(logger.contains(QStringLiteral("Unable to start a session: the mobile-responses service is not reachable"), {}, 3));
+    EXPECT_TRUE(logger.contains(QStringLiteral("Unable to start a session: the mobile-responses service is not reachable"), {}, ZRLogLevel::error));
     saveWindowScreenshot(*window->window(), QStringLiteral("mobile-responses-window-service-failed"));
 }
 
@@ -175,7 +175,6 @@ TEST_F(ZRMobileResponsesTests, TheEndPromptOfAServiceSessionConfirmsOrCancels)
     {
         ScriptedAlertResponder cancel(1);
         center.post(kNotificationEndSessionPrompt, ZREndMobileResponsesAction::endFreestand);
-        center.post(kNotificationEndSessionPrompt, QStringLiteral("not an action"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return posted.size() == 2; }, 5000));
         QTest::qWait(20);
         EXPECT_EQ(cancel.alerts().size(), 1);

@@ -112,7 +112,7 @@ TEST(ZRProgressDisplayTimeoutTests, UnansweredRunClosesAfterTheTimeOutWithAnErro
     EXPECT_GE(clock.elapsed(), 300);
     EXPECT_FALSE(controller.window()->isVisible());
     ASSERT_EQ(logger.entries().size(), 1);
-    EXPECT_EQ(logger.entries().first().level, 3);
+    EXPECT_EQ(logger.entries().first().level, ZRLogLevel::error);
     EXPECT_EQ(logger.entries().first().source, QStringLiteral("ZRProgressDisplayController"));
 }
 

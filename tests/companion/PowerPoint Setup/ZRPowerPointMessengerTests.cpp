@@ -446,7 +446,7 @@ TEST_P(ZRPowerPointMessengerDroppedTests, NothingIsPostedAndNothingChanges)
         EXPECT_TRUE(m_logger.entries().isEmpty());
     } else {
         ASSERT_EQ(m_logger.entries().size(), 1);
-        EXPECT_TRUE(m_logger.contains(dropped.log, QStringLiteral("ZRPowerPointMessenger"), 3)) << dropped.log.toStdString();
+        EXPECT_TRUE(m_logger.contains(dropped.log, QStringLiteral("ZRPowerPointMessenger"), ZRLogLevel::error)) << dropped.log.toStdString();
     }
 }
 
@@ -503,8 +503,8 @@ TEST_F(ZRPowerPointMessengerTests, UnreadablePortDataIsLoggedAndDropped)
     ASSERT_TRUE(peer.sendRaw(MessagePortPeer::encodedMessage(5, QByteArray("cut short")).left(12)));
     peer.close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_logger.entries().size() >= 2; }, 5000));
-    EXPECT_TRUE(m_logger.contains(QStringLiteral("Error converting message port data to string (3)"), QStringLiteral("ZRPowerPointMessenger"), 3));
-    EXPECT_TRUE(m_logger.contains(QStringLiteral("Error parsing message port data (5)"), QStringLiteral("ZRPowerPointMessenger"), 3));
+    EXPECT_TRUE(m_logger.contains(QStringLiteral("Error converting message port data to string (3)"), QStringLiteral("ZRPowerPointMessenger"), ZRLogLevel::error));
+    EXPECT_TRUE(m_logger.contains(QStringLiteral("Error parsing message port data (5)"), QStringLiteral("ZRPowerPointMessenger"), ZRLogLevel::error));
     EXPECT_TRUE(posted().isEmpty());
 }
 

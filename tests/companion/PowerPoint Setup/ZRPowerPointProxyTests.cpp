@@ -133,7 +133,7 @@ TEST_F(ZRPowerPointProxyTests, RunningPowerPointGetsTheReloadScriptAndALogLine)
     const QString copy = ZRGlobalPaths::powerPoint2016VelamaxAddInDirectory() + QStringLiteral("/VelamaxAddIn.ppam");
     EXPECT_EQ(m_runner.scripts().first(), ZRPowerPointScripts::registerAddInScript(kApp, copy, true));
     EXPECT_TRUE(m_logger.contains(QStringLiteral("PowerPoint is already running, registering add-in"),
-                                  QStringLiteral("ZRPowerPointProxy"), 1));
+                                  QStringLiteral("ZRPowerPointProxy"), ZRLogLevel::progress));
 }
 
 TEST_F(ZRPowerPointProxyTests, NotInstalledShowsTheAlertAndDoesNothingElse)
@@ -173,7 +173,7 @@ TEST_F(ZRPowerPointProxyTests, ServerThatDoesNotListenSendsTheAddInToTheMessageP
 
     EXPECT_EQ(m_runner.scripts().at(1), macro(ZRPowerPointMacros::setUseSocket(false, m_settings.systemSettings().powerPointSocketPort())));
     ASSERT_EQ(m_logger.entries().size(), 1);
-    EXPECT_EQ(m_logger.entries().first().level, 3);
+    EXPECT_EQ(m_logger.entries().first().level, ZRLogLevel::error);
 }
 
 TEST_F(ZRPowerPointProxyTests, FailedRegistrationIsReportedAndSendsNoMacros)

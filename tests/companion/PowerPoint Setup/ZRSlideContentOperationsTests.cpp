@@ -473,7 +473,7 @@ TEST_F(ZRSlideContentOperationsTests, FailedSlideInsertLogsAndAddsNothingElse)
 
     ASSERT_EQ(actual.size(), 1);
     EXPECT_EQ(actual.first().name, QStringLiteral("AddSlide"));
-    EXPECT_TRUE(m_logger.contains(QStringLiteral("Error adding slide for question Why?"), QStringLiteral("ZRPowerPointProxy"), 3));
+    EXPECT_TRUE(m_logger.contains(QStringLiteral("Error adding slide for question Why?"), QStringLiteral("ZRPowerPointProxy"), ZRLogLevel::error));
 }
 
 struct FailureLogCase {
@@ -492,7 +492,7 @@ TEST_P(FailureLogTests, FailedRunIsLogged)
 {
     m_runner.setResult({false, -1, {}});
     run(GetParam().operation);
-    EXPECT_TRUE(m_logger.contains(QString::fromUtf8(GetParam().logLine), QStringLiteral("ZRPowerPointProxy"), 3));
+    EXPECT_TRUE(m_logger.contains(QString::fromUtf8(GetParam().logLine), QStringLiteral("ZRPowerPointProxy"), ZRLogLevel::error));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -626,7 +626,7 @@ TEST_F(ZRSlideContentOperationsTests, FailedWordCloudMacroKeepsThePictureTheSlid
     EXPECT_TRUE(QFileInfo(shown).isFile());
     EXPECT_FALSE(QFileInfo::exists(refused));
     EXPECT_TRUE(m_logger.contains(QStringLiteral("Error adding the word cloud of question ") + question->questionText(),
-                                  QStringLiteral("ZRPowerPointProxy"), 3));
+                                  QStringLiteral("ZRPowerPointProxy"), ZRLogLevel::error));
 
     m_runner.setResult({true, 0, {}});
     proxy.updateWordCloud(question, true, false);

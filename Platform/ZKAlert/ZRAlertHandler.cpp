@@ -1,6 +1,5 @@
 #include "ZRAlertHandler.h"
 
-#include "Alert.h"
 #include "ZRAlertResponder.h"
 
 #include <atomic>
@@ -8,6 +7,7 @@
 namespace {
 
 std::atomic<ZRAlertResponder*> installedResponder = nullptr;
+std::atomic<ZRAlertResponder*> defaultResponder = nullptr;
 
 } // namespace
 
@@ -20,10 +20,17 @@ int ZRAlertHandler::showAlert(const QString& title, const QString& message, cons
 {
     if (ZRAlertResponder* responder = installedResponder.load())
         return responder->respond(title, message, buttons);
-    return Alert{title, message, buttons}.runModal();
+    if (ZRAlertResponder* responder = defaultResponder.load())
+        return responder->respond(title, message, buttons);
+    return kNoButton;
 }
 
 void ZRAlertHandler::setResponder(ZRAlertResponder* responder)
 {
     installedResponder = responder;
+}
+
+void ZRAlertHandler::setDefaultResponder(ZRAlertResponder* responder)
+{
+    defaultResponder = responder;
 }

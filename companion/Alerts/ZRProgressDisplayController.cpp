@@ -1,7 +1,7 @@
 #include "ZRProgressDisplayController.h"
 
 #include "Dispatch.h"
-#include "ZRLogger.h"
+#include "ZRLoggerProtocol.h"
 #include "ZRNamedColors.h"
 #include "ZRProductConstants.h"
 
@@ -50,12 +50,6 @@ ZRProgressDisplayController::ZRProgressDisplayController(ZRLoggerProtocol& logge
 }
 
 ZRProgressDisplayController::~ZRProgressDisplayController() = default;
-
-ZRProgressDisplayController& ZRProgressDisplayController::sharedController()
-{
-    static auto* controller = new ZRProgressDisplayController(ZRLogger::sharedLogger());
-    return *controller;
-}
 
 void ZRProgressDisplayController::showModalProgress(const QString& text, std::function<void()> block)
 {

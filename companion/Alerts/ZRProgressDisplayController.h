@@ -17,7 +17,8 @@ class ZRLoggerProtocol;
 
 // A small window with a busy indicator and one line of text, run modally while background
 // work waits for PowerPoint. Whoever sees the work end calls hideModalProgress. A window that
-// nobody hides closes itself after the time-out, with an error log.
+// nobody hides closes itself after the time-out, with an error log. The composition root makes
+// the companion's one on the main thread at start-up.
 class ZRProgressDisplayController final : public WindowController, public ZRProgressDisplayProtocol
 {
     Q_OBJECT
@@ -29,9 +30,6 @@ public:
 
     explicit ZRProgressDisplayController(ZRLoggerProtocol& logger, std::chrono::milliseconds timeout = kDefaultTimeout);
     ~ZRProgressDisplayController() override;
-
-    // Made on first use, which must be on the main thread.
-    static ZRProgressDisplayController& sharedController();
 
     // Main thread. Submits block to the global queue and returns when the modal run ends.
     void showModalProgress(const QString& text, std::function<void()> block = {}) override;

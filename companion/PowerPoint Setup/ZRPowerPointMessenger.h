@@ -2,7 +2,7 @@
 
 #include "LifetimeGuard.h"
 #include "MessagePort.h"
-#include "ZRLogger.h"
+#include "ZRLoggerProtocol.h"
 #include "ZRPowerPointSocketServer.h"
 #include "ZRPowerPointSocketServerDelegate.h"
 
@@ -27,12 +27,10 @@ class ZRPowerPointMessenger final : public ZRPowerPointSocketServerDelegate
 public:
     // The port is "<messagePortFolder>/<web add-in identifier setting>".
     ZRPowerPointMessenger(const QString& messagePortFolder, NotificationCenter& center, ZRSettingsController& settings,
-                          ZRAnalyticsReporting& analyticsReporter, ZRLoggerProtocol& logger = ZRLogger::sharedLogger());
+                          ZRAnalyticsReporting& analyticsReporter, ZRLoggerProtocol& logger);
     ~ZRPowerPointMessenger() override;
     ZRPowerPointMessenger(const ZRPowerPointMessenger&) = delete;
     ZRPowerPointMessenger& operator=(const ZRPowerPointMessenger&) = delete;
-
-    static ZRPowerPointMessenger& sharedMessenger();
 
     ZRPowerPointSocketServer& socketServer() { return *m_socketServer; }
     // Null when the port could not be made (its name is taken): only the TCP channel works.
@@ -40,6 +38,10 @@ public:
 
     // What messages 15 and 16 act on; held until replaced. Without one they are logged and dropped.
     void setProxy(std::shared_ptr<ZRPowerPointProxyProtocol> proxy);
+
+    // Ends both channels: the TCP listener and its threads, the port thread and its socket
+    // file; then clears the proxy. Nothing is heard afterwards. Not from a channel's thread.
+    void stop();
 
     void handleMessageFromPort(long long messageID, const QString& messageString);
 

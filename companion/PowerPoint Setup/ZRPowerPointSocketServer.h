@@ -10,6 +10,7 @@
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -42,6 +43,9 @@ public:
     bool startServer(int port);
     // Stops listening; accepted connections end as usual.
     void stopServer();
+    // Stops listening, closes every connection and joins the threads: no callback runs after it
+    // returns, and the server does not start again. Not from a callback.
+    void shutdown();
 
     // The port listened on, 0 when not listening.
     int listeningPort() const;
@@ -73,5 +77,7 @@ private:
     mutable std::mutex m_threadLock;
     QHash<QString, std::shared_ptr<ZRPowerPointSocketClient>> m_socketLookup;
 
+    std::mutex m_threadsMutex;
     std::vector<std::thread> m_threads;
+    std::atomic<bool> m_shutDown = false;
 };

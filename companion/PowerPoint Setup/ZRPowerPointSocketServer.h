@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRLogger.h"
+#include "ZRLoggerProtocol.h"
 #include "ZRPowerPointSocketServerDelegate.h"
 
 #include <QHash>
@@ -29,7 +29,7 @@ class ZRPowerPointSocketServer
 public:
     static constexpr int kThreadCount = 4;
 
-    explicit ZRPowerPointSocketServer(ZRLoggerProtocol& logger = ZRLogger::sharedLogger());
+    explicit ZRPowerPointSocketServer(ZRLoggerProtocol& logger);
     ~ZRPowerPointSocketServer();
     ZRPowerPointSocketServer(const ZRPowerPointSocketServer&) = delete;
     ZRPowerPointSocketServer& operator=(const ZRPowerPointSocketServer&) = delete;

@@ -5,6 +5,7 @@
 #include "MessagePortPeer.h"
 #include "ZRPowerPointMessenger.h"
 #include "ZRPowerPointNotifications.h"
+#include "ZRPresentationInfoWrapper.h"
 #include "ZRScriptRunner.h"
 
 #include <QCoreApplication>
@@ -98,6 +99,35 @@ TEST_F(CompanionServicesTests, StoppingWhileBothChannelsDeliverEndsEveryThreadBe
         QCoreApplication::processEvents();
         QTest::qWait(10);
     }
+}
+
+TEST_F(CompanionServicesTests, TheProgressWindowIsMadeOnceAtStartUpOnTheMainThreadAndServesBetaConversionsReportedElsewhere)
+{
+    ASSERT_TRUE(m_powerPoint.isValid());
+    CompanionServices::Platform platform = m_platform.platform(&m_runner);
+    QList<std::thread::id> madeOn;
+    FakeProgressDisplay* made = nullptr;
+    platform.makeProgressDisplay = [&] {
+        madeOn << std::this_thread::get_id();
+        auto display = std::make_unique<FakeProgressDisplay>();
+        made = display.get();
+        return display;
+    };
+    CompanionServices services(std::move(platform));
+    EXPECT_EQ(madeOn, QList<std::thread::id>{std::this_thread::get_id()});
+
+    // A presentation of the beta web add-in, reported on a thread of a channel.
+    ZRPresentationInfoWrapper beta;
+    beta.action = QStringLiteral("StartSlideShowRefresh");
+    beta.presentationInfo = ZRPresentationInfo{};
+    std::thread([&] {
+        m_platform.center.post(kNotificationPresentationInfo, beta);
+        m_platform.center.post(kNotificationBetaAddInSlideDataFinished);
+    }).join();
+
+    ASSERT_NE(services.proxy().qmxBetaConverter(), nullptr);
+    EXPECT_EQ(madeOn.size(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return made->hides() == 1; }, 5000)) << "the conversion did not end on the start-up window";
 }
 
 } // namespace

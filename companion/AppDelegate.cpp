@@ -8,6 +8,7 @@
 #include "ZKSettingsNotifications.h"
 #include "ZKSignInNotifications.h"
 #include "ZRAccountInfo.h"
+#include "ZRApplicationNotifications.h"
 #include "ZRAnalyticsReporter.h"
 #include "ZRCrashReporter.h"
 #include "ZREndMobileResponsesAction.h"
@@ -331,8 +332,8 @@ bool AppDelegate::terminate()
 void AppDelegate::applicationWillTerminate()
 {
     m_services.remotePollController->stopRemotePolling();
-    if (m_messengerStarted && m_services.stopSocketServer)
-        m_services.stopSocketServer();
+    if (m_messengerStarted && m_services.stopMessenger)
+        m_services.stopMessenger();
     m_services.analyticsReporter->stop();
     m_observers.clear();
 }

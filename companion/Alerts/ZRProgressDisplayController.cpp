@@ -2,7 +2,7 @@
 
 #include "Dispatch.h"
 #include "WindowPlacement.h"
-#include "ZRLogger.h"
+#include "ZRLoggerProtocol.h"
 #include "ZRNamedColors.h"
 #include "ZRProductConstants.h"
 
@@ -56,12 +56,6 @@ ZRProgressDisplayController::ZRProgressDisplayController(ZRLoggerProtocol& logge
 }
 
 ZRProgressDisplayController::~ZRProgressDisplayController() = default;
-
-ZRProgressDisplayController& ZRProgressDisplayController::sharedController()
-{
-    static auto* controller = new ZRProgressDisplayController(ZRLogger::sharedLogger());
-    return *controller;
-}
 
 void ZRProgressDisplayController::showModalProgress(const QString& text, std::function<void()> block)
 {

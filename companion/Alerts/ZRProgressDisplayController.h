@@ -19,7 +19,7 @@ class ZRLoggerProtocol;
 // A small window with a busy indicator and one line of text, run modally while background
 // work waits for PowerPoint. Whoever sees the work end calls hideModalProgress. A window that
 // nobody hides closes itself, with an error log, once the add-in has been silent for the
-// time-out.
+// time-out. The composition root makes the companion's one on the main thread at start-up.
 class ZRProgressDisplayController final : public WindowController, public ZRProgressDisplayProtocol
 {
     Q_OBJECT
@@ -35,15 +35,12 @@ public:
                                          const Clock& clock = Clock::system());
     ~ZRProgressDisplayController() override;
 
-    // Made on first use, which must be on the main thread.
-    static ZRProgressDisplayController& sharedController();
-
     // Main thread. Submits block to the global queue and returns when the modal run ends.
     void showModalProgress(const QString& text, std::function<void()> block = {}) override;
     // Any thread. Ends the modal run (or one about to start) and clears and hides the window.
     void hideModalProgress() override;
     // Any thread. The add-in was heard from: the time-out of a modal run starts again.
-    void addInHeardFrom();
+    void addInHeardFrom() override;
 
     void startProgress(const QString& text);
     void stopProgress();

@@ -3,7 +3,7 @@
 #include "Dispatch.h"
 #include "NotificationCenter.h"
 #include "ZRAlertHandler.h"
-#include "ZRAnalyticsReporter.h"
+#include "ZRAnalyticsReporting.h"
 #include "ZRHotSpotQuestionData.h"
 #include "ZRMessageFields.h"
 #include "ZRPowerPointMessageType.h"
@@ -51,13 +51,12 @@ ZRPowerPointMessenger::~ZRPowerPointMessenger()
     m_messagePort.reset();
 }
 
-ZRPowerPointMessenger& ZRPowerPointMessenger::sharedMessenger()
+void ZRPowerPointMessenger::stop()
 {
-    // Never released: the socket server and the port thread live as long as the process.
-    static auto* messenger = new ZRPowerPointMessenger(MessagePort::defaultFolder(), NotificationCenter::defaultCenter(),
-                                                       ZRSettingsController::sharedInstance(),
-                                                       ZRAnalyticsReporter::sharedReporter());
-    return *messenger;
+    m_socketServer->shutdown();
+    if (m_messagePort)
+        m_messagePort->stop();
+    setProxy(nullptr);
 }
 
 void ZRPowerPointMessenger::setProxy(std::shared_ptr<ZRPowerPointProxyProtocol> proxy)

@@ -3,7 +3,7 @@
 #include "LifetimeGuard.h"
 #include "MessagePort.h"
 #include "NotificationName.h"
-#include "ZRLogger.h"
+#include "ZRLoggerProtocol.h"
 #include "ZRPowerPointSocketServer.h"
 #include "ZRPowerPointSocketServerDelegate.h"
 
@@ -29,12 +29,10 @@ class ZRPowerPointMessenger final : public ZRPowerPointSocketServerDelegate
 public:
     // The port is "<messagePortFolder>/<web add-in identifier setting>".
     ZRPowerPointMessenger(const QString& messagePortFolder, NotificationCenter& center, ZRSettingsController& settings,
-                          ZRAnalyticsReporting& analyticsReporter, ZRLoggerProtocol& logger = ZRLogger::sharedLogger());
+                          ZRAnalyticsReporting& analyticsReporter, ZRLoggerProtocol& logger);
     ~ZRPowerPointMessenger() override;
     ZRPowerPointMessenger(const ZRPowerPointMessenger&) = delete;
     ZRPowerPointMessenger& operator=(const ZRPowerPointMessenger&) = delete;
-
-    static ZRPowerPointMessenger& sharedMessenger();
 
     ZRPowerPointSocketServer& socketServer() { return *m_socketServer; }
     // Null when the port could not be made (its name is taken): only the TCP channel works.
@@ -45,6 +43,10 @@ public:
     // Called on the receiving thread for every message of the add-in, readable or not, before
     // it is handled.
     void setAddInHeardHandler(std::function<void()> handler);
+
+    // Ends both channels: the TCP listener and its threads, the port thread and its socket
+    // file; then clears the proxy. Nothing is heard afterwards. Not from a channel's thread.
+    void stop();
 
     void handleMessageFromPort(long long messageID, const QString& messageString);
 

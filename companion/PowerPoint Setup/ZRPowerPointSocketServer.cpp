@@ -57,16 +57,26 @@ ZRPowerPointSocketServer::ZRPowerPointSocketServer(ZRLoggerProtocol& logger)
 
 ZRPowerPointSocketServer::~ZRPowerPointSocketServer()
 {
+    shutdown();
+}
+
+void ZRPowerPointSocketServer::shutdown()
+{
+    m_shutDown = true;
     std::shared_ptr<Listener> listener;
     {
         const std::lock_guard lock(m_serverSocketMutex);
         listener = std::exchange(m_serverSocket, nullptr);
     }
     closeListener(listener);
-    m_work.reset();
-    m_serverQueue.stop();
-    for (std::thread& thread : m_threads)
-        thread.join();
+    {
+        const std::lock_guard lock(m_threadsMutex);
+        m_work.reset();
+        m_serverQueue.stop();
+        for (std::thread& thread : m_threads)
+            thread.join();
+        m_threads.clear();
+    }
     const std::lock_guard lock(m_threadLock);
     m_socketLookup.clear();
 }
@@ -93,6 +103,8 @@ bool ZRPowerPointSocketServer::startServer(int port)
     if (listening)
         stopServer();
     m_logger.log(QStringLiteral("Starting Server, listening on port %1").arg(port), kStartSource, ZRLogLevel::progress);
+    if (m_shutDown)
+        return failStart(QStringLiteral("the server is shut down"));
     if (port < 0 || port > 65535)
         return failStart(QStringLiteral("Port %1 is outside 0 to 65535").arg(port));
 

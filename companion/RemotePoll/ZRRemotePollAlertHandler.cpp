@@ -20,13 +20,6 @@ ZRRemotePollAlertHandler::~ZRRemotePollAlertHandler()
     delete m_remotePollAlertController;
 }
 
-ZRRemotePollAlertHandler& ZRRemotePollAlertHandler::sharedInstance()
-{
-    // Never destroyed: its window must not outlive the application object.
-    static auto* handler = new ZRRemotePollAlertHandler(ZRRemotePollController::sharedController());
-    return *handler;
-}
-
 void ZRRemotePollAlertHandler::remotePollExited()
 {
     onMain([](ZRRemotePollAlertHandler&) {

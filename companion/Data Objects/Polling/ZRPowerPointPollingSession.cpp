@@ -23,21 +23,6 @@ const QString kStartSlideShowRefreshAction = QStringLiteral("ZRStartSlideShowRef
 
 } // namespace
 
-ZRPowerPointPollingSession::Services::Services()
-    : proxy(&ZRPowerPointProxy::sharedProxy())
-    , settings(&ZRSettingsController::sharedInstance())
-    , analyticsReporter(&ZRAnalyticsReporter::sharedReporter())
-    , hotSpotPlotGenerator(&ZRHotSpotPlotGenerator::sharedGenerator())
-    , center(&NotificationCenter::defaultCenter())
-    , logger(&ZRLogger::sharedLogger())
-{
-}
-
-ZRPowerPointPollingSession::ZRPowerPointPollingSession()
-    : ZRPowerPointPollingSession(Services(), ZRSimulatedPolling::sharedInstance(), Clock::system())
-{
-}
-
 ZRPowerPointPollingSession::ZRPowerPointPollingSession(Services services, ZRSimulatedPolling& simulated,
                                                        const Clock& clock)
     : ZRVelaPollingSession(*services.center, simulated, clock, *services.logger)
@@ -63,12 +48,6 @@ ZRPowerPointPollingSession::~ZRPowerPointPollingSession()
 {
     m_observers.clear();
     shutdown();
-}
-
-ZRPowerPointPollingSession& ZRPowerPointPollingSession::sharedSession()
-{
-    static ZRPowerPointPollingSession session;
-    return session;
 }
 
 void ZRPowerPointPollingSession::notificationCallback(const Notification& notification)

@@ -45,24 +45,23 @@ inline const NotificationName<void> kNotificationSendResultsScreenShot{
 class ZRPowerPointPollingSession : public ZRVelaPollingSession
 {
 public:
+    // Set by the composition root (or a test); every one is needed.
     struct Services {
-        Services();
-
-        ZRPowerPointProxy* proxy;
-        ZRSettingsController* settings;
-        ZRAnalyticsReporter* analyticsReporter;
-        ZRHotSpotPlotGenerator* hotSpotPlotGenerator;
-        NotificationCenter* center;
-        ZRLoggerProtocol* logger;
+        ZRPowerPointProxy* proxy = nullptr;
+        ZRSettingsController* settings = nullptr;
+        ZRAnalyticsReporter* analyticsReporter = nullptr;
+        ZRHotSpotPlotGenerator* hotSpotPlotGenerator = nullptr;
+        NotificationCenter* center = nullptr;
+        ZRLoggerProtocol* logger = nullptr;
     };
 
     // Question text that switches correct answers to the blinking-rectangle indicator.
     static const QString kHiddenModePhrase;
 
-    ZRPowerPointPollingSession();
     ZRPowerPointPollingSession(Services services, ZRSimulatedPolling& simulated, const Clock& clock);
     ~ZRPowerPointPollingSession() override;
 
+    // The composition root's.
     static ZRPowerPointPollingSession& sharedSession();
 
     void notificationCallback(const Notification& notification) override;

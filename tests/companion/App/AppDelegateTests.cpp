@@ -84,7 +84,7 @@ protected:
         , m_remotePoll(m_events, m_logger)
     {
         m_settings.setSettingsFilePath(m_folder.filePath(QStringLiteral("config/Corvina.json")));
-        registerMainStoryboard();
+        registerMainStoryboard({[] { return false; }, [](const ZRPowerPointMacro&) { return true; }}, m_center);
         registerSettingsStoryboard();
         registerSoftwareUpdateStoryboard(m_folder.filePath(QStringLiteral("updates")));
     }
@@ -110,7 +110,7 @@ protected:
         services.center = &m_center;
         services.loadPollingSession = [this] { m_events << QStringLiteral("loadPollingSession"); };
         services.startMessenger = [this] { m_events << QStringLiteral("startMessenger"); };
-        services.stopSocketServer = [this] { m_events << QStringLiteral("stopSocketServer"); };
+        services.stopMessenger = [this] { m_events << QStringLiteral("stopMessenger"); };
         services.launchPowerPoint = [this] {
             m_events << QStringLiteral("launchPowerPoint");
             return m_launchSucceeds;
@@ -249,7 +249,7 @@ TEST_F(AppDelegateTests, ClosingTheToolbarQuitsAfterTheTerminationSteps)
 
     delegate.mainWindowController()->window()->close();
 
-    EXPECT_EQ(m_events, (QStringList{QStringLiteral("stopRemotePolling"), QStringLiteral("stopSocketServer"), QStringLiteral("quit")}));
+    EXPECT_EQ(m_events, (QStringList{QStringLiteral("stopRemotePolling"), QStringLiteral("stopMessenger"), QStringLiteral("quit")}));
     EXPECT_FALSE(m_analytics.isStarted());
     EXPECT_FALSE(delegate.mainWindowController()->window()->isVisible());
     m_center.post(kNotificationUserSignedIn, ZRSignInInfo{});

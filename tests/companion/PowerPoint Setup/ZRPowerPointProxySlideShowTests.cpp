@@ -1,6 +1,6 @@
 #include "ProxyOperationsFixture.h"
 
-#include "AppDelegate.h"
+#include "ZRApplicationNotifications.h"
 
 #include "ZRPowerPointActions.h"
 #include "ZRPowerPointMacros.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CompanionTestPlatform.h"
 #include "FakeApplicationBundle.h"
 #include "FakeWorkspace.h"
 #include "ManualClock.h"
@@ -65,9 +66,8 @@ QString questionXMLOfType(ZRQuestionType type);
 // The hyphenated form of a bare identifier.
 QString hyphenated(const QString& guid);
 
-// A session on a recording runner, its own settings, chart generators, analytics file and
-// simulated polling on a hand-moved clock.
-class SessionTestFixture : public ::testing::Test
+// A session on a recording runner over the companion's test platform, with usage reports started.
+class SessionTestFixture : public ::testing::Test, protected CompanionTestPlatform
 {
 protected:
     SessionTestFixture();
@@ -85,23 +85,8 @@ protected:
     QStringList analyticsLines() const;
     bool waitFor(const std::function<bool()>& condition, int milliseconds = 5000);
 
-    QTemporaryDir folder;
-    NotificationCenter center;
-    ZRSettingsController settings{center};
-    RecordingLogger logger;
     RecordingScriptRunner runner;
-    FakeWorkspace workspace;
-    std::shared_ptr<ZRFileSystem> fileSystem = ZRFileSystem::sharedFileSystem();
-    ZRPowerPointUtility utility{settings.systemSettings()};
-    ZRChartGenerator chartGenerator{logger};
-    ZRWordCloudGenerator wordCloudGenerator;
-    ZRHotSpotPlotGenerator hotSpotPlotGenerator{logger};
-    ZRAnalyticsReporter analytics;
     std::unique_ptr<ZRPowerPointProxy> proxy;
-    ManualClock clock;
-    WorkerDispatchQueue webQueue{QStringLiteral("web completions")};
-    ZRVelaWebService webService{logger, webQueue};
-    ZRSimulatedPolling simulated{center, webService, clock, 7};
     std::unique_ptr<ZRPowerPointPollingSession> session;
     std::unique_ptr<ZRPowerPointMessenger> messenger;
 };

@@ -1,6 +1,10 @@
 # The project's compile policy: every target of ours links corvina_policy PRIVATE.
 option(CORVINA_WERROR "Treat warnings as errors" OFF)
 option(CORVINA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(CORVINA_SANITIZE_THREAD "Build with ThreadSanitizer (clang)" OFF)
+if(CORVINA_SANITIZE AND CORVINA_SANITIZE_THREAD)
+  message(FATAL_ERROR "ThreadSanitizer cannot be combined with AddressSanitizer")
+endif()
 
 add_library(corvina_policy INTERFACE)
 target_compile_options(corvina_policy INTERFACE -Wall -Wextra -Wpedantic)
@@ -14,6 +18,10 @@ endif()
 if(CORVINA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+if(CORVINA_SANITIZE_THREAD)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
 endif()
 
 find_program(CCACHE_PROGRAM ccache)

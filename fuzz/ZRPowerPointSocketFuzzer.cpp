@@ -6,6 +6,7 @@
 #include "ZRPowerPointSocketMessage.h"
 #include "ZRPowerPointSocketMessageDataParser.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ZRPowerPointSocketMessageDataParser chunked;
     ReferenceParser reference;
     for (qsizetype offset = 0; offset < stream.size(); offset += readSize) {
-        chunked.processData(stream.mid(offset, readSize));
+        chunked.processData(QByteArrayView(stream).sliced(offset, std::min(readSize, stream.size() - offset)));
         reference.processData(stream.mid(offset, readSize));
     }
 

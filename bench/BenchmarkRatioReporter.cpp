@@ -1,5 +1,12 @@
 #include "BenchmarkRatioReporter.h"
 
+#include <unistd.h>
+
+BenchmarkRatioReporter::BenchmarkRatioReporter()
+    : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular)
+{
+}
+
 void BenchmarkRatioReporter::ReportRuns(const std::vector<Run>& reports)
 {
     for (const Run& run : reports) {

@@ -13,6 +13,9 @@
 class BenchmarkRatioReporter final : public benchmark::ConsoleReporter
 {
 public:
+    // Colours only on a terminal.
+    BenchmarkRatioReporter();
+
     void ReportRuns(const std::vector<Run>& reports) override;
 
     // None when one of the two did not run; names are those given to BENCHMARK(...)->Name().

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NotificationName.h"
 #include "ObserverToken.h"
 
 #include <QObject>
@@ -30,8 +31,10 @@ class ZRSystemRequirementsWindowController;
 class ZRTaskPaneWindowController;
 struct ZRServerProduct;
 
-inline const QString kNotificationApplicationDidBecomeActive = QStringLiteral("ZRApplicationDidBecomeActive");
-inline const QString kNotificationApplicationDidResignActive = QStringLiteral("ZRApplicationDidResignActive");
+inline const NotificationName<void> kNotificationApplicationDidBecomeActive{
+    QStringLiteral("ZRApplicationDidBecomeActive")};
+inline const NotificationName<void> kNotificationApplicationDidResignActive{
+    QStringLiteral("ZRApplicationDidResignActive")};
 
 // The companion's shell: start-up, the application menu, the quit guard and the termination
 // steps. Main thread.
@@ -56,7 +59,8 @@ public:
         NotificationCenter* center;
         // Creates the shared polling session and loads it.
         std::function<void()> loadPollingSession;
-        // Creates the messenger: its socket server (not listening) and its message port.
+        // Creates the messenger: its socket server (not listening) and its message port; every
+        // add-in message restarts the progress window's time-out.
         std::function<void()> startMessenger;
         std::function<void()> stopSocketServer;
         std::function<bool()> launchPowerPoint;

@@ -1,6 +1,8 @@
 #include "ZRAlertHandler.h"
 
 #include "Alert.h"
+#include "NotificationCenter.h"
+#include "ZKAlertNotifications.h"
 #include "ZRAlertResponder.h"
 
 #include <atomic>
@@ -18,9 +20,12 @@ void ZRAlertHandler::showAlert(const QString& title, const QString& message)
 
 int ZRAlertHandler::showAlert(const QString& title, const QString& message, const QStringList& buttons)
 {
-    if (ZRAlertResponder* responder = installedResponder.load())
-        return responder->respond(title, message, buttons);
-    return Alert{title, message, buttons}.runModal();
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    center.post(kNotificationShowingModalAlert);
+    ZRAlertResponder* responder = installedResponder.load();
+    const int answer = responder ? responder->respond(title, message, buttons) : Alert{title, message, buttons}.runModal();
+    center.post(kNotificationHideModalAlert);
+    return answer;
 }
 
 void ZRAlertHandler::setResponder(ZRAlertResponder* responder)

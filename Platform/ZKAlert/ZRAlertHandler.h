@@ -5,7 +5,8 @@
 
 class ZRAlertResponder;
 
-// Modal alerts. Call on the main thread.
+// Modal alerts. Call on the main thread. Every alert is framed by kNotificationShowingModalAlert
+// and kNotificationHideModalAlert on the default centre.
 class ZRAlertHandler
 {
 public:

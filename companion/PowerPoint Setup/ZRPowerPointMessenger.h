@@ -1,6 +1,8 @@
 #pragma once
 
+#include "LifetimeGuard.h"
 #include "MessagePort.h"
+#include "NotificationName.h"
 #include "ZRLogger.h"
 #include "ZRPowerPointSocketServer.h"
 #include "ZRPowerPointSocketServerDelegate.h"
@@ -8,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -39,6 +42,9 @@ public:
 
     // What messages 15 and 16 act on; held until replaced. Without one they are logged and dropped.
     void setProxy(std::shared_ptr<ZRPowerPointProxyProtocol> proxy);
+    // Called on the receiving thread for every message of the add-in, readable or not, before
+    // it is handled.
+    void setAddInHeardHandler(std::function<void()> handler);
 
     void handleMessageFromPort(long long messageID, const QString& messageString);
 
@@ -51,12 +57,13 @@ private:
     // Posts Record::fromFields of the text, or drops a text of too few fields (logged when a
     // log text is given).
     template <typename Record>
-    void postRecord(const QString& name, const QString& messageString, qsizetype fieldsNeeded,
+    void postRecord(const NotificationName<Record>& name, const QString& messageString, qsizetype fieldsNeeded,
                     const QString& invalidMessageLog = {});
     void createMessagePort(const QString& folder, const QString& name);
     void startSlideShowRefresh();
     void showDemotedSlidesAlert(const QString& slides);
     void log(const QString& message);
+    void addInHeard() const;
 
     std::shared_ptr<ZRPowerPointProxyProtocol> proxy() const;
 
@@ -64,10 +71,12 @@ private:
     ZRSettingsController& m_settings;
     ZRAnalyticsReporting& m_analyticsReporter;
     ZRLoggerProtocol& m_logger;
-    // The server holds the messenger weakly through this: it expires with the messenger.
-    std::shared_ptr<int> m_delegateLifetime = std::make_shared<int>();
+    // The server reaches the messenger through a handle of it, held while a message is handled.
+    LifetimeGuard m_lifetime;
     std::unique_ptr<ZRPowerPointSocketServer> m_socketServer;
     mutable std::mutex m_proxyMutex;
     std::shared_ptr<ZRPowerPointProxyProtocol> m_proxy;
+    mutable std::mutex m_addInHeardMutex;
+    std::function<void()> m_addInHeardHandler;
     std::unique_ptr<MessagePort> m_messagePort;
 };

@@ -59,7 +59,8 @@ public:
         NotificationCenter* center;
         // Creates the shared polling session and loads it.
         std::function<void()> loadPollingSession;
-        // Creates the messenger: its socket server (not listening) and its message port.
+        // Creates the messenger: its socket server (not listening) and its message port; every
+        // add-in message restarts the progress window's time-out.
         std::function<void()> startMessenger;
         std::function<void()> stopSocketServer;
         std::function<bool()> launchPowerPoint;

@@ -9,6 +9,7 @@
 #include "ZRPowerPointPollingSession.h"
 #include "ZRPowerPointProxy.h"
 #include "ZRPowerPointUtility.h"
+#include "ZRProgressDisplayController.h"
 #include "ZRRemotePollAlertHandler.h"
 #include "ZRRemotePollController.h"
 #include "ZRServerURLs.h"
@@ -27,7 +28,10 @@ AppDelegate::Services::Services()
     , crashReporter(&ZRCrashReporter::sharedReporter())
     , center(&NotificationCenter::defaultCenter())
     , loadPollingSession([] { ZRPowerPointPollingSession::sharedSession().load(); })
-    , startMessenger([] { ZRPowerPointMessenger::sharedMessenger(); })
+    , startMessenger([] {
+        ZRPowerPointMessenger::sharedMessenger().setAddInHeardHandler(
+            [&progress = ZRProgressDisplayController::sharedController()] { progress.addInHeardFrom(); });
+    })
     , stopSocketServer([] { ZRPowerPointMessenger::sharedMessenger().socketServer().stopServer(); })
     , launchPowerPoint([] { return ZRPowerPointProxy::sharedProxy().launchPowerPoint(); })
     , setPresentationWindowBounds([](const QRectF& bounds) { ZRPowerPointProxy::sharedProxy().setPresentationWindowBounds(bounds); })

@@ -66,6 +66,23 @@ void ZRPowerPointMessenger::setProxy(std::shared_ptr<ZRPowerPointProxyProtocol> 
     m_proxy = std::move(proxy);
 }
 
+void ZRPowerPointMessenger::setAddInHeardHandler(std::function<void()> handler)
+{
+    std::lock_guard lock(m_addInHeardMutex);
+    m_addInHeardHandler = std::move(handler);
+}
+
+void ZRPowerPointMessenger::addInHeard() const
+{
+    std::function<void()> handler;
+    {
+        std::lock_guard lock(m_addInHeardMutex);
+        handler = m_addInHeardHandler;
+    }
+    if (handler)
+        handler();
+}
+
 std::shared_ptr<ZRPowerPointProxyProtocol> ZRPowerPointMessenger::proxy() const
 {
     std::lock_guard lock(m_proxyMutex);
@@ -90,12 +107,14 @@ void ZRPowerPointMessenger::createMessagePort(const QString& folder, const QStri
 void ZRPowerPointMessenger::handleMessagePortData(std::int32_t messageID, const std::optional<QByteArray>& data)
 {
     if (!data) {
+        addInHeard();
         log(QStringLiteral("Error parsing message port data (%1)").arg(messageID));
         return;
     }
     auto decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(*data);
     if (decoder.hasError()) {
+        addInHeard();
         log(QStringLiteral("Error converting message port data to string (%1)").arg(messageID));
         return;
     }
@@ -110,6 +129,7 @@ void ZRPowerPointMessenger::handleMessage(long long messageID, const QString& me
 
 void ZRPowerPointMessenger::handleMessageFromPort(long long messageID, const QString& messageString)
 {
+    addInHeard();
     const auto type = powerPointMessageTypeFromRawValue(messageID);
     if (!type) {
         log(QStringLiteral("Received message with unknown id: %1").arg(messageID));

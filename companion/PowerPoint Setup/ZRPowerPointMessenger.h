@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -41,6 +42,9 @@ public:
 
     // What messages 15 and 16 act on; held until replaced. Without one they are logged and dropped.
     void setProxy(std::shared_ptr<ZRPowerPointProxyProtocol> proxy);
+    // Called on the receiving thread for every message of the add-in, readable or not, before
+    // it is handled.
+    void setAddInHeardHandler(std::function<void()> handler);
 
     void handleMessageFromPort(long long messageID, const QString& messageString);
 
@@ -59,6 +63,7 @@ private:
     void startSlideShowRefresh();
     void showDemotedSlidesAlert(const QString& slides);
     void log(const QString& message);
+    void addInHeard() const;
 
     std::shared_ptr<ZRPowerPointProxyProtocol> proxy() const;
 
@@ -71,5 +76,7 @@ private:
     std::unique_ptr<ZRPowerPointSocketServer> m_socketServer;
     mutable std::mutex m_proxyMutex;
     std::shared_ptr<ZRPowerPointProxyProtocol> m_proxy;
+    mutable std::mutex m_addInHeardMutex;
+    std::function<void()> m_addInHeardHandler;
     std::unique_ptr<MessagePort> m_messagePort;
 };

@@ -213,8 +213,8 @@ QString ZRPowerPointProxy::addInPathToRegister(const QString& bundleAddIn)
     if (m_services.utility->powerPointVersion() <= kLastVersionReadingTheBundleAddIn)
         return bundleAddIn;
     m_services.utility->prepareAddInFolders();
-    m_services.fileSystem->createDirectory(ZRGlobalPaths::powerPoint2016VelamaxAddInDirectory(), true);
-    m_services.fileSystem->createDirectory(ZRGlobalPaths::powerPoint2016HotSpotImagesDirectory(), true);
+    m_services.fileSystem->createDirectory(ZRGlobalPaths::powerPoint2016VelamaxAddInDirectory(), true, ZRDirectoryAccess::ownerOnly);
+    m_services.fileSystem->createDirectory(ZRGlobalPaths::powerPoint2016HotSpotImagesDirectory(), true, ZRDirectoryAccess::ownerOnly);
     const QString copy = ZRGlobalPaths::powerPoint2016VelamaxAddInDirectory() + u'/' + kAddInFileName;
     return m_services.fileSystem->copyItem(bundleAddIn, copy) ? copy : bundleAddIn;
 }

@@ -51,10 +51,12 @@ public:
 
 private:
     struct Listener;
+    struct Acceptor;
 
     bool failStart(const QString& description);
     bool openAcceptor(Listener& listener, const asio::ip::tcp::endpoint& endpoint, std::error_code& error);
-    void acceptNext(const std::shared_ptr<Listener>& listener, asio::ip::tcp::acceptor& acceptor);
+    void acceptNext(const std::shared_ptr<Listener>& listener, Acceptor& acceptor);
+    void retryAccept(const std::shared_ptr<Listener>& listener, Acceptor& acceptor, const std::error_code& error);
     void didAcceptNewSocket(asio::ip::tcp::socket socket);
     void startRead(const std::shared_ptr<ZRSocketConnection>& connection);
     void didRead(const std::shared_ptr<ZRSocketConnection>& connection, QByteArrayView data);

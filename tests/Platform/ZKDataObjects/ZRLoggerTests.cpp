@@ -1,3 +1,4 @@
+#include "ScopedUmask.h"
 #include "ZRLogger.h"
 
 #include <QDir>
@@ -36,6 +37,28 @@ TEST(ZRLoggerTests, SetupTurnsTheCurrentFileIntoThePreviousOne)
     EXPECT_TRUE(current.contains(QStringLiteral("[error] ZRPowerPointMessenger: second run")));
     EXPECT_EQ(QFile::permissions(folder.filePath(QStringLiteral("App.log"))) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
               QFileDevice::Permissions());
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat status {};
+    ::lstat(QFile::encodeName(path).constData(), &status);
+    return status.st_mode & 07777;
+}
+
+TEST(ZRLoggerTests, SetupMakesTheFoldersAndTheLogFileOwnerOnly)
+{
+    const ScopedUmask umask(022);
+    QTemporaryDir base;
+    ZRLogger logger;
+
+    ASSERT_TRUE(logger.setup(base.filePath(QStringLiteral("Halcyra/Logs")), QStringLiteral("App.log"), QStringLiteral("App_old.log")));
+    logger.log(QStringLiteral("a line"), QStringLiteral("Source"), ZRLogLevel::progress);
+
+    EXPECT_EQ(modeOf(base.filePath(QStringLiteral("Halcyra"))), mode_t(0700));
+    EXPECT_EQ(modeOf(base.filePath(QStringLiteral("Halcyra/Logs"))), mode_t(0700));
+    EXPECT_EQ(modeOf(base.filePath(QStringLiteral("Halcyra/Logs/App.log"))), mode_t(0600));
+    EXPECT_TRUE(readFile(base.filePath(QStringLiteral("Halcyra/Logs/App.log"))).contains(QStringLiteral("Source: a line")));
 }
 
 TEST(ZRLoggerTests, SetupInAFolderThatCannotExistFailsAndLoggingGoesOn)

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <ostream>
 #include <mutex>
@@ -506,6 +507,24 @@ TEST_F(ZRPowerPointMessengerTests, UnreadablePortDataIsLoggedAndDropped)
     EXPECT_TRUE(m_logger.contains(QStringLiteral("Error converting message port data to string (3)"), QStringLiteral("ZRPowerPointMessenger"), ZRLogLevel::error));
     EXPECT_TRUE(m_logger.contains(QStringLiteral("Error parsing message port data (5)"), QStringLiteral("ZRPowerPointMessenger"), ZRLogLevel::error));
     EXPECT_TRUE(posted().isEmpty());
+}
+
+// Known, unknown and unreadable messages, on both channels, all count as word from the add-in.
+TEST_F(ZRPowerPointMessengerTests, EveryMessageOfTheAddInIsHeard)
+{
+    std::atomic<int> heard = 0;
+    m_messenger->setAddInHeardHandler([&] { ++heard; });
+    ASSERT_TRUE(startTcp());
+    ASSERT_TRUE(sendOverTcp(3, QStringLiteral("refresh")));
+    ASSERT_TRUE(sendOverTcp(999, QString()));
+    MessagePortPeer peer;
+    ASSERT_TRUE(peer.connect(m_messenger->messagePort()->socketPath()));
+    ASSERT_TRUE(peer.send(3, QByteArray("refresh")));
+    ASSERT_TRUE(peer.send(3, QByteArray("\xff\xfe", 2)));
+    peer.close();
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return heard == 4; }, 5000));
+    m_messenger->setAddInHeardHandler({});
 }
 
 TEST_F(ZRPowerPointMessengerTests, PortNameTakenLeavesOnlyTheTcpChannel)

@@ -1,3 +1,4 @@
+#include "DescriptorExhaustion.h"
 #include "LoopbackClient.h"
 #include "RecordingLogger.h"
 #include "ZRPowerPointSocketClient.h"
@@ -100,6 +101,32 @@ TEST_F(SocketServerTests, DeliversAFrameThenClosesTheConnection)
     EXPECT_TRUE(client.waitForClose(kWaitMs));
     EXPECT_TRUE(waitForNoConnections());
     EXPECT_TRUE(m_logger.contains(QStringLiteral("Starting Server, listening on port 0"), QStringLiteral("ZRPowerPointSocketServer"), ZRLogLevel::progress));
+}
+
+// Out of descriptors, the listener pauses instead of spinning, logs once for the whole burst and
+// serves the waiting peer once descriptors are free again.
+TEST_F(SocketServerTests, KeepsServingAfterRunningOutOfDescriptors)
+{
+    const auto acceptErrors = [&] {
+        qsizetype count = 0;
+        for (const auto& entry : m_logger.entries())
+            count += entry.message.startsWith(u"Error accepting a connection, ") && entry.level == ZRLogLevel::error ? 1 : 0;
+        return count;
+    };
+    LoopbackClient client;
+    {
+        // Nothing that may open a descriptor runs here, the sanitizers' checks included.
+        DescriptorExhaustion exhaustion;
+        ASSERT_TRUE(exhaustion.isExhausted());
+        exhaustion.freeOne();
+        ASSERT_TRUE(client.connectTo(m_port));
+        ASSERT_TRUE(client.send(frame("1_after")));
+        // The first failed accept and three more of the back-off.
+        QTest::qWait(800);
+    }
+    ASSERT_TRUE(waitForMessages(1));
+    EXPECT_EQ(m_delegate->messages().front().messageString, QStringLiteral("after"));
+    EXPECT_EQ(acceptErrors(), 1);
 }
 
 TEST_F(SocketServerTests, KeepsAFrameSplitOverTwoReadsOpenUntilItEnds)

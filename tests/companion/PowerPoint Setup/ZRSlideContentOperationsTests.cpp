@@ -1,4 +1,5 @@
 #include "ProxyOperationsFixture.h"
+#include "ScopedUmask.h"
 
 #include "ZRHorizontalChartData.h"
 #include "ZRJoinInfoSlide.h"
@@ -13,10 +14,12 @@
 #include "ZRTeamRankingSlide.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -691,6 +694,21 @@ TEST_F(ZRSlideContentOperationsTests, NullQuestionIsIgnored)
         proxy.updateTable(nullptr, ZRResults(), 1, true);
     });
     EXPECT_TRUE(actual.isEmpty());
+}
+
+TEST_F(ZRSlideContentOperationsTests, WordCloudFolderAndPictureAreMadeOwnerOnly)
+{
+    const ScopedUmask umask(022);
+    const auto actual = run([&](ZRPowerPointProxy& proxy) { proxy.updateWordCloud(shortAnswer(true), true, false); });
+    ASSERT_EQ(actual.size(), 1);
+    const QString picture = actual.first().parameters.at(1);
+
+    for (const auto& [path, mode] : {std::pair{QFileInfo(wordCloudFolder()).path(), 0700}, std::pair{wordCloudFolder(), 0700},
+                                     std::pair{picture, 0600}}) {
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+        EXPECT_EQ(status.st_mode & 07777, mode_t(mode)) << path.toStdString();
+    }
 }
 
 } // namespace

@@ -33,6 +33,16 @@ void BM_JoinAddressImage400(benchmark::State& state)
     }
 }
 
+// The white square alone: allocating and filling the image the code is drawn into.
+void BM_BackgroundImage400(benchmark::State& state)
+{
+    const QRCode::Color blackOnWhite{Qt::black, std::nullopt, Qt::white, std::nullopt};
+    for (auto _ : state) {
+        std::optional<QImage> image = QRGenerator::createBackgroundImage(blackOnWhite, 400);
+        benchmark::DoNotOptimize(image);
+    }
+}
+
 void BM_GradientJoinAddressImage400(benchmark::State& state)
 {
     const QRCode::Color shaded{Qt::black, QColor(Qt::blue), Qt::white, QColor(Qt::yellow)};
@@ -46,6 +56,7 @@ void BM_GradientJoinAddressImage400(benchmark::State& state)
 
 BENCHMARK(BM_EncodeJoinAddress)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_JoinAddressImage400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BackgroundImage400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GradientJoinAddressImage400)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)

@@ -1,5 +1,6 @@
 #include "MessagePort.h"
 
+#include "AcceptBackoff.h"
 #include "PrivateDirectory.h"
 #include "TemporaryDirectory.h"
 
@@ -7,6 +8,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -228,16 +230,29 @@ void MessagePort::serve()
         connections.erase(connections.begin() + static_cast<std::ptrdiff_t>(index));
     };
 
+    // After a failed accept (too many open files, say) the listening socket rests for a while;
+    // polling it at once would find it ready again and spin.
+    AcceptBackoff acceptBackoff;
+    std::optional<std::chrono::steady_clock::time_point> acceptResumes;
+
     const auto acceptPeers = [&] {
         for (;;) {
             const int peer = accept4(m_listenSocket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (peer < 0) {
-                if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR && errno != ECONNABORTED)
-                    m_log(QStringLiteral("Message port accept failed: %1").arg(errorText(errno)));
-                if (errno == EINTR || errno == ECONNABORTED)
+                const int error = errno;
+                if (error == EINTR || error == ECONNABORTED)
                     continue;
+                if (error == EAGAIN || error == EWOULDBLOCK) {
+                    acceptBackoff.recovered();
+                    return;
+                }
+                const AcceptBackoff::Pause pause = acceptBackoff.failed();
+                if (pause.startsBurst)
+                    m_log(QStringLiteral("Message port accept failed: %1").arg(errorText(error)));
+                acceptResumes = std::chrono::steady_clock::now() + pause.duration;
                 return;
             }
+            acceptBackoff.recovered();
             ucred credentials {};
             socklen_t size = sizeof credentials;
             if (getsockopt(peer, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 || credentials.uid != geteuid()) {
@@ -252,13 +267,22 @@ void MessagePort::serve()
     };
 
     for (;;) {
+        int timeout = -1;
+        if (acceptResumes) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= *acceptResumes)
+                acceptResumes.reset();
+            else
+                timeout = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(*acceptResumes - now).count());
+        }
         polled.clear();
         polled.push_back({m_wakeRead, POLLIN, 0});
-        polled.push_back({m_listenSocket, POLLIN, 0});
+        // A negative descriptor is skipped by poll, so the indices stay.
+        polled.push_back({acceptResumes ? -1 : m_listenSocket, POLLIN, 0});
         for (const Connection& connection : connections)
             polled.push_back({connection.socket, POLLIN, 0});
 
-        if (poll(polled.data(), polled.size(), -1) < 0) {
+        if (poll(polled.data(), polled.size(), timeout) < 0) {
             if (errno == EINTR)
                 continue;
             m_log(QStringLiteral("Message port stopped: %1").arg(errorText(errno)));

@@ -1,6 +1,5 @@
 #include "ZRAlertHandler.h"
 
-#include "Alert.h"
 #include "NotificationCenter.h"
 #include "ZKAlertNotifications.h"
 #include "ZRAlertResponder.h"
@@ -10,6 +9,7 @@
 namespace {
 
 std::atomic<ZRAlertResponder*> installedResponder = nullptr;
+std::atomic<ZRAlertResponder*> defaultResponder = nullptr;
 
 } // namespace
 
@@ -23,7 +23,9 @@ int ZRAlertHandler::showAlert(const QString& title, const QString& message, cons
     NotificationCenter& center = NotificationCenter::defaultCenter();
     center.post(kNotificationShowingModalAlert);
     ZRAlertResponder* responder = installedResponder.load();
-    const int answer = responder ? responder->respond(title, message, buttons) : Alert{title, message, buttons}.runModal();
+    if (!responder)
+        responder = defaultResponder.load();
+    const int answer = responder ? responder->respond(title, message, buttons) : kNoButton;
     center.post(kNotificationHideModalAlert);
     return answer;
 }
@@ -31,4 +33,9 @@ int ZRAlertHandler::showAlert(const QString& title, const QString& message, cons
 void ZRAlertHandler::setResponder(ZRAlertResponder* responder)
 {
     installedResponder = responder;
+}
+
+void ZRAlertHandler::setDefaultResponder(ZRAlertResponder* responder)
+{
+    defaultResponder = responder;
 }

@@ -1,5 +1,6 @@
 #include "ZRAnalyticsReporter.h"
 
+#include "PrivateDirectory.h"
 #include "ZRQuestion.h"
 #include "ZRSlideType.h"
 
@@ -32,7 +33,7 @@ void ZRAnalyticsReporter::start()
 {
     {
         std::lock_guard lock(m_mutex);
-        if (m_folder.isEmpty() || !QDir().mkpath(m_folder))
+        if (m_folder.isEmpty() || !makePrivateDirectories(m_folder))
             return;
         m_started = true;
     }
@@ -162,7 +163,7 @@ void ZRAnalyticsReporter::write(const QString& event, const QStringList& fields)
     if (!m_started || !m_reportingEnabled)
         return;
     QFile file(QDir(m_folder).filePath(kReportFileName));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return;
     QStringList line{QDateTime::currentDateTimeUtc().toString(Qt::ISODate), event};
     for (const QString& field : fields)

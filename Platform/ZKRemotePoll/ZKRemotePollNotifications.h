@@ -1,11 +1,17 @@
 #pragma once
 
-#include <QString>
+#include "NotificationName.h"
+#include "ZRRemotePollState.h"
+
+struct ZRRPPresenterMessage;
 
 // Posted on the controller's centre, on the thread that made the change.
 // The connected receivers changed; no object.
-inline const QString kNotificationRemotePollStatusUpdated = QStringLiteral("ZRNotificationRemotePollStatusUpdated");
+inline const NotificationName<void> kNotificationRemotePollStatusUpdated{
+    QStringLiteral("ZRNotificationRemotePollStatusUpdated")};
 // The controller's state changed; object: the new ZRRemotePollState.
-inline const QString kNotificationRemotePollStateChanged = QStringLiteral("ZRNotificationRemotePollStateChanged");
+inline const NotificationName<ZRRemotePollState> kNotificationRemotePollStateChanged{
+    QStringLiteral("ZRNotificationRemotePollStateChanged")};
 // A button of the presenter's remote was pressed; object: the ZRRPPresenterMessage.
-inline const QString kNotificationTollexMessage = QStringLiteral("ZRNotificationTollexMessage");
+inline const NotificationName<ZRRPPresenterMessage> kNotificationTollexMessage{
+    QStringLiteral("ZRNotificationTollexMessage")};

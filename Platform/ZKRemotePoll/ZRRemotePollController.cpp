@@ -52,13 +52,13 @@ void ZRRemotePollController::startRemotePolling()
         found = !m_attached.isEmpty();
     }
     if (!found) {
-        m_logger.log(QStringLiteral("Clicker support not started: no clicker receiver was found"), kSource, 3);
+        m_logger.log(QStringLiteral("Clicker support not started: no clicker receiver was found"), kSource, ZRLogLevel::error);
         if (ZRRemotePollControllerDelegate* delegate = m_delegate.load())
             delegate->displayError(QCoreApplication::translate("ZRRemotePollController", "No clicker receiver was found.",
                                                                "no receiver message"));
         return;
     }
-    m_logger.log(QStringLiteral("Clicker support started"), kSource, 1);
+    m_logger.log(QStringLiteral("Clicker support started"), kSource, ZRLogLevel::progress);
     setState(ZRRemotePollState::polling);
 }
 
@@ -69,7 +69,7 @@ void ZRRemotePollController::stopRemotePolling()
 
 bool ZRRemotePollController::reconnect()
 {
-    m_logger.log(QStringLiteral("Clicker reconnect failed: no clicker receiver was found"), kSource, 3);
+    m_logger.log(QStringLiteral("Clicker reconnect failed: no clicker receiver was found"), kSource, ZRLogLevel::error);
     return false;
 }
 
@@ -102,7 +102,7 @@ void ZRRemotePollController::detachReceiver(const QString& receiverId)
         m_center.post(kNotificationRemotePollStatusUpdated);
         return;
     }
-    m_logger.log(QStringLiteral("Clicker support ended: the last clicker receiver was removed"), kSource, 3);
+    m_logger.log(QStringLiteral("Clicker support ended: the last clicker receiver was removed"), kSource, ZRLogLevel::error);
     setState(ZRRemotePollState::none);
     if (ZRRemotePollControllerDelegate* delegate = m_delegate.load())
         delegate->remotePollExited();

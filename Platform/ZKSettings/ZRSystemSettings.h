@@ -8,12 +8,15 @@
 
 #include <optional>
 
+#include <chrono>
+
 // Settings of the installation rather than of the user's taste.
 class ZRSystemSettings : public ZRSettingsGroup
 {
 public:
     static constexpr int kDefaultPowerPointSocketPort = 52820;
     static inline const QString kDefaultScriptRunnerPath = QStringLiteral("/usr/bin/osascript");
+    static constexpr std::chrono::milliseconds kDefaultScriptRunnerTimeout{120000};
     static inline const QString kDefaultWebAddInIdentifier = QStringLiteral("com.halcyra.corvina.webaddin");
     static inline const QString kDefaultSimulatedPollingJoinAddress = QStringLiteral("https://join.halcyra.example");
 
@@ -52,6 +55,11 @@ public:
     // The program that runs scripts; an empty setting gives the default.
     QString scriptRunnerPath() const;
     void setScriptRunnerPath(const QString& path);
+
+    // How long one script may run before the runner is ended; kept in seconds, fractions
+    // allowed. A setting that is no positive number gives the default.
+    std::chrono::milliseconds scriptRunnerTimeout() const;
+    void setScriptRunnerTimeout(std::chrono::milliseconds timeout);
 
     // Reverse-DNS identifier of the web add-in, shared with it; names the local message port.
     QString webAddInIdentifier() const;

@@ -6,7 +6,7 @@
 void ZRRegionsController::setupRegions(const std::function<void()>& completion)
 {
     ZRLogger::sharedLogger().log(QStringLiteral("Server regions not loaded: the service cannot be reached"),
-                                 QStringLiteral("ZRRegionsController"), 1);
+                                 QStringLiteral("ZRRegionsController"), ZRLogLevel::progress);
     if (completion)
         completion();
 }

@@ -36,7 +36,7 @@ std::optional<QString> offlineUserId(const QStringList& cookies)
 
 QString ZRSignInController::signIn(const QString&, const QString&)
 {
-    ZRLogger::sharedLogger().log(QStringLiteral("Sign-in failed: the sign-in service is not reachable"), kSource, 3);
+    ZRLogger::sharedLogger().log(QStringLiteral("Sign-in failed: the sign-in service is not reachable"), kSource, ZRLogLevel::error);
     return QCoreApplication::translate("ZRSignInController", "The sign-in service is not reachable.", "sign-in error message");
 }
 
@@ -60,7 +60,7 @@ std::optional<QString> ZRSignInController::signInOffline(const QString& firstNam
     const ZROfflineUserAccount account = ZROfflineUserAccount::make(first, last, address);
     ZRSettingsController::sharedInstance().systemSettings().setOfflineAccount(account.toVariantMap());
     ZRAccountInfo::sharedInfo().setUserAccount(std::make_shared<ZROfflineUserAccount>(account));
-    ZRLogger::sharedLogger().log(QStringLiteral("Signed in offline with a local account; no service is used"), kSource, 1);
+    ZRLogger::sharedLogger().log(QStringLiteral("Signed in offline with a local account; no service is used"), kSource, ZRLogLevel::progress);
     NotificationCenter::defaultCenter().post(kNotificationUserSignedIn, ZRSignInInfo{{offlineCookie(account.userId())}});
     return std::nullopt;
 }
@@ -73,19 +73,19 @@ void ZRSignInController::handleAutoSignIn(const QStringList& cookies)
     }
     const std::optional<QString> userId = offlineUserId(cookies);
     if (!userId) {
-        ZRLogger::sharedLogger().log(QStringLiteral("Automatic sign-in failed: the sign-in service cannot be reached"), kSource, 3);
+        ZRLogger::sharedLogger().log(QStringLiteral("Automatic sign-in failed: the sign-in service cannot be reached"), kSource, ZRLogLevel::error);
         NotificationCenter::defaultCenter().post(kNotificationAutoSignInFailed);
         return;
     }
     const auto account = ZROfflineUserAccount::fromVariantMap(
         ZRSettingsController::sharedInstance().systemSettings().offlineAccount());
     if (!account || account->userId() != *userId) {
-        ZRLogger::sharedLogger().log(QStringLiteral("Automatic sign-in failed: the offline account is not on this computer"), kSource, 3);
+        ZRLogger::sharedLogger().log(QStringLiteral("Automatic sign-in failed: the offline account is not on this computer"), kSource, ZRLogLevel::error);
         NotificationCenter::defaultCenter().post(kNotificationAutoSignInFailed);
         return;
     }
     ZRAccountInfo::sharedInfo().setUserAccount(std::make_shared<ZROfflineUserAccount>(*account));
-    ZRLogger::sharedLogger().log(QStringLiteral("Signed in offline again with the local account; no service is used"), kSource, 1);
+    ZRLogger::sharedLogger().log(QStringLiteral("Signed in offline again with the local account; no service is used"), kSource, ZRLogLevel::progress);
     NotificationCenter::defaultCenter().post(kNotificationUserAutoSignedIn, ZRSignInInfo{cookies});
 }
 

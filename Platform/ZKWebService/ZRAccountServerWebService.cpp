@@ -14,6 +14,6 @@ ZRAccountServerWebService& ZRAccountServerWebService::sharedInstance()
 std::optional<QString> ZRAccountServerWebService::signedURL(const QString&) const
 {
     m_logger.log(QStringLiteral("Unable to open the page: the account service is not reachable to sign its address"),
-                 QStringLiteral("ZRAccountServerWebService"), 3);
+                 QStringLiteral("ZRAccountServerWebService"), ZRLogLevel::error);
     return std::nullopt;
 }

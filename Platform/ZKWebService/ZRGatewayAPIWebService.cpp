@@ -27,7 +27,7 @@ ZRGatewayAPIWebService& ZRGatewayAPIWebService::sharedInstance()
 
 void ZRGatewayAPIWebService::sendFeedback(const QString&, const QString& product, FeedbackCompletion completion)
 {
-    m_logger.log(QStringLiteral("Feedback from ") + product + QStringLiteral(" not sent: no service is available"), kSource, 3);
+    m_logger.log(QStringLiteral("Feedback from ") + product + QStringLiteral(" not sent: no service is available"), kSource, ZRLogLevel::error);
     m_completionQueue.async([completion = std::move(completion)] {
         if (completion)
             completion(false);
@@ -36,7 +36,7 @@ void ZRGatewayAPIWebService::sendFeedback(const QString&, const QString& product
 
 void ZRGatewayAPIWebService::requestResults(const QString&, const QString&, ResultsCompletion completion)
 {
-    m_logger.log(QStringLiteral("Unable to request the question's results: the gateway service is not reachable"), kSource, 3);
+    m_logger.log(QStringLiteral("Unable to request the question's results: the gateway service is not reachable"), kSource, ZRLogLevel::error);
     m_completionQueue.async([completion = std::move(completion)] {
         if (completion)
             completion(std::nullopt);
@@ -65,7 +65,7 @@ void ZRGatewayAPIWebService::setShortAnswerCorrectAnswer(const QString&, const Z
 
 void ZRGatewayAPIWebService::failSave(const QString& kind, SaveCompletion completion)
 {
-    m_logger.log(QStringLiteral("Unable to save the %1 correct answer: the gateway service is not reachable").arg(kind), kSource, 3);
+    m_logger.log(QStringLiteral("Unable to save the %1 correct answer: the gateway service is not reachable").arg(kind), kSource, ZRLogLevel::error);
     m_completionQueue.async([completion = std::move(completion)] {
         if (completion)
             completion(false);

@@ -24,7 +24,7 @@ ZRMobileResponsesWebService& ZRMobileResponsesWebService::sharedInstance()
 void ZRMobileResponsesWebService::createSession(CreateSessionCompletion completion)
 {
     m_logger.log(QStringLiteral("Unable to start a session: the mobile-responses service is not reachable"),
-                 QStringLiteral("ZRMobileResponsesWebService"), 3);
+                 QStringLiteral("ZRMobileResponsesWebService"), ZRLogLevel::error);
     const ZRServiceError error = ZRServiceError::polling(
         ZRServiceErrorCode::serviceUnreachable,
         QCoreApplication::translate("ZRMobileResponsesWebService", "The mobile-responses service is not reachable.",

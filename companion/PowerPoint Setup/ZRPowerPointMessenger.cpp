@@ -3,7 +3,7 @@
 #include "Dispatch.h"
 #include "NotificationCenter.h"
 #include "ZRAlertHandler.h"
-#include "ZRAnalyticsReporter.h"
+#include "ZRAnalyticsReporting.h"
 #include "ZRHotSpotQuestionData.h"
 #include "ZRMessageFields.h"
 #include "ZRPowerPointMessageType.h"
@@ -27,7 +27,6 @@
 namespace {
 
 const QString kSource = QStringLiteral("ZRPowerPointMessenger");
-constexpr int kErrorLevel = 3;
 
 } // namespace
 
@@ -52,19 +51,35 @@ ZRPowerPointMessenger::~ZRPowerPointMessenger()
     m_messagePort.reset();
 }
 
-ZRPowerPointMessenger& ZRPowerPointMessenger::sharedMessenger()
+void ZRPowerPointMessenger::stop()
 {
-    // Never released: the socket server and the port thread live as long as the process.
-    static auto* messenger = new ZRPowerPointMessenger(MessagePort::defaultFolder(), NotificationCenter::defaultCenter(),
-                                                       ZRSettingsController::sharedInstance(),
-                                                       ZRAnalyticsReporter::sharedReporter());
-    return *messenger;
+    m_socketServer->shutdown();
+    if (m_messagePort)
+        m_messagePort->stop();
+    setProxy(nullptr);
 }
 
 void ZRPowerPointMessenger::setProxy(std::shared_ptr<ZRPowerPointProxyProtocol> proxy)
 {
     std::lock_guard lock(m_proxyMutex);
     m_proxy = std::move(proxy);
+}
+
+void ZRPowerPointMessenger::setAddInHeardHandler(std::function<void()> handler)
+{
+    std::lock_guard lock(m_addInHeardMutex);
+    m_addInHeardHandler = std::move(handler);
+}
+
+void ZRPowerPointMessenger::addInHeard() const
+{
+    std::function<void()> handler;
+    {
+        std::lock_guard lock(m_addInHeardMutex);
+        handler = m_addInHeardHandler;
+    }
+    if (handler)
+        handler();
 }
 
 std::shared_ptr<ZRPowerPointProxyProtocol> ZRPowerPointMessenger::proxy() const
@@ -75,7 +90,7 @@ std::shared_ptr<ZRPowerPointProxyProtocol> ZRPowerPointMessenger::proxy() const
 
 void ZRPowerPointMessenger::log(const QString& message)
 {
-    m_logger.log(message, kSource, kErrorLevel);
+    m_logger.log(message, kSource, ZRLogLevel::error);
 }
 
 void ZRPowerPointMessenger::createMessagePort(const QString& folder, const QString& name)
@@ -91,12 +106,14 @@ void ZRPowerPointMessenger::createMessagePort(const QString& folder, const QStri
 void ZRPowerPointMessenger::handleMessagePortData(std::int32_t messageID, const std::optional<QByteArray>& data)
 {
     if (!data) {
+        addInHeard();
         log(QStringLiteral("Error parsing message port data (%1)").arg(messageID));
         return;
     }
     auto decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(*data);
     if (decoder.hasError()) {
+        addInHeard();
         log(QStringLiteral("Error converting message port data to string (%1)").arg(messageID));
         return;
     }
@@ -111,6 +128,7 @@ void ZRPowerPointMessenger::handleMessage(long long messageID, const QString& me
 
 void ZRPowerPointMessenger::handleMessageFromPort(long long messageID, const QString& messageString)
 {
+    addInHeard();
     const auto type = powerPointMessageTypeFromRawValue(messageID);
     if (!type) {
         log(QStringLiteral("Received message with unknown id: %1").arg(messageID));
@@ -205,8 +223,8 @@ void ZRPowerPointMessenger::handleMessageFromPort(long long messageID, const QSt
 }
 
 template <typename Record>
-void ZRPowerPointMessenger::postRecord(const QString& name, const QString& messageString, qsizetype fieldsNeeded,
-                                       const QString& invalidMessageLog)
+void ZRPowerPointMessenger::postRecord(const NotificationName<Record>& name, const QString& messageString,
+                                       qsizetype fieldsNeeded, const QString& invalidMessageLog)
 {
     const ZRMessageFields fields(messageString);
     if (fields.count() < fieldsNeeded) {

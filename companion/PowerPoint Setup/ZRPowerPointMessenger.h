@@ -2,13 +2,15 @@
 
 #include "LifetimeGuard.h"
 #include "MessagePort.h"
-#include "ZRLogger.h"
+#include "NotificationName.h"
+#include "ZRLoggerProtocol.h"
 #include "ZRPowerPointSocketServer.h"
 #include "ZRPowerPointSocketServerDelegate.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -27,12 +29,10 @@ class ZRPowerPointMessenger final : public ZRPowerPointSocketServerDelegate
 public:
     // The port is "<messagePortFolder>/<web add-in identifier setting>".
     ZRPowerPointMessenger(const QString& messagePortFolder, NotificationCenter& center, ZRSettingsController& settings,
-                          ZRAnalyticsReporting& analyticsReporter, ZRLoggerProtocol& logger = ZRLogger::sharedLogger());
+                          ZRAnalyticsReporting& analyticsReporter, ZRLoggerProtocol& logger);
     ~ZRPowerPointMessenger() override;
     ZRPowerPointMessenger(const ZRPowerPointMessenger&) = delete;
     ZRPowerPointMessenger& operator=(const ZRPowerPointMessenger&) = delete;
-
-    static ZRPowerPointMessenger& sharedMessenger();
 
     ZRPowerPointSocketServer& socketServer() { return *m_socketServer; }
     // Null when the port could not be made (its name is taken): only the TCP channel works.
@@ -40,6 +40,13 @@ public:
 
     // What messages 15 and 16 act on; held until replaced. Without one they are logged and dropped.
     void setProxy(std::shared_ptr<ZRPowerPointProxyProtocol> proxy);
+    // Called on the receiving thread for every message of the add-in, readable or not, before
+    // it is handled.
+    void setAddInHeardHandler(std::function<void()> handler);
+
+    // Ends both channels: the TCP listener and its threads, the port thread and its socket
+    // file; then clears the proxy. Nothing is heard afterwards. Not from a channel's thread.
+    void stop();
 
     void handleMessageFromPort(long long messageID, const QString& messageString);
 
@@ -52,12 +59,13 @@ private:
     // Posts Record::fromFields of the text, or drops a text of too few fields (logged when a
     // log text is given).
     template <typename Record>
-    void postRecord(const QString& name, const QString& messageString, qsizetype fieldsNeeded,
+    void postRecord(const NotificationName<Record>& name, const QString& messageString, qsizetype fieldsNeeded,
                     const QString& invalidMessageLog = {});
     void createMessagePort(const QString& folder, const QString& name);
     void startSlideShowRefresh();
     void showDemotedSlidesAlert(const QString& slides);
     void log(const QString& message);
+    void addInHeard() const;
 
     std::shared_ptr<ZRPowerPointProxyProtocol> proxy() const;
 
@@ -70,5 +78,7 @@ private:
     std::unique_ptr<ZRPowerPointSocketServer> m_socketServer;
     mutable std::mutex m_proxyMutex;
     std::shared_ptr<ZRPowerPointProxyProtocol> m_proxy;
+    mutable std::mutex m_addInHeardMutex;
+    std::function<void()> m_addInHeardHandler;
     std::unique_ptr<MessagePort> m_messagePort;
 };

@@ -28,7 +28,7 @@ void ZRPowerPointSocketClient::processData(QByteArrayView data)
         m_clientSocket->disconnect();
     } else if (m_dataParser.bufferedByteCount() > kMaximumUnfinishedFrameSize) {
         m_logger.log(QStringLiteral("Unfinished frame larger than 16 MiB, closing the connection"),
-            QStringLiteral("ZRPowerPointSocketClient"), 3);
+            QStringLiteral("ZRPowerPointSocketClient"), ZRLogLevel::error);
         m_clientSocket->disconnect();
     }
 }

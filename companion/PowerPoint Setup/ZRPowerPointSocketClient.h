@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRLogger.h"
+#include "ZRLoggerProtocol.h"
 #include "ZRPowerPointSocketMessageDataParser.h"
 #include "ZRPowerPointSocketServerDelegate.h"
 
@@ -20,7 +20,7 @@ public:
 
     ZRPowerPointSocketClient(std::shared_ptr<ZRSocketConnection> clientSocket,
         std::weak_ptr<ZRPowerPointSocketServerDelegate> socketServerDelegate,
-        ZRLoggerProtocol& logger = ZRLogger::sharedLogger());
+        ZRLoggerProtocol& logger);
 
     // One read of this connection, parsed in place.
     void processData(QByteArrayView data);

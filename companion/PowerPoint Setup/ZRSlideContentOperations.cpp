@@ -432,13 +432,17 @@ int ZRSlideContentOperations::updateWordCloud(const std::shared_ptr<ZRQuestion>&
 QString ZRSlideContentOperations::wordCloudFile(const QImage& image)
 {
     const QString folder = m_services.wordCloudFolder;
-    if (!m_services.fileSystem->createDirectory(folder, true)) {
+    if (!m_services.fileSystem->createDirectory(folder, true, ZRDirectoryAccess::ownerOnly)) {
         logError(QStringLiteral("Unable to create the word cloud folder ") + folder);
         return {};
     }
     const QString path
         = folder + QStringLiteral("/WordCloud") + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".png");
-    if (!image.save(path, "PNG")) {
+    QFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        && image.save(&file, "PNG") && file.flush();
+    file.close();
+    if (!written) {
         QFile::remove(path);
         logError(QStringLiteral("Unable to write the word cloud picture ") + path);
         return {};
@@ -559,5 +563,5 @@ void ZRSlideContentOperations::advanceSlide(bool isForward, bool shouldEndPollin
 
 void ZRSlideContentOperations::logError(const QString& message)
 {
-    m_services.logger->log(message, kSource, 3);
+    m_services.logger->log(message, kSource, ZRLogLevel::error);
 }

@@ -23,21 +23,6 @@ const QString kStartSlideShowRefreshAction = QStringLiteral("ZRStartSlideShowRef
 
 } // namespace
 
-ZRPowerPointPollingSession::Services::Services()
-    : proxy(&ZRPowerPointProxy::sharedProxy())
-    , settings(&ZRSettingsController::sharedInstance())
-    , analyticsReporter(&ZRAnalyticsReporter::sharedReporter())
-    , hotSpotPlotGenerator(&ZRHotSpotPlotGenerator::sharedGenerator())
-    , center(&NotificationCenter::defaultCenter())
-    , logger(&ZRLogger::sharedLogger())
-{
-}
-
-ZRPowerPointPollingSession::ZRPowerPointPollingSession()
-    : ZRPowerPointPollingSession(Services(), ZRSimulatedPolling::sharedInstance(), Clock::system())
-{
-}
-
 ZRPowerPointPollingSession::ZRPowerPointPollingSession(Services services, ZRSimulatedPolling& simulated,
                                                        const Clock& clock)
     : ZRVelaPollingSession(*services.center, simulated, clock, *services.logger)
@@ -65,31 +50,25 @@ ZRPowerPointPollingSession::~ZRPowerPointPollingSession()
     shutdown();
 }
 
-ZRPowerPointPollingSession& ZRPowerPointPollingSession::sharedSession()
-{
-    static ZRPowerPointPollingSession session;
-    return session;
-}
-
 void ZRPowerPointPollingSession::notificationCallback(const Notification& notification)
 {
     const QString& name = notification.name();
     if (name == kNotificationSlideData) {
-        if (const auto* data = notification.object<ZRSlideData>())
+        if (const auto* data = notification.object(kNotificationSlideData))
             update(*data);
     } else if (name == kNotificationRefreshStarted) {
         m_unsupportedFeatureHandler.reset();
     } else if (name == kNotificationRefreshFinished) {
-        const auto* action = notification.object<QString>();
+        const auto* action = notification.object(kNotificationRefreshFinished);
         refreshFinished(action && *action == kStartSlideShowRefreshAction);
     } else if (name == kNotificationApplyAllPowerPointSlideAndChartSettings) {
-        if (const auto* settings = notification.object<ZRSoftwareSettings>())
+        if (const auto* settings = notification.object(kNotificationApplyAllPowerPointSlideAndChartSettings))
             applyAllSlideAndChartSettings(*settings);
     } else if (name == kNotificationApplyAllPowerPointCountdownSettings) {
-        if (const auto* settings = notification.object<ZRSoftwareSettings>())
+        if (const auto* settings = notification.object(kNotificationApplyAllPowerPointCountdownSettings))
             applyAllCountdownSettings(*settings);
     } else if (name == kNotificationResultSlideGUIDs) {
-        if (const auto* message = notification.object<ZRPowerPointResultSlideMessage>())
+        if (const auto* message = notification.object(kNotificationResultSlideGUIDs))
             rebuildResultSlides(*message);
     } else if (name == kNotificationSlideShowSlideChanged) {
         if (currentlyPolledQuestion() && !isAnyTaskInProgress())
@@ -99,10 +78,10 @@ void ZRPowerPointPollingSession::notificationCallback(const Notification& notifi
             closePolling();
         clearResults();
     } else if (name == kNotificationSlideHorizontalChartDataUpdated) {
-        if (const auto* data = notification.object<ZRSlideHorizontalChartData>())
+        if (const auto* data = notification.object(kNotificationSlideHorizontalChartDataUpdated))
             updateHorizontalChartData(*data);
     } else if (name == kNotificationHotSpotQuestionData) {
-        if (const auto* data = notification.object<ZRHotSpotQuestionData>())
+        if (const auto* data = notification.object(kNotificationHotSpotQuestionData))
             updateHotSpotAreas(*data);
     } else {
         ZRVelaPollingSession::notificationCallback(notification);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LifetimeGuard.h"
+#include "NotificationName.h"
 #include "ObserverToken.h"
 #include "ZRResultSlideData.h"
 #include "ZRUnsupportedFeatureHandler.h"
@@ -26,9 +27,11 @@ struct ZRSlideData;
 struct ZRSlideHorizontalChartData;
 
 // Posted with the closed question as object when its results need more than one page.
-inline const QString kNotificationShowResultNavigation = QStringLiteral("ZRNotificationShowResultNavigation");
+inline const NotificationName<std::shared_ptr<ZRQuestion>> kNotificationShowResultNavigation{
+    QStringLiteral("ZRNotificationShowResultNavigation")};
 // Posted without object when a question is reviewed.
-inline const QString kNotificationSendResultsScreenShot = QStringLiteral("ZRNotificationSendResultsScreenShot");
+inline const NotificationName<void> kNotificationSendResultsScreenShot{
+    QStringLiteral("ZRNotificationSendResultsScreenShot")};
 
 // The companion's polling session: builds a question for every question slide the add-in
 // reports, writes what a refresh changed back into the presentation when the refresh ends,
@@ -42,24 +45,23 @@ inline const QString kNotificationSendResultsScreenShot = QStringLiteral("ZRNoti
 class ZRPowerPointPollingSession : public ZRVelaPollingSession
 {
 public:
+    // Set by the composition root (or a test); every one is needed.
     struct Services {
-        Services();
-
-        ZRPowerPointProxy* proxy;
-        ZRSettingsController* settings;
-        ZRAnalyticsReporter* analyticsReporter;
-        ZRHotSpotPlotGenerator* hotSpotPlotGenerator;
-        NotificationCenter* center;
-        ZRLoggerProtocol* logger;
+        ZRPowerPointProxy* proxy = nullptr;
+        ZRSettingsController* settings = nullptr;
+        ZRAnalyticsReporter* analyticsReporter = nullptr;
+        ZRHotSpotPlotGenerator* hotSpotPlotGenerator = nullptr;
+        NotificationCenter* center = nullptr;
+        ZRLoggerProtocol* logger = nullptr;
     };
 
     // Question text that switches correct answers to the blinking-rectangle indicator.
     static const QString kHiddenModePhrase;
 
-    ZRPowerPointPollingSession();
     ZRPowerPointPollingSession(Services services, ZRSimulatedPolling& simulated, const Clock& clock);
     ~ZRPowerPointPollingSession() override;
 
+    // The composition root's.
     static ZRPowerPointPollingSession& sharedSession();
 
     void notificationCallback(const Notification& notification) override;

@@ -49,7 +49,7 @@ void ZRPowerPointPollingSession::drawHotSpotPlot(const QuestionPointer& question
         path = m_services.hotSpotPlotGenerator->plotImage(*hotSpot, {}, final);
     }
     if (!path) {
-        m_services.logger->log(QStringLiteral("No hot-spot plot for the slide"), kSource, 3);
+        m_services.logger->log(QStringLiteral("No hot-spot plot for the slide"), kSource, ZRLogLevel::error);
         return;
     }
     m_services.proxy->runScript(ZRPowerPointMacros::addHotSpotPlotImage(question->guid(), *path));

@@ -58,7 +58,7 @@ void ZRPowerPointPollingSession::rebuildResultSlides(const ZRPowerPointResultSli
         m_resultSlides.clear();
         for (ZRResultSlideData slide : message.resultSlideData) {
             if (!isUUIDText(slide.guid)) {
-                m_services.logger->log(QStringLiteral("Result slide with an invalid slide identifier dropped"), kSource, 3);
+                m_services.logger->log(QStringLiteral("Result slide with an invalid slide identifier dropped"), kSource, ZRLogLevel::error);
                 continue;
             }
             if (m_resultSlides.contains(slide.guid))

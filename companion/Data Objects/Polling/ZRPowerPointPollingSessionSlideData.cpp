@@ -72,7 +72,7 @@ void ZRPowerPointPollingSession::update(const ZRSlideData& withSlideData)
 {
     const ZRSlideData& d = withSlideData;
     if (!isUUIDText(d.guid)) {
-        m_services.logger->log(QStringLiteral("Slide data with an invalid slide identifier dropped"), kSource, 3);
+        m_services.logger->log(QStringLiteral("Slide data with an invalid slide identifier dropped"), kSource, ZRLogLevel::error);
         return;
     }
     bool hiddenModeAsked = false;

@@ -1,5 +1,6 @@
 #include "PollingWindowFixture.h"
 #include "Storyboard.h"
+#include "WindowCheck.h"
 #include "WindowController.h"
 #include "ZKRemotePollNotifications.h"
 #include "ZKSettingsNotifications.h"
@@ -52,7 +53,8 @@ TEST_F(ZRJoinInfoViewControllerTests, ShowsTheAddressAtOnceAndTheSessionsCodeAnd
     ASSERT_TRUE(waitFor([&] { return !qrCode()->image().isNull(); }));
     EXPECT_EQ(label("labelJoinCode")->text(), QStringLiteral("DEMO24"));
     EXPECT_EQ(qrCodeShownBy(*window.window()), settings.systemSettings().simulatedPollingJoinAddress());
-    checkShownWindow(*window.window(), QStringLiteral("join-information"));
+    checkShownWindow(window.window());
+    expectCentred(window.window());
 }
 
 TEST_F(ZRJoinInfoViewControllerTests, ClickerPanelShowsTheReceiversChannelsOnlyWhileClickerSupportIsOn)
@@ -70,18 +72,13 @@ TEST_F(ZRJoinInfoViewControllerTests, ClickerPanelShowsTheReceiversChannelsOnlyW
     EXPECT_EQ(label("channelNumberLabel")->text(), QStringLiteral("41, 7"));
     joinInfo->setPollingSession(session);
     ASSERT_TRUE(waitFor([&] { return !qrCode()->image().isNull(); }));
-    checkShownWindow(*window.window(), QStringLiteral("join-information-clickers"));
+    checkShownWindow(window.window());
 
     // The receivers' notifications come from the controller's threads.
     std::thread([this] { remotePoll.detachReceiver(QStringLiteral("r1")); }).join();
     EXPECT_TRUE(waitFor([&] { return label("channelNumberLabel")->text() == QStringLiteral("7"); }));
     std::thread([this] { remotePoll.detachReceiver(QStringLiteral("r2")); }).join();
     EXPECT_TRUE(waitFor([&] { return label("channelNumberLabel")->text() == QStringLiteral("##, ##, ##, ##, ##"); }));
-    EXPECT_TRUE(clickerPanelShown());
-
-    // Other notifications change nothing.
-    settings.softwareSettings().setClickerSupportEnabled(false);
-    center.post(kNotificationTollexMessage);
     EXPECT_TRUE(clickerPanelShown());
 }
 

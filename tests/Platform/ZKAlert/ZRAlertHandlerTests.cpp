@@ -41,4 +41,22 @@ TEST(ZRAlertHandlerTests, EveryAlertIsFramedByTheModalAlertNotifications)
                                  kNotificationShowingModalAlert + QStringLiteral(" 1"), kNotificationHideModalAlert + QStringLiteral(" 2")}));
 }
 
+TEST(ZRAlertHandlerTests, TheDefaultAnswersUntilAResponderIsInstalledAndWithoutEitherNoButtonIsChosen)
+{
+    const QStringList buttons{QStringLiteral("Yes"), QStringLiteral("No")};
+    EXPECT_EQ(ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Remove it?"), buttons), ZRAlertHandler::kNoButton);
+
+    ScriptedAlertResponder window(1);
+    ZRAlertHandler::setResponder(nullptr);
+    ZRAlertHandler::setDefaultResponder(&window);
+    EXPECT_EQ(ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Remove it?"), buttons), 1);
+    {
+        ScriptedAlertResponder test(0);
+        EXPECT_EQ(ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Remove it?"), buttons), 0);
+    }
+    EXPECT_EQ(ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Remove it?"), buttons), 1);
+    EXPECT_EQ(window.alerts().size(), 2);
+    ZRAlertHandler::setDefaultResponder(nullptr);
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "ScopedUmask.h"
 #include "ZRAnalyticsReporter.h"
 #include "ZRSlideType.h"
 
@@ -60,6 +61,27 @@ TEST(ZRAnalyticsReporterTests, SessionAndSlideReportsNameTheirEventAndFields)
                            QStringLiteral("slideShown\t") + textForSlideType(ZRSlideType::joinSlide),
                            QStringLiteral("teamsCreated\t4\tAnimals"), QStringLiteral("chartShown\tguid 1\t35"),
                            QStringLiteral("presentationStarted")}));
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat status {};
+    ::lstat(QFile::encodeName(path).constData(), &status);
+    return status.st_mode & 07777;
+}
+
+TEST(ZRAnalyticsReporterTests, FoldersAndReportFileAreOwnerOnly)
+{
+    const ScopedUmask umask(022);
+    QTemporaryDir folder;
+    ZRAnalyticsReporter reporter;
+    reporter.setStorageDirectory(folder.filePath(QStringLiteral("Halcyra/Analytics")));
+
+    reporter.start();
+
+    EXPECT_EQ(modeOf(folder.filePath(QStringLiteral("Halcyra"))), mode_t(0700));
+    EXPECT_EQ(modeOf(folder.filePath(QStringLiteral("Halcyra/Analytics"))), mode_t(0700));
+    EXPECT_EQ(modeOf(reporter.reportFilePath()), mode_t(0600));
 }
 
 TEST(ZRAnalyticsReporterTests, DoesNotStartWithoutAFolder)

@@ -56,7 +56,7 @@ TEST_F(ZRRemotePollControllerTests, WithoutAReceiverStartingReportsThatNoneWasFo
     EXPECT_TRUE(controller.channelText().isEmpty());
     EXPECT_TRUE(states.isEmpty());
     EXPECT_FALSE(controller.reconnect());
-    EXPECT_TRUE(logger.contains(QStringLiteral("Clicker support not started: no clicker receiver was found"), {}, 3));
+    EXPECT_TRUE(logger.contains(QStringLiteral("Clicker support not started: no clicker receiver was found"), {}, ZRLogLevel::error));
 }
 
 TEST_F(ZRRemotePollControllerTests, AnAttachedReceiverIsPolledAndPassesOnThePresenterRemote)

@@ -32,8 +32,9 @@ protected:
         settings().setSettingsFilePath(m_folder.filePath(QStringLiteral("settings.json")));
         settings().loadSettings();
         ZRAccountInfo::sharedInfo().setUserAccount(nullptr);
-        for (const QString& name : {kNotificationUserSignedIn, kNotificationUserAutoSignedIn, kNotificationUserSignedOut,
-                                    kNotificationAutoSignInFailed, kNotificationAutoSignInNotAttempted})
+        const QStringList names{kNotificationUserSignedIn, kNotificationUserAutoSignedIn, kNotificationUserSignedOut,
+                                kNotificationAutoSignInFailed, kNotificationAutoSignInNotAttempted};
+        for (const QString& name : names)
             m_tokens.push_back(NotificationCenter::defaultCenter().addObserver(name, [this](const Notification& notification) {
                 m_posted << notification.name();
                 if (const auto* info = notification.object<ZRSignInInfo>())

@@ -34,7 +34,7 @@ TEST(ZRGatewayAPIWebServiceTests, FeedbackIsReportedNotSentOffTheMainThread)
     EXPECT_FALSE(sent);
     EXPECT_FALSE(onMain);
     EXPECT_TRUE(logger.contains(QStringLiteral("Feedback from Velamax dash Mac v 1.0.0 not sent: no service is available"),
-                                QStringLiteral("ZRGatewayAPIWebService"), 3));
+                                QStringLiteral("ZRGatewayAPIWebService"), ZRLogLevel::error));
 }
 
 TEST(ZRGatewayAPIWebServiceTests, OfflineThereAreNoCoursesNoRecordsAndNoSaves)
@@ -68,7 +68,7 @@ TEST(ZRGatewayAPIWebServiceTests, OfflineThereAreNoCoursesNoRecordsAndNoSaves)
     EXPECT_TRUE(service.courses().isEmpty());
     for (const QString& line : {QStringLiteral("Unable to request the question's results: the gateway service is not reachable"),
                                 QStringLiteral("Unable to save the hot-spot correct answer: the gateway service is not reachable")})
-        EXPECT_TRUE(logger.contains(line, QStringLiteral("ZRGatewayAPIWebService"), 3)) << line.toStdString();
+        EXPECT_TRUE(logger.contains(line, QStringLiteral("ZRGatewayAPIWebService"), ZRLogLevel::error)) << line.toStdString();
 }
 
 TEST(ZRMobileResponsesWebServiceTests, OfflineNoSessionConnectsAndCreatingOneFails)
@@ -96,7 +96,7 @@ TEST(ZRMobileResponsesWebServiceTests, OfflineNoSessionConnectsAndCreatingOneFai
     EXPECT_FALSE(service.recentSession());
     EXPECT_EQ(service.connectionCount(), 0);
     EXPECT_TRUE(logger.contains(QStringLiteral("Unable to start a session: the mobile-responses service is not reachable"),
-                                QStringLiteral("ZRMobileResponsesWebService"), 3));
+                                QStringLiteral("ZRMobileResponsesWebService"), ZRLogLevel::error));
 }
 
 TEST(ZRAccountServerWebServiceTests, OfflineNoAddressIsSigned)
@@ -106,7 +106,7 @@ TEST(ZRAccountServerWebServiceTests, OfflineNoAddressIsSigned)
 
     EXPECT_FALSE(service.signedURL(QStringLiteral("https://instructor.halcyra.example/usersettings/profile")));
     EXPECT_TRUE(logger.contains(QStringLiteral("Unable to open the page: the account service is not reachable to sign its address"),
-                                QStringLiteral("ZRAccountServerWebService"), 3));
+                                QStringLiteral("ZRAccountServerWebService"), ZRLogLevel::error));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "CompanionTestPlatform.h"
 #include "FakePowerPoint.h"
 #include "FakeWorkspace.h"
 #include "ZKPollingNotifications.h"
@@ -46,15 +47,13 @@ QString xmlOf(ZRQuestionType type)
 
 // The session, proxy and messenger against the fake PowerPoint, which answers over the message
 // port: its one thread keeps the messages of a refresh in order.
-class SessionEndToEndTest : public ::testing::Test
+class SessionEndToEndTest : public ::testing::Test, protected CompanionTestPlatform
 {
 protected:
     void SetUp() override
     {
-        settings.setSettingsFilePath(folder.filePath(QStringLiteral("settings.json")));
         ASSERT_TRUE(fake.isValid());
-        ASSERT_NE(messenger.messagePort(), nullptr);
-        chartGenerator.setChartImagesDirectory(folder.filePath(QStringLiteral("Charts")));
+        ASSERT_NE(messenger->messagePort(), nullptr);
         const QJsonArray slides{
             QJsonObject{{QStringLiteral("guid"), QStringLiteral("7C4A8D09CA3762AF61E59520943DC264")},
                         {QStringLiteral("slideType"), QStringLiteral("PowerPoint")}},
@@ -71,30 +70,13 @@ protected:
         presentation.insert(QStringLiteral("slides"), slides);
         fake.updateState({{QStringLiteral("running"), true},
                           {QStringLiteral("useSocket"), false},
-                          {QStringLiteral("messagePortPath"), messenger.messagePort()->socketPath()},
+                          {QStringLiteral("messagePortPath"), messenger->messagePort()->socketPath()},
                           {QStringLiteral("presentation"), presentation}});
 
-        ZRPowerPointProxy::Services proxyServices;
-        proxyServices.runner = &runner;
-        proxyServices.utility = &utility;
-        proxyServices.settings = &settings;
-        proxyServices.workspace = &workspace;
-        proxyServices.center = &center;
-        proxyServices.logger = &logger;
-        proxyServices.startSocketServer = [](int) { return true; };
-        proxyServices.chartGenerator = &chartGenerator;
-        proxyServices.wordCloudGenerator = &wordCloudGenerator;
-        proxyServices.wordCloudFolder = folder.filePath(QStringLiteral("WordCloudImages"));
-        proxy = std::make_unique<ZRPowerPointProxy>(proxyServices);
-
-        ZRPowerPointPollingSession::Services services;
-        services.proxy = proxy.get();
-        services.settings = &settings;
-        services.analyticsReporter = &analytics;
-        services.hotSpotPlotGenerator = &hotSpotPlotGenerator;
-        services.center = &center;
-        services.logger = &logger;
-        session = std::make_unique<ZRPowerPointPollingSession>(services, simulated, clock);
+        ZRPowerPointProxy::Services services = proxyServices(runner);
+        services.wordCloudFolder = folder.filePath(QStringLiteral("WordCloudImages"));
+        proxy = std::make_unique<ZRPowerPointProxy>(services);
+        session = std::make_unique<ZRPowerPointPollingSession>(sessionServices(*proxy), simulated, clock);
     }
 
     void TearDown() override
@@ -103,24 +85,9 @@ protected:
         proxy.reset();
     }
 
-    QTemporaryDir folder;
-    NotificationCenter center;
-    ZRSettingsController settings{center};
     FakePowerPoint fake{settings};
-    ZRPowerPointUtility utility{settings.systemSettings()};
-    RecordingLogger logger;
     ZRScriptRunner runner{settings.systemSettings(), logger};
-    FakeWorkspace workspace;
-    ZRChartGenerator chartGenerator{logger};
-    ZRWordCloudGenerator wordCloudGenerator;
-    ZRHotSpotPlotGenerator hotSpotPlotGenerator{logger};
-    ZRAnalyticsReporter analytics;
-    QTemporaryDir portFolder;
-    ZRPowerPointMessenger messenger{portFolder.path(), center, settings, analytics, logger};
-    ManualClock clock;
-    WorkerDispatchQueue webQueue{QStringLiteral("web completions")};
-    ZRVelaWebService webService{logger, webQueue};
-    ZRSimulatedPolling simulated{center, webService, clock, 7};
+    std::unique_ptr<ZRPowerPointMessenger> messenger = makeMessenger();
     std::unique_ptr<ZRPowerPointProxy> proxy;
     std::unique_ptr<ZRPowerPointPollingSession> session;
 };
@@ -131,7 +98,7 @@ TEST_F(SessionEndToEndTest, RefreshTurnsQuestionSlidesIntoQuestionsAndWritesThem
     const auto written = [this] { return fake.macroNames().contains(QStringLiteral("AddChart")); };
     ASSERT_TRUE(QTest::qWaitFor(written, 10000)) << [this] {
         std::string text = "questions " + std::to_string(session->questions().size()) + "\n";
-        for (const auto& entry : logger.entries())
+        for (const auto entries = logger.entries(); const auto& entry : entries)
             text += (entry.source + QStringLiteral(": ") + entry.message).toStdString() + "\n";
         for (const QJsonObject& call : fake.calls())
             text += QJsonDocument(call).toJson(QJsonDocument::Compact).toStdString() + "\n";

@@ -1,3 +1,4 @@
+#include "BenchmarkRatioReporter.h"
 #include "QRGenerator.h"
 
 #include <QByteArray>
@@ -7,8 +8,11 @@
 
 #include <qrencode.h>
 
+#include <iostream>
+
 // The join QR code of a session as the windows make it, beside libqrencode's encode of the same
-// address alone: what the drawing costs over the encode is the difference of the two.
+// address alone. The ratio printed after the table is the encode's time over the image's: 0.5
+// when drawing the image costs as much as the encode (goal at least 0.5).
 namespace {
 
 const QString kJoinAddress = QStringLiteral("https://go.halcyra.example/c/demo/DEMO24");
@@ -65,7 +69,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    BenchmarkRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    reporter.printRatio(std::cout, "QR image", "BM_JoinAddressImage400", "BM_EncodeJoinAddress", 0.5);
     return 0;
 }

@@ -96,7 +96,7 @@ class SilentLogger final : public ZRLoggerProtocol
 {
 public:
     bool setup(const QString&, const QString&, const QString&) override { return true; }
-    void log(const QString&, const QString&, int) override {}
+    void log(const QString&, const QString&, ZRLogLevel) override {}
 };
 
 class CountingDelegate final : public ZRPowerPointSocketServerDelegate

@@ -110,7 +110,7 @@ void AppDelegate::applicationDidFinishLaunching()
 
 void AppDelegate::showPowerPointMissing()
 {
-    m_services.logger->log(QStringLiteral("PowerPoint not found"), kSource, 2);
+    m_services.logger->log(QStringLiteral("PowerPoint not found"), kSource, ZRLogLevel::notice);
     ZRSystemRequirementsWindowController requirements;
     if (QWidget* window = requirements.window()) {
         window->adjustSize();
@@ -155,8 +155,9 @@ void AppDelegate::startWithPowerPoint()
     m_services.analyticsReporter->setPowerPointVersion(powerPointVersion);
 
     const auto callback = [this](const Notification& notification) { notificationCallback(notification); };
-    for (const QString& name : {kNotificationUserSignedIn, kNotificationUserAutoSignedIn, kNotificationUserSignedOut,
-                                kNotificationTaskPaneVisibilityChanged, kNotificationCheckForUpdates})
+    const QStringList names{kNotificationUserSignedIn, kNotificationUserAutoSignedIn, kNotificationUserSignedOut,
+                            kNotificationTaskPaneVisibilityChanged, kNotificationCheckForUpdates};
+    for (const QString& name : names)
         m_observers.push_back(m_services.center->addObserver(name, callback));
 
     ZRSettingsController* settings = m_services.settings;
@@ -209,7 +210,7 @@ void AppDelegate::notificationCallback(const Notification& notification)
     } else if (name == kNotificationUserSignedOut) {
         m_services.analyticsReporter->reportSignOut();
     } else if (name == kNotificationTaskPaneVisibilityChanged) {
-        const bool* visible = notification.object<bool>();
+        const bool* visible = notification.object(kNotificationTaskPaneVisibilityChanged);
         if (!visible || !m_taskPaneWindowController)
             return;
         if (*visible)
@@ -306,16 +307,16 @@ void AppDelegate::copySharedLibrary()
 {
     const QString& folder = m_services.sharedLibraryFolder;
     if (!makePrivateDirectory(folder)) {
-        m_services.logger->log(QStringLiteral("Error creating shared library directory"), kSource, 3);
+        m_services.logger->log(QStringLiteral("Error creating shared library directory"), kSource, ZRLogLevel::error);
         return;
     }
     const QString resource = m_services.resourceFolder + u'/' + kSharedLibraryResourceName;
     if (!QFileInfo(resource).isFile()) {
-        m_services.logger->log(QStringLiteral("Unable to find ZRSharedLib"), kSource, 3);
+        m_services.logger->log(QStringLiteral("Unable to find ZRSharedLib"), kSource, ZRLogLevel::error);
         return;
     }
     if (!copyFileReplacing(resource, folder + u'/' + kSharedLibraryCopyName))
-        m_services.logger->log(QStringLiteral("Error copying shared library file"), kSource, 3);
+        m_services.logger->log(QStringLiteral("Error copying shared library file"), kSource, ZRLogLevel::error);
 }
 
 AppDelegate::TerminateReply AppDelegate::applicationShouldTerminate()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NotificationName.h"
 #include "ObserverToken.h"
 
 #include <QObject>
@@ -51,7 +52,8 @@ public:
         NotificationCenter* center = nullptr;
         // Creates the shared polling session and loads it.
         std::function<void()> loadPollingSession;
-        // Creates the messenger: its socket server (not listening) and its message port.
+        // Creates the messenger: its socket server (not listening) and its message port; every
+        // add-in message restarts the progress window's time-out.
         std::function<void()> startMessenger;
         // Stops the socket server, its threads and the message port, and clears the messenger's proxy.
         std::function<void()> stopMessenger;

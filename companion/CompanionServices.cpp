@@ -207,6 +207,7 @@ ZRPowerPointMessenger& CompanionServices::messenger()
         m_messenger = std::make_unique<ZRPowerPointMessenger>(m_platform.messagePortFolder, *m_platform.center, *m_platform.settings,
                                                               *m_platform.analyticsReporter, *m_platform.logger);
         m_messenger->setProxy(m_proxy);
+        m_messenger->setAddInHeardHandler([display = m_progressDisplay.get()] { display->addInHeardFrom(); });
     }
     return *m_messenger;
 }

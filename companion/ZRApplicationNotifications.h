@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "NotificationName.h"
 
-// Posted without object by the application delegate when the companion becomes or stops being
-// the active application.
-inline const QString kNotificationApplicationDidBecomeActive = QStringLiteral("ZRApplicationDidBecomeActive");
-inline const QString kNotificationApplicationDidResignActive = QStringLiteral("ZRApplicationDidResignActive");
+// Posted by the application delegate when the companion becomes or stops being the active
+// application.
+inline const NotificationName<void> kNotificationApplicationDidBecomeActive{QStringLiteral("ZRApplicationDidBecomeActive")};
+inline const NotificationName<void> kNotificationApplicationDidResignActive{QStringLiteral("ZRApplicationDidResignActive")};

@@ -1,5 +1,7 @@
 #include "ZRAlertHandler.h"
 
+#include "NotificationCenter.h"
+#include "ZKAlertNotifications.h"
 #include "ZRAlertResponder.h"
 
 #include <atomic>
@@ -18,11 +20,14 @@ void ZRAlertHandler::showAlert(const QString& title, const QString& message)
 
 int ZRAlertHandler::showAlert(const QString& title, const QString& message, const QStringList& buttons)
 {
-    if (ZRAlertResponder* responder = installedResponder.load())
-        return responder->respond(title, message, buttons);
-    if (ZRAlertResponder* responder = defaultResponder.load())
-        return responder->respond(title, message, buttons);
-    return kNoButton;
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    center.post(kNotificationShowingModalAlert);
+    ZRAlertResponder* responder = installedResponder.load();
+    if (!responder)
+        responder = defaultResponder.load();
+    const int answer = responder ? responder->respond(title, message, buttons) : kNoButton;
+    center.post(kNotificationHideModalAlert);
+    return answer;
 }
 
 void ZRAlertHandler::setResponder(ZRAlertResponder* responder)

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QString>
+#include "NotificationName.h"
+#include "ZREndMobileResponsesAction.h"
 
 // Asks the presenter to end the running mobile-responses session; object: the
 // ZREndMobileResponsesAction that asked.
-inline const QString kNotificationEndSessionPrompt = QStringLiteral("ZRNotificationEndSessionPrompt");
+inline const NotificationName<ZREndMobileResponsesAction> kNotificationEndSessionPrompt{
+    QStringLiteral("ZRNotificationEndSessionPrompt")};

@@ -3,6 +3,8 @@
 #include "ZRSoftwareSettings.h"
 #include "ZRSystemSettings.h"
 
+#include "NotificationName.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -12,7 +14,7 @@
 class NotificationCenter;
 
 // Posted when a setting takes a new value; user info "group" ("software" or "system") and "key".
-inline const QString kNotificationSettingChanged = QStringLiteral("ZRNotificationSettingChanged");
+inline const NotificationName<void> kNotificationSettingChanged{QStringLiteral("ZRNotificationSettingChanged")};
 
 // The settings of one settings group, kept in memory and in a JSON file that only its owner can
 // read ("<config>/Halcyra/<group>.json"). Every change is saved and announced.

@@ -19,10 +19,12 @@ const QString kSource = QStringLiteral("ZRProgressDisplayController");
 
 } // namespace
 
-ZRProgressDisplayController::ZRProgressDisplayController(ZRLoggerProtocol& logger, std::chrono::milliseconds timeout)
+ZRProgressDisplayController::ZRProgressDisplayController(ZRLoggerProtocol& logger, std::chrono::milliseconds timeout,
+                                                         const Clock& clock)
     : WindowController(new QDialog(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint))
     , m_logger(logger)
     , m_timeout(timeout)
+    , m_clock(clock)
     , m_dialog(static_cast<QDialog*>(window()))
     , m_progressIndicator(new QProgressBar(m_dialog))
     , m_progressText(new QLabel(m_dialog))
@@ -54,17 +56,20 @@ ZRProgressDisplayController::~ZRProgressDisplayController() = default;
 void ZRProgressDisplayController::showModalProgress(const QString& text, std::function<void()> block)
 {
     const unsigned session = ++m_session;
+    m_lastHeard = m_clock.now();
     startProgress(text);
     if (block)
         Dispatch::global().async(std::move(block));
 
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    connect(&timeout, &QTimer::timeout, this, [this, session] {
-        m_logger.log(QStringLiteral("No answer after %1 seconds, progress window closed").arg(m_timeout.count() / 1000.0), kSource, 3);
+    QTimer timeoutCheck;
+    connect(&timeoutCheck, &QTimer::timeout, this, [this, session, &timeoutCheck] {
+        if (m_clock.now() - m_lastHeard.load() < m_timeout)
+            return;
+        timeoutCheck.stop();
+        m_logger.log(QStringLiteral("No answer for %1 seconds, progress window closed").arg(m_timeout.count() / 1000.0), kSource, ZRLogLevel::error);
         finish(session);
     });
-    timeout.start(m_timeout);
+    timeoutCheck.start(kTimeoutCheckInterval);
 
     m_modalRunning = true;
     m_dialog->exec();
@@ -80,6 +85,11 @@ void ZRProgressDisplayController::hideModalProgress()
         if (controller)
             controller->finish(session);
     });
+}
+
+void ZRProgressDisplayController::addInHeardFrom()
+{
+    m_lastHeard = m_clock.now();
 }
 
 void ZRProgressDisplayController::finish(unsigned session)

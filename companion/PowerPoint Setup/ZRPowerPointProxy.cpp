@@ -129,7 +129,7 @@ bool ZRPowerPointProxy::launchPowerPoint()
     if (!m_socketServerListening) {
         m_services.logger->log(QStringLiteral("Socket server not listening on port ") + QString::number(port)
                                    + QStringLiteral(", the add-in is told to use the message port"),
-                               kSource, 3);
+                               kSource, ZRLogLevel::error);
     }
 
     const QString bundleAddIn = m_services.resourceFolder + u'/' + kAddInFileName;
@@ -139,9 +139,9 @@ bool ZRPowerPointProxy::launchPowerPoint()
 
     const bool running = isPowerPointRunning();
     if (running)
-        m_services.logger->log(QStringLiteral("PowerPoint is already running, registering add-in"), kSource, 1);
+        m_services.logger->log(QStringLiteral("PowerPoint is already running, registering add-in"), kSource, ZRLogLevel::progress);
     if (!runScriptFromString(ZRPowerPointScripts::registerAddInScript(m_services.utility->applicationName(), addInPath, running))) {
-        m_services.logger->log(QStringLiteral("Error registering add-in ") + addInPath, kSource, 3);
+        m_services.logger->log(QStringLiteral("Error registering add-in ") + addInPath, kSource, ZRLogLevel::error);
         return false;
     }
 
@@ -157,8 +157,8 @@ QString ZRPowerPointProxy::addInPathToRegister(const QString& bundleAddIn)
     if (m_services.utility->powerPointVersion() <= kLastVersionReadingTheBundleAddIn)
         return bundleAddIn;
     m_services.utility->prepareAddInFolders();
-    m_services.fileSystem->createDirectory(ZRGlobalPaths::powerPoint2016VelamaxAddInDirectory(), true);
-    m_services.fileSystem->createDirectory(ZRGlobalPaths::powerPoint2016HotSpotImagesDirectory(), true);
+    m_services.fileSystem->createDirectory(ZRGlobalPaths::powerPoint2016VelamaxAddInDirectory(), true, ZRDirectoryAccess::ownerOnly);
+    m_services.fileSystem->createDirectory(ZRGlobalPaths::powerPoint2016HotSpotImagesDirectory(), true, ZRDirectoryAccess::ownerOnly);
     const QString copy = ZRGlobalPaths::powerPoint2016VelamaxAddInDirectory() + u'/' + kAddInFileName;
     return m_services.fileSystem->copyItem(bundleAddIn, copy) ? copy : bundleAddIn;
 }
@@ -327,7 +327,7 @@ void ZRPowerPointProxy::notificationCallback(const Notification& notification)
 
 void ZRPowerPointProxy::themeColorsReceived(const Notification& notification)
 {
-    const auto* themeColors = notification.object<ZRPowerPointThemeColors>();
+    const auto* themeColors = notification.object(kNotificationThemeColors);
     if (!themeColors)
         return;
     setChartColors(themeColors->chartColors);
@@ -337,7 +337,7 @@ void ZRPowerPointProxy::themeColorsReceived(const Notification& notification)
 
 void ZRPowerPointProxy::slideInfoReceived(const Notification& notification)
 {
-    const auto* received = notification.object<ZRSlideInfo>();
+    const auto* received = notification.object(kNotificationSlideInfo);
     if (!received)
         return;
     const ZRSlideInfo info = *received;
@@ -361,7 +361,7 @@ void ZRPowerPointProxy::slideInfoReceived(const Notification& notification)
 
 void ZRPowerPointProxy::presentationInfoReceived(const Notification& notification)
 {
-    const auto* received = notification.object<ZRPresentationInfoWrapper>();
+    const auto* received = notification.object(kNotificationPresentationInfo);
     if (!received)
         return;
     const ZRPresentationInfoWrapper info = *received;
@@ -391,7 +391,7 @@ void ZRPowerPointProxy::presentationInfoReceived(const Notification& notificatio
 
 void ZRPowerPointProxy::refreshFinished(const Notification& notification)
 {
-    const auto* action = notification.object<QString>();
+    const auto* action = notification.object(kNotificationRefreshFinished);
     if (!action || *action != kActionStartSlideShowRefresh)
         return;
     Dispatch::main().async([this, alive = m_lifetime.handle(this)] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LifetimeGuard.h"
+#include "NotificationName.h"
 #include "ObserverToken.h"
 #include "ZRPowerPointMacro.h"
 #include "ZRPowerPointProxyProtocol.h"
@@ -37,9 +38,9 @@ class ZRWordCloudGenerator;
 class ZRWorkspaceProtocol;
 
 // Posted when the companion considers the slide show running.
-inline const QString kNotificationSlideShowStarted = QStringLiteral("ZRSlideShowStarted");
+inline const NotificationName<void> kNotificationSlideShowStarted{QStringLiteral("ZRSlideShowStarted")};
 // Posted just before the add-in is asked to refresh every slide.
-inline const QString kNotificationRefreshStarted = QStringLiteral("ZRNotificationRefreshStarted");
+inline const NotificationName<void> kNotificationRefreshStarted{QStringLiteral("ZRNotificationRefreshStarted")};
 
 // Everything the companion tells PowerPoint: named macros of the add-in and a few plain
 // scripts, each one synchronous run of the script runner on the calling thread, with no lock.

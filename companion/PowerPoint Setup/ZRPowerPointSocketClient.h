@@ -4,7 +4,7 @@
 #include "ZRPowerPointSocketMessageDataParser.h"
 #include "ZRPowerPointSocketServerDelegate.h"
 
-#include <QByteArray>
+#include <QByteArrayView>
 
 #include <memory>
 
@@ -22,8 +22,8 @@ public:
         std::weak_ptr<ZRPowerPointSocketServerDelegate> socketServerDelegate,
         ZRLoggerProtocol& logger);
 
-    // One read of this connection.
-    void processData(const QByteArray& data);
+    // One read of this connection, parsed in place.
+    void processData(QByteArrayView data);
 
 private:
     std::shared_ptr<ZRSocketConnection> m_clientSocket;

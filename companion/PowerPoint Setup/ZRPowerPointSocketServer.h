@@ -3,6 +3,7 @@
 #include "ZRLoggerProtocol.h"
 #include "ZRPowerPointSocketServerDelegate.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 
@@ -54,13 +55,15 @@ public:
 
 private:
     struct Listener;
+    struct Acceptor;
 
     bool failStart(const QString& description);
     bool openAcceptor(Listener& listener, const asio::ip::tcp::endpoint& endpoint, std::error_code& error);
-    void acceptNext(const std::shared_ptr<Listener>& listener, asio::ip::tcp::acceptor& acceptor);
+    void acceptNext(const std::shared_ptr<Listener>& listener, Acceptor& acceptor);
+    void retryAccept(const std::shared_ptr<Listener>& listener, Acceptor& acceptor, const std::error_code& error);
     void didAcceptNewSocket(asio::ip::tcp::socket socket);
     void startRead(const std::shared_ptr<ZRSocketConnection>& connection);
-    void didRead(const std::shared_ptr<ZRSocketConnection>& connection, const QByteArray& data);
+    void didRead(const std::shared_ptr<ZRSocketConnection>& connection, QByteArrayView data);
     void socketDidDisconnect(const std::shared_ptr<ZRSocketConnection>& connection);
     static void closeListener(const std::shared_ptr<Listener>& listener);
 

@@ -12,6 +12,6 @@ ZRTaskPaneViewController::ZRTaskPaneViewController(NotificationCenter& center, Q
 
 void ZRTaskPaneViewController::notificationCallback(const Notification& notification)
 {
-    if (const bool* visible = notification.object<bool>())
+    if (const bool* visible = notification.object(kNotificationTaskPaneVisibilityChanged))
         m_windowVisible = *visible;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "LifetimeGuard.h"
+#include "NotificationName.h"
 #include "ObserverToken.h"
 #include "ZRResultSlideData.h"
-#include "ZRResults.h"
 #include "ZRUnsupportedFeatureHandler.h"
 #include "ZRVelaPollingSession.h"
 
@@ -27,9 +27,11 @@ struct ZRSlideData;
 struct ZRSlideHorizontalChartData;
 
 // Posted with the closed question as object when its results need more than one page.
-inline const QString kNotificationShowResultNavigation = QStringLiteral("ZRNotificationShowResultNavigation");
+inline const NotificationName<std::shared_ptr<ZRQuestion>> kNotificationShowResultNavigation{
+    QStringLiteral("ZRNotificationShowResultNavigation")};
 // Posted without object when a question is reviewed.
-inline const QString kNotificationSendResultsScreenShot = QStringLiteral("ZRNotificationSendResultsScreenShot");
+inline const NotificationName<void> kNotificationSendResultsScreenShot{
+    QStringLiteral("ZRNotificationSendResultsScreenShot")};
 
 // The companion's polling session: builds a question for every question slide the add-in
 // reports, writes what a refresh changed back into the presentation when the refresh ends,
@@ -39,7 +41,7 @@ inline const QString kNotificationSendResultsScreenShot = QStringLiteral("ZRNoti
 // Threads: slide data, refreshes, result slides and the apply-all requests are handled on the
 // thread that posts them; the hooks on the engine's threads. The questions, the pending lists
 // and the result-slide table are read and written under threadLock(); macros never run while
-// it is held.
+// it is held, so the proxy is given a snapshot of a question, taken under the lock.
 class ZRPowerPointPollingSession : public ZRVelaPollingSession
 {
 public:
@@ -108,8 +110,8 @@ private:
     void updateHorizontalChartData(const ZRSlideHorizontalChartData& data);
     void updateHotSpotAreas(const ZRHotSpotQuestionData& data);
 
-    // A copy of the question's first page of chart results, taken under threadLock.
-    ZRResults firstPage(const ZRQuestion& question) const;
+    // A copy of the question with its results and responses, taken under threadLock.
+    QuestionPointer questionSnapshot(const QuestionPointer& question) const;
     void copyHorizontalChartData(const QuestionPointer& question);
     void drawHotSpotPlot(const QuestionPointer& question, bool final);
 

@@ -40,6 +40,14 @@ public:
         m_requests.append({feedback, product, std::move(completion)});
     }
 
+    // The form sends feedback only.
+    QList<ZRServerCourse> courses() const override { return {}; }
+    void requestResults(const QString&, const QString&, ResultsCompletion) override {}
+    void setMultipleChoiceCorrectAnswer(const QString&, const ZRResultsQuestion&, SaveCompletion) override {}
+    void setHotSpotCorrectAnswer(const QString&, const ZRResultsQuestion&, SaveCompletion) override {}
+    void setNumericCorrectAnswer(const QString&, const ZRResultsQuestion&, SaveCompletion) override {}
+    void setShortAnswerCorrectAnswer(const QString&, const ZRResultsQuestion&, SaveCompletion) override {}
+
     qsizetype count() const
     {
         const std::lock_guard lock(m_mutex);

@@ -1,4 +1,6 @@
+#include "NotificationCenter.h"
 #include "ScriptedAlertResponder.h"
+#include "ZKAlertNotifications.h"
 #include "ZRAlertHandler.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +39,24 @@ TEST(ZRAlertHandlerTests, TheDefaultAnswersUntilAResponderIsInstalledAndWithoutE
     EXPECT_EQ(ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Remove it?"), buttons), 1);
     EXPECT_EQ(window.alerts().size(), 2);
     ZRAlertHandler::setDefaultResponder(nullptr);
+}
+
+TEST(ZRAlertHandlerTests, EveryAlertIsFramedByTheModalAlertNotifications)
+{
+    ScriptedAlertResponder responder(0);
+    QStringList seen;
+    std::vector<ObserverToken> tokens;
+    for (const QString& name : {kNotificationShowingModalAlert, kNotificationHideModalAlert})
+        tokens.push_back(NotificationCenter::defaultCenter().addObserver(name, [&](const Notification& notification) {
+            seen << notification.name() + u' ' + QString::number(responder.alerts().size());
+        }));
+
+    ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("First"));
+    ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Second"), {QStringLiteral("Close")});
+
+    // Each notification carries the number of alerts answered when it was posted.
+    EXPECT_EQ(seen, (QStringList{kNotificationShowingModalAlert + QStringLiteral(" 0"), kNotificationHideModalAlert + QStringLiteral(" 1"),
+                                 kNotificationShowingModalAlert + QStringLiteral(" 1"), kNotificationHideModalAlert + QStringLiteral(" 2")}));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "ZRRemotePollControllerDelegate.h"
 #include "ZRSettingsController.h"
 #include "ZRSettingsStoryboard.h"
+#include "ZRSignInInfo.h"
 #include "ZRSoftwareUpdateStoryboard.h"
 #include "ZRSystemRequirementsWindowController.h"
 #include "ZRTaskPaneNotifications.h"
@@ -161,7 +162,7 @@ TEST_F(AppDelegateTests, WithoutPowerPointShowsTheRequirementsWindowThenQuits)
 
     delegate.applicationDidFinishLaunching();
 
-    EXPECT_TRUE(m_logger.contains(QStringLiteral("PowerPoint not found"), QStringLiteral("AppDelegate"), 2));
+    EXPECT_TRUE(m_logger.contains(QStringLiteral("PowerPoint not found"), QStringLiteral("AppDelegate"), ZRLogLevel::notice));
     EXPECT_EQ(m_events, (QStringList{QStringLiteral("loadPollingSession"), QStringLiteral("stopRemotePolling"), QStringLiteral("quit")}));
     EXPECT_EQ(m_remotePoll.delegate(), &m_remotePollDelegate);
     EXPECT_EQ(title, QStringLiteral("Corvina"));
@@ -195,7 +196,7 @@ TEST_F(AppDelegateTests, WithPowerPointStartsInOrderAndShowsTheToolbarInFront)
     EXPECT_EQ(delegate.aboutMenuItem()->text(), QStringLiteral("About Corvina"));
     EXPECT_EQ(delegate.helpMenuItem()->text(), QStringLiteral("Corvina Help"));
     EXPECT_EQ(delegate.hideAppMenuItem()->text(), QStringLiteral("Hide Corvina"));
-    EXPECT_TRUE(m_logger.contains(QStringLiteral("Unable to find ZRSharedLib"), QStringLiteral("AppDelegate"), 3));
+    EXPECT_TRUE(m_logger.contains(QStringLiteral("Unable to find ZRSharedLib"), QStringLiteral("AppDelegate"), ZRLogLevel::error));
 }
 
 TEST_F(AppDelegateTests, FailedLaunchLeavesThePowerPointWindowWhereItIs)
@@ -243,7 +244,7 @@ TEST_F(AppDelegateTests, ClosingTheToolbarQuitsAfterTheTerminationSteps)
     EXPECT_EQ(m_events, (QStringList{QStringLiteral("stopRemotePolling"), QStringLiteral("stopMessenger"), QStringLiteral("quit")}));
     EXPECT_FALSE(m_analytics.isStarted());
     EXPECT_FALSE(delegate.mainWindowController()->window()->isVisible());
-    m_center.post(kNotificationUserSignedIn);
+    m_center.post(kNotificationUserSignedIn, ZRSignInInfo{});
     EXPECT_EQ(m_events.size(), 3);
 }
 
@@ -254,7 +255,7 @@ TEST_F(AppDelegateTests, TaskPaneFollowsTheVisibilityNotificationWhenItCarriesAB
     delegate.applicationDidFinishLaunching();
     QWidget* taskPane = delegate.taskPaneWindowController()->window();
 
-    m_center.post(kNotificationTaskPaneVisibilityChanged, QStringLiteral("false"));
+    m_center.post(NotificationName<QString>(kNotificationTaskPaneVisibilityChanged), QStringLiteral("false"));
     EXPECT_TRUE(taskPane->isVisible());
     m_center.post(kNotificationTaskPaneVisibilityChanged, false);
     EXPECT_FALSE(taskPane->isVisible());
@@ -332,7 +333,7 @@ TEST_P(AppDelegateSignInTests, SignInSetsTheReceiverAndChecksForUpdatesAsSet)
     delegate.applicationDidFinishLaunching();
     m_events.clear();
 
-    m_center.post(kNotificationUserAutoSignedIn);
+    m_center.post(kNotificationUserAutoSignedIn, ZRSignInInfo{});
 
     EXPECT_EQ(m_events, QStringList{GetParam().expectedReceiverCall});
     EXPECT_EQ(delegate.softwareUpdater() != nullptr, GetParam().updaterCreated);

@@ -41,7 +41,7 @@ TEST(ZRTaskPaneViewControllerTests, KeepsTheVisibilityOnlyFromABool)
 
     center.post(kNotificationTaskPaneVisibilityChanged, true);
     EXPECT_TRUE(pane.windowVisible());
-    center.post(kNotificationTaskPaneVisibilityChanged, 0);
+    center.post(NotificationName<int>(kNotificationTaskPaneVisibilityChanged), 0);
     EXPECT_TRUE(pane.windowVisible());
     center.post(kNotificationTaskPaneVisibilityChanged, false);
     EXPECT_FALSE(pane.windowVisible());

@@ -83,11 +83,6 @@ void SessionTestFixture::post(const SlideMessage& message)
     messenger->handleMessageFromPort(static_cast<long long>(ZRPowerPointMessageType::slideData), message.text());
 }
 
-void SessionTestFixture::post(const QString& name, std::any object)
-{
-    center.post(name, std::move(object));
-}
-
 QStringList SessionTestFixture::analyticsLines() const
 {
     QFile file(analytics.reportFilePath());

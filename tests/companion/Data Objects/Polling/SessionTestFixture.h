@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 // What the add-in reports for one slide, with the fields a test sets by name.
 struct SlideMessage {
@@ -74,7 +75,11 @@ protected:
 
     // Through the messenger, as the add-in's slide-data message.
     void post(const SlideMessage& message);
-    void post(const QString& name, std::any object = {});
+    template <typename T, typename... Object>
+    void post(const NotificationName<T>& name, Object&&... object)
+    {
+        center.post(name, std::forward<Object>(object)...);
+    }
     QList<ZRPowerPointMacro> macros() const { return recordedMacros(runner.scripts()); }
     QStringList macroNames() const { return runner.macroNames(); }
     QStringList analyticsLines() const;

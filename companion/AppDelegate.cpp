@@ -112,12 +112,7 @@ void AppDelegate::showPowerPointMissing()
 {
     m_services.logger->log(QStringLiteral("PowerPoint not found"), kSource, ZRLogLevel::notice);
     ZRSystemRequirementsWindowController requirements;
-    if (QWidget* window = requirements.window()) {
-        window->adjustSize();
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            window->move(screen->availableGeometry().center() - window->rect().center());
-        requirements.runModal();
-    }
+    requirements.runModal();
     terminate();
 }
 
@@ -282,10 +277,6 @@ void AppDelegate::showAbout()
         return;
     if (auto* settings = qobject_cast<ZRSettingsViewController*>(m_settingsWindowController->contentViewController()))
         settings->setSelectedTab(ZRSettingsViewController::kAboutTab);
-    QWidget* window = m_settingsWindowController->window();
-    window->adjustSize();
-    if (QScreen* screen = window->screen())
-        window->move(screen->availableGeometry().center() - window->rect().center());
     runModal(*m_settingsWindowController);
     m_settingsWindowController.reset();
 }

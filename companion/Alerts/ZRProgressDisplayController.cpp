@@ -1,11 +1,13 @@
 #include "ZRProgressDisplayController.h"
 
 #include "Dispatch.h"
+#include "WindowPlacement.h"
 #include "ZRLoggerProtocol.h"
 #include "ZRNamedColors.h"
 #include "ZRProductConstants.h"
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -16,6 +18,7 @@
 namespace {
 
 const QString kSource = QStringLiteral("ZRProgressDisplayController");
+constexpr int kMinimumWidth = 320;
 
 } // namespace
 
@@ -48,7 +51,8 @@ ZRProgressDisplayController::ZRProgressDisplayController(ZRLoggerProtocol& logge
     layout->setContentsMargins(20, 20, 20, 20);
     layout->addWidget(m_progressIndicator);
     layout->addWidget(m_progressText);
-    m_dialog->setFixedSize(320, 110);
+    m_dialog->setMinimumWidth(kMinimumWidth);
+    m_dialog->installEventFilter(this);
 }
 
 ZRProgressDisplayController::~ZRProgressDisplayController() = default;
@@ -103,11 +107,23 @@ void ZRProgressDisplayController::finish(unsigned session)
         m_dialog->hide();
 }
 
+bool ZRProgressDisplayController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_dialog && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        return true;
+    return WindowController::eventFilter(watched, event);
+}
+
 void ZRProgressDisplayController::startProgress(const QString& text)
 {
     m_progressIndicator->setRange(0, 0);
     m_progressText->setText(text);
     m_progressText->setAccessibleName(text);
+    // The window fits each text and opens centred.
+    if (!m_dialog->isVisible()) {
+        m_dialog->adjustSize();
+        WindowPlacement::center(m_dialog);
+    }
 }
 
 void ZRProgressDisplayController::stopProgress()

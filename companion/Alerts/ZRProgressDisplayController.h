@@ -47,6 +47,10 @@ public:
 
     bool isModalRunning() const { return m_modalRunning; }
 
+protected:
+    // Keeps Escape from closing the window while the work goes on.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void finish(unsigned session);
 

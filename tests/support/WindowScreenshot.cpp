@@ -1,13 +1,14 @@
 #include "WindowScreenshot.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QWidget>
 
 bool saveWindowScreenshot(QWidget& window, const QString& name)
 {
-    const QString folder = QStringLiteral(CORVINA_SCREENSHOT_FOLDER);
-    if (!QDir().mkpath(folder))
+    const QString path = QDir(QStringLiteral(CORVINA_SCREENSHOT_FOLDER)).filePath(name + QStringLiteral(".png"));
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    return window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    return window.grab().save(path);
 }

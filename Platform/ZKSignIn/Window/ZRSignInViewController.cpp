@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -138,13 +139,20 @@ void ZRSignInViewController::signInAtService()
     m_serviceStatusLabel->setText(ZRSignInController::signIn(m_emailField->text(), m_passwordField->text()));
     m_serviceStatusLabel->show();
     m_passwordField->clear();
+    window()->adjustSize();
 }
 
 void ZRSignInViewController::workOffline()
 {
+    // An observer of the sign-in may release this window at once.
+    const QPointer<ZRSignInViewController> self(this);
     const std::optional<QString> error =
         ZRSignInController::signInOffline(m_firstNameField->text(), m_lastNameField->text(), m_offlineEmailField->text());
+    if (!self)
+        return;
     m_offlineStatusLabel->setVisible(error.has_value());
-    if (error)
+    if (error) {
         m_offlineStatusLabel->setText(*error);
+        window()->adjustSize();
+    }
 }

@@ -2,6 +2,7 @@
 #include "ScriptedAlertResponder.h"
 #include "SheetWindow.h"
 #include "Storyboard.h"
+#include "WindowCheck.h"
 #include "WindowController.h"
 #include "ZRFeedbackStoryboard.h"
 #include "ZRFeedbackViewController.h"
@@ -116,6 +117,7 @@ TEST_F(ZRFeedbackViewControllerTests, StartsEditingWithTheInstruction)
     EXPECT_FALSE(submitButton()->isEnabled());
     EXPECT_TRUE(cancelButton()->isEnabled());
     EXPECT_EQ(form->feedbackMode(), ZRFeedbackMode::dashboard);
+    checkShownWindow(window.window());
 }
 
 struct EnableCase {
@@ -198,6 +200,7 @@ TEST_F(ZRFeedbackViewControllerTests, SentFeedbackShowsThanksAndCloseClosesWitho
     EXPECT_TRUE(submitButton()->isEnabled());
     EXPECT_EQ(submitButton()->text(), QStringLiteral("Close"));
     EXPECT_TRUE(alerts.alerts().isEmpty());
+    checkShownWindow(window.window());
 
     QTest::mouseClick(submitButton(), Qt::LeftButton);
     EXPECT_FALSE(window.window()->isVisible());
@@ -281,6 +284,7 @@ TEST_P(ZRFeedbackSheetTests, ShownAsASheetTheFormEndsTheSheet)
     auto* form = new ZRFeedbackViewController(service);
     QPointer<SheetWindow> sheet = parent.contentViewController()->presentAsSheet(form);
     QSignalSpy ended(sheet.data(), &SheetWindow::sheetEnded);
+    checkShownWindow(sheet.data());
 
     auto* submit = form->findChild<QPushButton*>(QStringLiteral("submitButton"));
     if (afterSending) {
@@ -312,6 +316,18 @@ TEST(ZRFeedbackStoryboardTests, StoryboardGivesTheFormAsWindowAndAlone)
     EXPECT_NE(controllerCast<ZRFeedbackViewController>(
                   storyboard.instantiateController(QStringLiteral("ZRFeedbackViewController"))),
               nullptr);
+}
+
+TEST(ZRFeedbackStoryboardTests, FeedbackWindowOpensCentredOnTheScreen)
+{
+    registerFeedbackStoryboard();
+    const auto window = controllerCast<WindowController>(Storyboard::named(QStringLiteral("Feedback")).instantiateInitialController());
+    ASSERT_NE(window, nullptr);
+
+    window->showWindow();
+
+    checkShownWindow(window->window());
+    expectCentred(window->window());
 }
 
 } // namespace

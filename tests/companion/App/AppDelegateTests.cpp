@@ -2,6 +2,7 @@
 #include "FakeApplicationBundle.h"
 #include "NotificationCenter.h"
 #include "RecordingLogger.h"
+#include "WindowCheck.h"
 #include "ZKMobileResponsesNotifications.h"
 #include "ZKSettingsNotifications.h"
 #include "ZKSignInNotifications.h"
@@ -26,11 +27,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -58,14 +62,16 @@ public:
     void displayError(const QString&) override {}
 };
 
-// Presses OK on the system-requirements window once its modal run has started.
-void pressOkWhenShown()
+// Presses OK on the system-requirements window once its modal run has started, after handing
+// over the window.
+void pressOkWhenShown(std::function<void(QWidget*)> inspect)
 {
-    QTimer::singleShot(10, [] {
+    QTimer::singleShot(10, [inspect = std::move(inspect)] {
         auto* window = QApplication::activeModalWidget();
         auto* ok = window ? window->findChild<QPushButton*>(QStringLiteral("okButton")) : nullptr;
         if (!ok)
-            return pressOkWhenShown();
+            return pressOkWhenShown(inspect);
+        inspect(window);
         QTest::mouseClick(ok, Qt::LeftButton);
     });
 }
@@ -152,13 +158,12 @@ TEST_F(AppDelegateTests, WithoutPowerPointShowsTheRequirementsWindowThenQuits)
     AppDelegate delegate(services());
     QString title;
     QString details;
-    QTimer::singleShot(10, [&] {
-        if (QWidget* window = QApplication::activeModalWidget()) {
-            title = window->windowTitle();
-            details = window->findChild<QLabel*>(QStringLiteral("lblDetails"))->text();
-        }
+    pressOkWhenShown([&](QWidget* window) {
+        title = window->windowTitle();
+        details = window->findChild<QLabel*>(QStringLiteral("lblDetails"))->text();
+        checkShownWindow(window);
+        expectCentred(window);
     });
-    pressOkWhenShown();
 
     delegate.applicationDidFinishLaunching();
 
@@ -193,6 +198,9 @@ TEST_F(AppDelegateTests, WithPowerPointStartsInOrderAndShowsTheToolbarInFront)
     EXPECT_TRUE(toolbar->isVisible());
     EXPECT_EQ(toolbar->windowTitle(), QStringLiteral("Corvina"));
     EXPECT_TRUE(QTest::qWaitFor([toolbar] { return QApplication::activeWindow() == toolbar; }, 2000));
+    checkShownWindow(delegate.taskPaneWindowController()->window(), QStringLiteral("taskPane"));
+    checkShownWindow(toolbar, QStringLiteral("toolbar"));
+    EXPECT_EQ(toolbar->frameGeometry().topLeft(), toolbar->screen()->availableGeometry().topLeft());
     EXPECT_EQ(delegate.aboutMenuItem()->text(), QStringLiteral("About Corvina"));
     EXPECT_EQ(delegate.helpMenuItem()->text(), QStringLiteral("Corvina Help"));
     EXPECT_EQ(delegate.hideAppMenuItem()->text(), QStringLiteral("Hide Corvina"));
@@ -284,6 +292,8 @@ TEST_F(AppDelegateTests, AboutShowsTheSettingsWindowOnItsAboutTab)
     closeModalWhenShown([&](QWidget* window) {
         if (auto* label = window->findChild<QLabel*>(QStringLiteral("productLabel")))
             product = label->text();
+        checkShownWindow(window);
+        expectCentred(window);
     });
 
     delegate.aboutMenuItem()->trigger();
@@ -301,6 +311,8 @@ TEST_F(AppDelegateTests, ManualUpdateCheckForgetsTheStoredVersionAndShowsTheOutc
     closeModalWhenShown([&](QWidget* window) {
         if (auto* label = window->findChild<QLabel*>(QStringLiteral("statusLabel")))
             status = label->text();
+        checkShownWindow(window);
+        expectCentred(window);
     });
 
     m_center.post(kNotificationCheckForUpdates);

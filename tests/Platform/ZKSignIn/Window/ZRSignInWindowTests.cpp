@@ -1,7 +1,7 @@
 #include "NotificationCenter.h"
 #include "Storyboard.h"
+#include "WindowCheck.h"
 #include "WindowController.h"
-#include "WindowScreenshot.h"
 #include "ZKSignInNotifications.h"
 #include "ZRAccountInfo.h"
 #include "ZRSelectRegionWindowController.h"
@@ -67,7 +67,7 @@ TEST_F(ZRSignInWindowTests, TheServiceFormSaysTheServiceIsNotReachable)
 {
     EXPECT_EQ(child<QComboBox>(QStringLiteral("regionPopUp"))->currentText(), ZRServerURLs::defaultRegion().name);
     EXPECT_FALSE(child<QLabel>(QStringLiteral("serviceStatusLabel"))->isVisible());
-    saveWindowScreenshot(*m_window->window(), QStringLiteral("sign-in-window"));
+    checkShownWindow(m_window->window());
 
     type(QStringLiteral("emailField"), QStringLiteral("ada@example.org"));
     type(QStringLiteral("passwordField"), QStringLiteral("secret"));
@@ -79,7 +79,7 @@ TEST_F(ZRSignInWindowTests, TheServiceFormSaysTheServiceIsNotReachable)
     EXPECT_TRUE(child<QLineEdit>(QStringLiteral("passwordField"))->text().isEmpty());
     EXPECT_TRUE(m_signIns.isEmpty());
     EXPECT_EQ(ZRAccountInfo::sharedInfo().userAccount(), nullptr);
-    saveWindowScreenshot(*m_window->window(), QStringLiteral("sign-in-window-service-failed"));
+    checkShownWindow(m_window->window(), QStringLiteral("service-failed"));
 }
 
 TEST_F(ZRSignInWindowTests, WorkOfflineRefusesABadAddressThenSignsTheAccountIn)
@@ -93,7 +93,7 @@ TEST_F(ZRSignInWindowTests, WorkOfflineRefusesABadAddressThenSignsTheAccountIn)
     EXPECT_TRUE(status->isVisible());
     EXPECT_EQ(status->text(), QStringLiteral("Enter a valid e-mail address."));
     EXPECT_TRUE(m_signIns.isEmpty());
-    saveWindowScreenshot(*m_window->window(), QStringLiteral("sign-in-window-bad-address"));
+    checkShownWindow(m_window->window(), QStringLiteral("bad-address"));
 
     type(QStringLiteral("offlineEmailField"), QStringLiteral("example.org"));
     QTest::keyClick(child<QLineEdit>(QStringLiteral("offlineEmailField")), Qt::Key_Return);
@@ -125,7 +125,7 @@ void pressWhenShown(const QString& button)
         auto* found = window ? window->findChild<QPushButton*>(button) : nullptr;
         if (!found)
             return pressWhenShown(button);
-        saveWindowScreenshot(*window, QStringLiteral("select-region-window"));
+        checkShownWindow(window);
         QTest::mouseClick(found, Qt::LeftButton);
     });
 }

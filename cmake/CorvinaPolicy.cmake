@@ -1,6 +1,10 @@
 # The project's compile policy: every target of ours links corvina_policy PRIVATE.
 option(CORVINA_WERROR "Treat warnings as errors" OFF)
 option(CORVINA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(CORVINA_SANITIZE_THREAD "Build with ThreadSanitizer (clang)" OFF)
+if(CORVINA_SANITIZE AND CORVINA_SANITIZE_THREAD)
+  message(FATAL_ERROR "ThreadSanitizer cannot be combined with AddressSanitizer")
+endif()
 
 add_library(corvina_policy INTERFACE)
 target_compile_options(corvina_policy INTERFACE -Wall -Wextra -Wpedantic)
@@ -10,10 +14,23 @@ if(CORVINA_WERROR)
   target_compile_options(corvina_policy INTERFACE -Werror)
 endif()
 
+option(CORVINA_FUZZ "Build the libFuzzer targets (clang): every object gets coverage instrumentation and UndefinedBehaviorSanitizer" OFF)
+
 # Sanitizers apply to every object and link of the build, third-party-free code included.
+if(CORVINA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "CORVINA_FUZZ needs clang (the fuzz presets choose it)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=undefined)
+endif()
 if(CORVINA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+if(CORVINA_SANITIZE_THREAD)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
 endif()
 
 find_program(CCACHE_PROGRAM ccache)

@@ -11,8 +11,6 @@ template <typename T>
 class NotificationName
 {
 public:
-    using ObjectType = T;
-
     explicit NotificationName(QString name)
         : m_name(std::move(name))
     {

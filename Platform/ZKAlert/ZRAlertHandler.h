@@ -6,8 +6,8 @@
 class ZRAlertResponder;
 
 // Modal alerts, answered by the responder installed for the moment (a test's), else by the
-// program's default (its alert window). Links no widgets. Call on the main thread. Every alert
-// is framed by kNotificationShowingModalAlert and kNotificationHideModalAlert on the default centre.
+// program's default (its alert window). Every alert is framed by kNotificationShowingModalAlert
+// and kNotificationHideModalAlert on the default centre. Links no widgets. Call on the main thread.
 class ZRAlertHandler
 {
 public:

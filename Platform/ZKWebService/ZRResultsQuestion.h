@@ -22,7 +22,7 @@ struct ZRResultsQuestion {
     std::optional<std::pair<double, double>> correctNumericAnswer;
     // Short answer and word cloud.
     std::optional<QStringList> correctKeywords;
-    // Hot spot: the correct areas in image coordinates.
+    // Hot spot: the correct areas as fractions of the picture (ZRVXHotSpotQuestion).
     std::optional<QList<QRectF>> correctAnswerRectangles;
 
     bool operator==(const ZRResultsQuestion&) const = default;

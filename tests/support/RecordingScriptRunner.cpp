@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <utility>
+
 ZRScriptRunResult RecordingScriptRunner::runScript(const QString& script)
 {
     std::lock_guard lock(m_mutex);
@@ -24,8 +26,9 @@ QStringList RecordingScriptRunner::scripts() const
 QStringList RecordingScriptRunner::macroNames() const
 {
     static const QRegularExpression kMacroName(QStringLiteral("\n run VB macro macro name \"([^\"]*)\""));
+    std::lock_guard lock(m_mutex);
     QStringList names;
-    for (const QString& script : scripts()) {
+    for (const QString& script : std::as_const(m_scripts)) {
         const QRegularExpressionMatch match = kMacroName.match(script);
         if (match.hasMatch())
             names << match.captured(1);

@@ -23,24 +23,6 @@ TEST(ZRAlertHandlerTests, InstalledResponderAnswersInPlaceOfTheWindow)
     EXPECT_EQ(responder.alerts()[1].buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
 }
 
-TEST(ZRAlertHandlerTests, TheDefaultAnswersUntilAResponderIsInstalledAndWithoutEitherNoButtonIsChosen)
-{
-    const QStringList buttons{QStringLiteral("Yes"), QStringLiteral("No")};
-    EXPECT_EQ(ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Remove it?"), buttons), ZRAlertHandler::kNoButton);
-
-    ScriptedAlertResponder window(1);
-    ZRAlertHandler::setResponder(nullptr);
-    ZRAlertHandler::setDefaultResponder(&window);
-    EXPECT_EQ(ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Remove it?"), buttons), 1);
-    {
-        ScriptedAlertResponder test(0);
-        EXPECT_EQ(ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Remove it?"), buttons), 0);
-    }
-    EXPECT_EQ(ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Remove it?"), buttons), 1);
-    EXPECT_EQ(window.alerts().size(), 2);
-    ZRAlertHandler::setDefaultResponder(nullptr);
-}
-
 TEST(ZRAlertHandlerTests, EveryAlertIsFramedByTheModalAlertNotifications)
 {
     ScriptedAlertResponder responder(0);
@@ -57,6 +39,24 @@ TEST(ZRAlertHandlerTests, EveryAlertIsFramedByTheModalAlertNotifications)
     // Each notification carries the number of alerts answered when it was posted.
     EXPECT_EQ(seen, (QStringList{kNotificationShowingModalAlert + QStringLiteral(" 0"), kNotificationHideModalAlert + QStringLiteral(" 1"),
                                  kNotificationShowingModalAlert + QStringLiteral(" 1"), kNotificationHideModalAlert + QStringLiteral(" 2")}));
+}
+
+TEST(ZRAlertHandlerTests, TheDefaultAnswersUntilAResponderIsInstalledAndWithoutEitherNoButtonIsChosen)
+{
+    const QStringList buttons{QStringLiteral("Yes"), QStringLiteral("No")};
+    EXPECT_EQ(ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Remove it?"), buttons), ZRAlertHandler::kNoButton);
+
+    ScriptedAlertResponder window(1);
+    ZRAlertHandler::setResponder(nullptr);
+    ZRAlertHandler::setDefaultResponder(&window);
+    EXPECT_EQ(ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Remove it?"), buttons), 1);
+    {
+        ScriptedAlertResponder test(0);
+        EXPECT_EQ(ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Remove it?"), buttons), 0);
+    }
+    EXPECT_EQ(ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Remove it?"), buttons), 1);
+    EXPECT_EQ(window.alerts().size(), 2);
+    ZRAlertHandler::setDefaultResponder(nullptr);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "Dispatch.h"
 #include "ZRQuestion.h"
 
+#include <utility>
+
 namespace {
 
 QString textOf(const ZRVelaPollingSession::QuestionPointer& question)
@@ -20,8 +22,9 @@ QList<HookCall> RecordingPollingSession::calls() const
 
 QStringList RecordingPollingSession::names() const
 {
+    std::lock_guard lock(m_mutex);
     QStringList names;
-    for (const auto& call : calls())
+    for (const auto& call : std::as_const(m_calls))
         names.append(call.name);
     return names;
 }

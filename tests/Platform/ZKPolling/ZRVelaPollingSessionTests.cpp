@@ -44,7 +44,7 @@ TEST_P(FullPollTest, RunsEndToEndWithTheHooksInOrderOnTheEnginesThreads)
     EXPECT_EQ(session->names(), expected);
 
     int previous = 0;
-    for (const auto& call : session->calls()) {
+    for (const auto calls = session->calls(); const auto& call : calls) {
         EXPECT_FALSE(call.onMainThread) << call.name.toStdString();
         if (call.name == QStringLiteral("updateLiveChartHandler")) {
             EXPECT_GE(call.detail.toInt(), previous) << "live results only grow";
@@ -170,7 +170,7 @@ TEST_F(ZRVelaPollingSessionTest, CountsDownEachSecondAndPausesAddsAndSubtracts)
     closeAndWait();
 
     QStringList countdown;
-    for (const auto& call : session->calls()) {
+    for (const auto calls = session->calls(); const auto& call : calls) {
         if (call.name.contains(QStringLiteral("ountdown")))
             countdown.append(call.name + u' ' + call.detail);
         EXPECT_FALSE(call.onMainThread);
@@ -476,7 +476,7 @@ TEST_F(ZRVelaPollingSessionTest, LoadsOnce)
     session->load();
     session->load();
     int lines = 0;
-    for (const auto& entry : logger.entries())
+    for (const auto entries = logger.entries(); const auto& entry : entries)
         lines += entry.source == QStringLiteral("ZRVelaPollingSession") ? 1 : 0;
     EXPECT_EQ(lines, 1);
 }

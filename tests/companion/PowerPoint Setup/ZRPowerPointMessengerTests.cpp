@@ -173,7 +173,7 @@ protected:
     QStringList messengerLogs() const
     {
         QStringList lines;
-        for (const auto& entry : m_logger.entries()) {
+        for (const auto entries = m_logger.entries(); const auto& entry : entries) {
             if (entry.source == u"ZRPowerPointMessenger")
                 lines << entry.message;
         }

@@ -98,7 +98,7 @@ TEST_F(SessionEndToEndTest, RefreshTurnsQuestionSlidesIntoQuestionsAndWritesThem
     const auto written = [this] { return fake.macroNames().contains(QStringLiteral("AddChart")); };
     ASSERT_TRUE(QTest::qWaitFor(written, 10000)) << [this] {
         std::string text = "questions " + std::to_string(session->questions().size()) + "\n";
-        for (const auto& entry : logger.entries())
+        for (const auto entries = logger.entries(); const auto& entry : entries)
             text += (entry.source + QStringLiteral(": ") + entry.message).toStdString() + "\n";
         for (const QJsonObject& call : fake.calls())
             text += QJsonDocument(call).toJson(QJsonDocument::Compact).toStdString() + "\n";

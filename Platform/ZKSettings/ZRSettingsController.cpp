@@ -35,6 +35,7 @@ ZRSettingsController::ZRSettingsController(NotificationCenter& center)
     , m_filePath(groupFilePath(m_groupName))
     , m_softwareSettings(*this)
     , m_systemSettings(*this)
+    , m_userDefaults(*this)
 {
 }
 

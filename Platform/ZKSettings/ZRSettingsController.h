@@ -2,6 +2,7 @@
 
 #include "ZRSoftwareSettings.h"
 #include "ZRSystemSettings.h"
+#include "ZRUserDefaults.h"
 
 #include "NotificationName.h"
 
@@ -38,6 +39,9 @@ public:
 
     ZRSoftwareSettings& softwareSettings() { return m_softwareSettings; }
     ZRSystemSettings& systemSettings() { return m_systemSettings; }
+    // The program's user-defaults store, saved in the settings file. Never null here; callers
+    // treat it as optional, as the platform's store may be missing.
+    ZRUserDefaults* userDefaults() { return &m_userDefaults; }
 
     QVariant value(const QString& group, const QString& key, const QVariant& defaultValue) const;
     void setValue(const QString& group, const QString& key, const QVariant& value);
@@ -52,4 +56,5 @@ private:
     QVariantMap m_values;
     ZRSoftwareSettings m_softwareSettings;
     ZRSystemSettings m_systemSettings;
+    ZRUserDefaults m_userDefaults;
 };

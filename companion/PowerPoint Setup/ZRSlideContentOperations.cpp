@@ -430,7 +430,7 @@ QString ZRSlideContentOperations::wordCloudFile(const QImage& image)
         logError(QStringLiteral("Unable to create the word cloud folder ") + folder);
         return {};
     }
-    const QString path
+    QString path
         = folder + QStringLiteral("/WordCloud") + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".png");
     if (!image.save(path, "PNG")) {
         QFile::remove(path);

@@ -7,6 +7,7 @@
 #include "ZRJoinInfoViewController.h"
 #include "ZRPollingWindowsStoryboards.h"
 #include "ZRQRCodeImageView.h"
+#include "ZRRPPresenterMessage.h"
 #include "ZRServerURLs.h"
 
 #include <QCoreApplication>
@@ -79,6 +80,11 @@ TEST_F(ZRJoinInfoViewControllerTests, ClickerPanelShowsTheReceiversChannelsOnlyW
     EXPECT_TRUE(waitFor([&] { return label("channelNumberLabel")->text() == QStringLiteral("7"); }));
     std::thread([this] { remotePoll.detachReceiver(QStringLiteral("r2")); }).join();
     EXPECT_TRUE(waitFor([&] { return label("channelNumberLabel")->text() == QStringLiteral("##, ##, ##, ##, ##"); }));
+    EXPECT_TRUE(clickerPanelShown());
+
+    // Other notifications change nothing.
+    settings.softwareSettings().setClickerSupportEnabled(false);
+    center.post(kNotificationTollexMessage, ZRRPPresenterMessage{});
     EXPECT_TRUE(clickerPanelShown());
 }
 

@@ -9,7 +9,10 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <QSet>
+
 #include <mutex>
+#include <optional>
 
 class NotificationCenter;
 
@@ -17,7 +20,9 @@ class NotificationCenter;
 inline const NotificationName<void> kNotificationSettingChanged{QStringLiteral("ZRNotificationSettingChanged")};
 
 // The settings of one settings group, kept in memory and in a JSON file that only its owner can
-// read ("<config>/Halcyra/<group>.json"). Every change is saved and announced.
+// read ("<config>/Halcyra/<group>.json"). Every change is saved and announced. Both programs
+// share the file: a save reads it again and writes only the keys changed here since the last
+// load or save, so what the other program saved meanwhile stays.
 class ZRSettingsController
 {
 public:
@@ -43,13 +48,16 @@ public:
     void setValue(const QString& group, const QString& key, const QVariant& value);
 
 private:
-    bool saveLocked() const;
+    bool saveLocked();
+    // The file's settings; none when it cannot be read or is not valid.
+    std::optional<QVariantMap> readFileLocked() const;
 
     NotificationCenter& m_center;
     mutable std::mutex m_mutex;
     QString m_groupName;
     QString m_filePath;
     QVariantMap m_values;
+    QSet<QString> m_changedKeys;
     ZRSoftwareSettings m_softwareSettings;
     ZRSystemSettings m_systemSettings;
 };

@@ -147,4 +147,51 @@ TEST_F(ZRSettingsControllerTests, ColoursSurviveTheFileAndBadEntriesAreDropped)
     EXPECT_EQ(reloaded.softwareSettings().definedWordCloudColors(), QList<QColor>{QColor(0x10, 0x20, 0x30)});
 }
 
+TEST_F(ZRSettingsControllerTests, TwoProgramsOnOneFileKeepEachOthersChanges)
+{
+    ZRSettingsController presenter(m_center);
+    presenter.setSettingsFilePath(settingsPath());
+    ZRSettingsController companion(m_center);
+    companion.setSettingsFilePath(settingsPath());
+    presenter.systemSettings().setRegion(QStringLiteral("eu"));
+    ASSERT_TRUE(presenter.loadSettings());
+    ASSERT_TRUE(companion.loadSettings());
+
+    presenter.softwareSettings().setCountdownTime(45);
+    companion.softwareSettings().setUseBulletsOnChart(true);
+    presenter.softwareSettings().setClickerSupportEnabled(true);
+    companion.saveSettings();
+
+    ZRSettingsController reloaded(m_center);
+    reloaded.setSettingsFilePath(settingsPath());
+    ASSERT_TRUE(reloaded.loadSettings());
+    EXPECT_EQ(reloaded.softwareSettings().countdownTime(), 45);
+    EXPECT_TRUE(reloaded.softwareSettings().useBulletsOnChart());
+    EXPECT_TRUE(reloaded.softwareSettings().clickerSupportEnabled());
+    EXPECT_EQ(reloaded.systemSettings().region(), QStringLiteral("eu"));
+    // A save also brings in what the other program saved.
+    EXPECT_EQ(companion.softwareSettings().countdownTime(), 45);
+    EXPECT_EQ(QFile::permissions(settingsPath()),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+}
+
+TEST_F(ZRSettingsControllerTests, SaveOverAnUnreadableFileKeepsWhatIsKnownHere)
+{
+    ZRSettingsController controller(m_center);
+    controller.setSettingsFilePath(settingsPath());
+    controller.systemSettings().setRegion(QStringLiteral("us"));
+    QFile file(settingsPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("{ not json");
+    file.close();
+
+    controller.softwareSettings().setCountdownTime(12);
+
+    ZRSettingsController reloaded(m_center);
+    reloaded.setSettingsFilePath(settingsPath());
+    ASSERT_TRUE(reloaded.loadSettings());
+    EXPECT_EQ(reloaded.systemSettings().region(), QStringLiteral("us"));
+    EXPECT_EQ(reloaded.softwareSettings().countdownTime(), 12);
+}
+
 } // namespace

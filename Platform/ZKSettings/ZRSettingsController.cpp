@@ -36,6 +36,7 @@ ZRSettingsController::ZRSettingsController(NotificationCenter& center)
     , m_filePath(groupFilePath(m_groupName))
     , m_softwareSettings(*this)
     , m_systemSettings(*this)
+    , m_userDefaults(*this)
 {
 }
 
@@ -170,4 +171,12 @@ void ZRSettingsController::setValue(const QString& group, const QString& key, co
         saveLocked();
     }
     m_center.post(kNotificationSettingChanged, {{QStringLiteral("group"), group}, {QStringLiteral("key"), key}});
+}
+
+ObserverToken ZRSettingsController::addKeyObserver(const QString& key, std::function<void(const QString& key)> callback)
+{
+    return m_center.addObserver(kNotificationSettingChanged, [key, callback = std::move(callback)](const Notification& notification) {
+        if (notification.userInfo().value(QStringLiteral("key")).toString() == key)
+            callback(key);
+    });
 }

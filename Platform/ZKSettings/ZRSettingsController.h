@@ -2,8 +2,10 @@
 
 #include "ZRSoftwareSettings.h"
 #include "ZRSystemSettings.h"
+#include "ZRUserDefaults.h"
 
 #include "NotificationName.h"
+#include "ObserverToken.h"
 
 #include <QString>
 #include <QVariant>
@@ -11,6 +13,7 @@
 
 #include <QSet>
 
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -43,9 +46,16 @@ public:
 
     ZRSoftwareSettings& softwareSettings() { return m_softwareSettings; }
     ZRSystemSettings& systemSettings() { return m_systemSettings; }
+    // The program's user-defaults store, saved in the settings file. Never null here; callers
+    // treat it as optional, as the platform's store may be missing.
+    ZRUserDefaults* userDefaults() { return &m_userDefaults; }
 
     QVariant value(const QString& group, const QString& key, const QVariant& defaultValue) const;
     void setValue(const QString& group, const QString& key, const QVariant& value);
+
+    // Calls back with the key after a setting of that key, in any group, took a new value; on the
+    // thread that changed it, until the token is dropped.
+    [[nodiscard]] ObserverToken addKeyObserver(const QString& key, std::function<void(const QString& key)> callback);
 
 private:
     bool saveLocked();
@@ -60,4 +70,5 @@ private:
     QSet<QString> m_changedKeys;
     ZRSoftwareSettings m_softwareSettings;
     ZRSystemSettings m_systemSettings;
+    ZRUserDefaults m_userDefaults;
 };

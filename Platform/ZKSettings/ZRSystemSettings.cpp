@@ -95,6 +95,17 @@ void ZRSystemSettings::setRegion(const QString& regionId)
     setValue(QStringLiteral("region"), regionId);
 }
 
+QString ZRSystemSettings::simulatedPollingJoinAddress() const
+{
+    const QString address = value(QStringLiteral("simulatedPollingJoinAddress"), QString()).toString();
+    return address.isEmpty() ? kDefaultSimulatedPollingJoinAddress : address;
+}
+
+void ZRSystemSettings::setSimulatedPollingJoinAddress(const QString& address)
+{
+    setValue(QStringLiteral("simulatedPollingJoinAddress"), address);
+}
+
 QString ZRSystemSettings::scriptRunnerPath() const
 {
     const QString path = value(QStringLiteral("scriptRunnerPath"), QString()).toString();

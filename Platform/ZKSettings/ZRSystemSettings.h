@@ -19,6 +19,7 @@ public:
     static inline const QString kDefaultScriptRunnerPath = QStringLiteral("/usr/bin/osascript");
     static constexpr std::chrono::milliseconds kDefaultScriptRunnerTimeout{120000};
     static inline const QString kDefaultWebAddInIdentifier = QStringLiteral("com.halcyra.corvina.webaddin");
+    static inline const QString kDefaultSimulatedPollingJoinAddress = QStringLiteral("https://join.halcyra.example");
 
     explicit ZRSystemSettings(ZRSettingsController& controller);
 
@@ -54,6 +55,11 @@ public:
     // Identifier of the chosen server region; empty when none was chosen.
     QString region() const;
     void setRegion(const QString& regionId);
+
+    // The polling service's public web address, which join QR codes carry while a session runs
+    // simulated polling; an empty setting gives the default.
+    QString simulatedPollingJoinAddress() const;
+    void setSimulatedPollingJoinAddress(const QString& address);
 
     // The program that runs scripts; an empty setting gives the default.
     QString scriptRunnerPath() const;

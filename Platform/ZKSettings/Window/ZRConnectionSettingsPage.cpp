@@ -29,7 +29,7 @@ ZRConnectionSettingsPage::ZRConnectionSettingsPage(ZRSettingsController& setting
                                  settings.softwareSettings().usePowerPointSockets());
         m_port = addField(powerPoint, QStringLiteral("powerPointSocketPort"), tr("Port:"),
                           QString::number(settings.systemSettings().powerPointSocketPort()),
-                          ZRCheckedField::wholeNumberIn(kLowestPort, kHighestPort));
+                          ZRCheckedField::wholeNumberIn(kLowestPort, kHighestPort), 7);
         auto* portNote = new QLabel(tr("A new port is used the next time PowerPoint is started."), this);
         portNote->setObjectName(QStringLiteral("portNote"));
         ZRWindowLook::makeExplanation(portNote);

@@ -33,16 +33,16 @@ ZRFreestandSettingsPage::ZRFreestandSettingsPage(ZRSettingsController& settings,
     QFormLayout* question = addGroup(tr("Quick question"));
     m_answerCount = addField(question, QStringLiteral("freestandAnswerCount"), tr("Answers:"),
                              QString::number(software.freestandAnswerCount()),
-                             ZRCheckedField::wholeNumberIn(kFewestAnswers, kMostAnswers));
+                             ZRCheckedField::wholeNumberIn(kFewestAnswers, kMostAnswers), 7);
     m_countdownTime = addField(question, QStringLiteral("freestandCountdownTime"), tr("Countdown seconds:"),
                                QString::number(software.freestandCountdownTime()),
-                               ZRCheckedField::wholeNumberIn(1, kLongestCountdown));
+                               ZRCheckedField::wholeNumberIn(1, kLongestCountdown), 7);
     m_correctPoints = addField(question, QStringLiteral("freestandCorrectPoints"), tr("Points for a correct answer:"),
                                QString::number(software.freestandCorrectPoints()), [](const QString& text) -> std::optional<QString> {
                                    if (!points(text))
                                        return tr("Enter a number from 0 to %1.").arg(kMostPoints, 0, 'f', 0);
                                    return std::nullopt;
-                               });
+                               }, 9);
 
     QFormLayout* results = addGroup(tr("Results"));
     m_showResults = addChoice(results, QStringLiteral("freestandShowResults"), tr("Show results:"),

@@ -38,7 +38,7 @@ ZRPollingSettingsPage::ZRPollingSettingsPage(ZRSettingsController& settings, QWi
     m_showCountdown = addSwitch(countdown, QStringLiteral("showCountdownTimer"), tr("Show a countdown timer"),
                                 software.showCountdownTimer());
     m_countdownTime = addField(countdown, QStringLiteral("countdownTime"), tr("Seconds:"),
-                               QString::number(software.countdownTime()), ZRCheckedField::wholeNumberIn(1, kLongestCountdown));
+                               QString::number(software.countdownTime()), ZRCheckedField::wholeNumberIn(1, kLongestCountdown), 7);
 
     QFormLayout* correct = addGroup(tr("Correct answers"), right);
     m_correctIndicators = addSwitch(correct, QStringLiteral("showCorrectAnswerIndicators"),

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -71,10 +72,15 @@ QComboBox* ZRSettingsPage::addChoice(QFormLayout* form, const QString& name, con
 }
 
 ZRCheckedField* ZRSettingsPage::addField(QFormLayout* form, const QString& name, const QString& label, const QString& text,
-                                         const std::function<std::optional<QString>(const QString&)>& check)
+                                         const std::function<std::optional<QString>(const QString&)>& check, int numberWidth)
 {
     auto* field = new ZRCheckedField(name, check, this);
     field->setText(text);
+    if (numberWidth > 0) {
+        // Room for the digits and the frame.
+        const int digits = field->edit()->fontMetrics().horizontalAdvance(QString(numberWidth, u'0'));
+        field->edit()->setMaximumWidth(digits + 24);
+    }
     connect(field, &ZRCheckedField::validityChanged, this, &ZRSettingsPage::validityChanged);
     m_fields.append(field);
     form->addRow(label, field);

@@ -42,8 +42,9 @@ protected:
     // Items are (title, code); the item with the code current is chosen.
     QComboBox* addChoice(QFormLayout* form, const QString& name, const QString& label,
                          const QList<QPair<QString, int>>& items, int current);
+    // A field for a number is only as wide as numberWidth digits; 0 lets it fill the form.
     ZRCheckedField* addField(QFormLayout* form, const QString& name, const QString& label, const QString& text,
-                             const std::function<std::optional<QString>(const QString&)>& check);
+                             const std::function<std::optional<QString>(const QString&)>& check, int numberWidth = 0);
     static int chosenCode(const QComboBox* choice);
 
     // Sets the setting only when wanted differs from it, so an unchanged one is not announced;

@@ -209,6 +209,8 @@ TEST_F(ZRSettingsWindowTests, BadValuesCannotBeSavedAndTheFieldSaysWhy)
         if (!test.good) {
             EXPECT_TRUE(m_changed.isEmpty());
             EXPECT_TRUE(tabs->currentWidget()->isAncestorOf(child<QLineEdit>(*window, QString::fromLatin1(test.field))));
+            if (&test == &cases[0])
+                checkShownWindow(window->window(), QStringLiteral("badPort"));
         } else {
             EXPECT_FALSE(m_changed.isEmpty());
         }

@@ -1,5 +1,6 @@
 #include "ZRJoinInfoViewController.h"
 
+#include "WindowPlacement.h"
 #include "Dispatch.h"
 #include "QRGenerator.h"
 #include "ZKRemotePollNotifications.h"
@@ -223,6 +224,11 @@ void ZRJoinInfoViewController::updateClickerChannels()
     m_viewSeparatorVertical2->show();
     const QString channels = m_remotePoll.channelText();
     m_channelNumberLabel->setText(channels.isEmpty() ? QStringLiteral("##, ##, ##, ##, ##") : channels);
+    // The panel widens a shown window; it grows at once and stays on its screen.
+    if (QWidget* shown = window(); shown->isVisible()) {
+        shown->resize(shown->size().expandedTo(shown->minimumSizeHint()));
+        WindowPlacement::keepOnScreen(shown);
+    }
 }
 
 void ZRJoinInfoViewController::updateClickerChannelsOnMainQueue()

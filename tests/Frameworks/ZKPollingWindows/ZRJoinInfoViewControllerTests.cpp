@@ -1,3 +1,4 @@
+#include "ZRRPPresenterMessage.h"
 #include "PollingWindowFixture.h"
 #include "Storyboard.h"
 #include "WindowController.h"
@@ -81,7 +82,7 @@ TEST_F(ZRJoinInfoViewControllerTests, ClickerPanelShowsTheReceiversChannelsOnlyW
 
     // Other notifications change nothing.
     settings.softwareSettings().setClickerSupportEnabled(false);
-    center.post(kNotificationTollexMessage);
+    center.post(kNotificationTollexMessage, ZRRPPresenterMessage{});
     EXPECT_TRUE(clickerPanelShown());
 }
 

@@ -7,3 +7,6 @@ inline const NotificationName<void> kNotificationCheckForUpdates{QStringLiteral(
 // The clicker settings were put back to their defaults; no object.
 inline const NotificationName<void> kNotificationClickerSettingsReset{
     QStringLiteral("ZRNotificationClickerSettingsReset")};
+// The settings window changed a Freestand polling preference; no object.
+inline const NotificationName<void> kNotificationFreestandPollingPreferenceUpdated{
+    QStringLiteral("ZRNotificationFreestandPollingPreferenceUpdated")};

@@ -21,7 +21,8 @@ void makeSecondary(QPushButton* button)
     button->setStyleSheet(QStringLiteral(
         "QPushButton { background: white; color: #1F2328; border: 1px solid #D1D5DB; border-radius: 4px; padding: 4px 14px; }"
         "QPushButton:pressed { background: #E5E7EB; }"
-        "QPushButton:focus { border-color: #2F6FEB; }"));
+        "QPushButton:focus { border-color: #2F6FEB; }"
+        "QPushButton:disabled { color: #9EA3A8; background: #F4F5F7; }"));
 }
 
 void makeHeader(QLabel* label)

@@ -4,12 +4,17 @@
 #include "Storyboard.h"
 #include "WindowController.h"
 #include "ZRJoinInfoViewController.h"
+#include "ZRParticipantViewController.h"
+#include "ZRStartTeamsViewController.h"
 
 namespace {
 
 const QString kJoinInfoStoryboard = QStringLiteral("JoinInfoWindow");
 const QString kJoinInfoWindow = QStringLiteral("JoinInfoWindowController");
 const QString kJoinCodePopupWindow = QStringLiteral("JoinCodePopupWindow");
+const QString kParticipantStoryboard = QStringLiteral("ParticipantWindow");
+const QString kParticipantWindow = QStringLiteral("ParticipantWindowController");
+const QString kStartTeamsScene = QStringLiteral("ZRStartTeamsViewController");
 
 template <class Content>
 std::unique_ptr<QObject> windowShowing()
@@ -26,4 +31,8 @@ void registerPollingWindowsStoryboards()
     Storyboard::registerController(kJoinInfoStoryboard, kJoinInfoWindow, windowShowing<ZRJoinInfoViewController>);
     Storyboard::registerController(kJoinInfoStoryboard, kJoinCodePopupWindow, windowShowing<JoinCodePopupViewController>);
     Storyboard::setInitialController(kJoinInfoStoryboard, kJoinInfoWindow);
+    Storyboard::registerController(kParticipantStoryboard, kParticipantWindow, windowShowing<ZRParticipantViewController>);
+    Storyboard::registerController(kParticipantStoryboard, kStartTeamsScene,
+                                   [] { return std::make_unique<ZRStartTeamsViewController>(); });
+    Storyboard::setInitialController(kParticipantStoryboard, kParticipantWindow);
 }

@@ -101,7 +101,6 @@ ZRStartTeamsViewController::ZRStartTeamsViewController(QWidget* parent)
     layout->addLayout(buttons);
     setMinimumWidth(320);
 
-    connect(m_popUpButtonTeamNames, &QComboBox::activated, this, &ZRStartTeamsViewController::popUpButtonTeamNamesClicked);
     connect(m_btnStart, &QPushButton::clicked, this, &ZRStartTeamsViewController::btnStartClicked);
     connect(m_btnCancel, &QPushButton::clicked, this, &ZRStartTeamsViewController::btnCancelClicked);
     connect(m_btnClose, &QPushButton::clicked, this, &ZRStartTeamsViewController::btnCloseClicked);
@@ -125,19 +124,14 @@ void ZRStartTeamsViewController::setupUI()
         m_popUpButtonTeamNames->addItem(tr(rawValue.toUtf8().constData(), ""), int(index));
         m_popUpButtonTeamNames->setItemData(int(index) + 1, m_menuItemHeaderFont, Qt::FontRole);
     }
+    // The pop-up itself shows the chosen item's title.
     m_popUpButtonTeamNames->setCurrentIndex(1);
-    popUpButtonTeamNamesClicked();
     updateTeamCountLabel();
 }
 
 void ZRStartTeamsViewController::updateTeamCountLabel()
 {
     m_lblNumberOfTeam->setText(QString::number(m_numberOfTeam));
-}
-
-void ZRStartTeamsViewController::popUpButtonTeamNamesClicked()
-{
-    // The pop-up shows the chosen item's title itself.
 }
 
 void ZRStartTeamsViewController::btnDecreaseClicked()

@@ -31,7 +31,6 @@ public:
     // Called at most once, by Start.
     void setHandlerForStartTeam(StartHandler handler) { m_handlerForStartTeam = std::move(handler); }
 
-    void popUpButtonTeamNamesClicked();
     void btnStartClicked();
     void btnCancelClicked();
     void btnCloseClicked();

@@ -406,6 +406,19 @@ TEST_F(ZRParticipantViewControllerTests, TeamSymbolsComeOnlyFromTheContentHostAn
     EXPECT_TRUE(first->imgTeamSymbol()->pixmap().isNull());
 }
 
+TEST_F(ZRParticipantViewControllerTests, SessionAndNotificationsFromAWorkerThreadAreShownOnTheMainThread)
+{
+    makeWindow(webService);
+    std::thread([&] {
+        participants->setPollingSession(session);
+        center.post(kNotificationMobileResponsesConnectionCountUpdated);
+        simulated.startTeams(ZRParticipantList::teamRequests(2, TeamType::letters, {}));
+    }).join();
+    EXPECT_EQ(participants->numberOfRows(), 0);
+    ASSERT_TRUE(waitFor([&] { return participants->isTeamsEnabled() && participants->numberOfRows() == 12; }));
+    EXPECT_EQ(participants->teams().size(), 3);
+}
+
 TEST_F(ZRParticipantViewControllerTests, StoryboardGivesTheWindowAndTheSheet)
 {
     auto controller = controllerCast<WindowController>(Storyboard::named(QStringLiteral("ParticipantWindow")).instantiateInitialController());

@@ -12,7 +12,7 @@ ZRImageDownloader::ZRImageDownloader(std::chrono::milliseconds timeout, qint64 m
     , m_maximumBytes(maximumBytes)
 {
     m_network->setTransferTimeout(int(timeout.count()));
-    m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_network->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
 }
 
 ZRImageDownloader::~ZRImageDownloader() = default;

@@ -8,9 +8,9 @@
 
 class QNetworkAccessManager;
 
-// Downloads over HTTP with Qt Network. A request that takes longer than the time-out, or whose
-// reply grows beyond the size limit, fails. Use it on one thread with an event loop (the main
-// thread); completions run there.
+// Downloads over HTTP with Qt Network, following redirects only within the same origin. A
+// request that takes longer than the time-out, or whose reply grows beyond the size limit,
+// fails. Use it on one thread with an event loop (the main thread); completions run there.
 class ZRImageDownloader final : public QObject, public ZRImageDownloaderProtocol
 {
     Q_OBJECT

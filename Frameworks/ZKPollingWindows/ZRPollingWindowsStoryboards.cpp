@@ -4,7 +4,9 @@
 #include "Storyboard.h"
 #include "WindowController.h"
 #include "ZRJoinInfoViewController.h"
+#include "ZRParticipantViewController.h"
 #include "ZRResponsesViewController.h"
+#include "ZRStartTeamsViewController.h"
 
 namespace {
 
@@ -13,6 +15,9 @@ const QString kJoinInfoWindow = QStringLiteral("JoinInfoWindowController");
 const QString kJoinCodePopupWindow = QStringLiteral("JoinCodePopupWindow");
 const QString kResponsesStoryboard = QStringLiteral("ResponsesWindow");
 const QString kResponsesWindow = QStringLiteral("ResponsesWindowController");
+const QString kParticipantStoryboard = QStringLiteral("ParticipantWindow");
+const QString kParticipantWindow = QStringLiteral("ParticipantWindowController");
+const QString kStartTeamsScene = QStringLiteral("ZRStartTeamsViewController");
 
 template <class Content>
 std::unique_ptr<QObject> windowShowing()
@@ -31,4 +36,8 @@ void registerPollingWindowsStoryboards()
     Storyboard::setInitialController(kJoinInfoStoryboard, kJoinInfoWindow);
     Storyboard::registerController(kResponsesStoryboard, kResponsesWindow, windowShowing<ZRResponsesViewController>);
     Storyboard::setInitialController(kResponsesStoryboard, kResponsesWindow);
+    Storyboard::registerController(kParticipantStoryboard, kParticipantWindow, windowShowing<ZRParticipantViewController>);
+    Storyboard::registerController(kParticipantStoryboard, kStartTeamsScene,
+                                   [] { return std::make_unique<ZRStartTeamsViewController>(); });
+    Storyboard::setInitialController(kParticipantStoryboard, kParticipantWindow);
 }

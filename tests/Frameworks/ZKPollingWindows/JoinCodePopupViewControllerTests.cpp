@@ -128,7 +128,7 @@ TEST(PollingWindowsStoryboards, JoinInfoStoryboardHoldsTheJoinCodePopupWindow)
         controllerCast<WindowController>(Storyboard::named(QStringLiteral("JoinInfoWindow")).instantiateController(QStringLiteral("JoinCodePopupWindow")));
     ASSERT_TRUE(controller);
     EXPECT_TRUE(qobject_cast<JoinCodePopupViewController*>(controller->contentViewController()));
-    for (const char* storyboard : {"ChatWindow", "ParticipantWindow"})
+    for (const char* storyboard : {"ChatWindow"})
         EXPECT_FALSE(Storyboard::named(QString::fromLatin1(storyboard)).instantiateInitialController()) << storyboard;
 }
 

@@ -3,6 +3,7 @@
 #include "JoinCodePopupViewController.h"
 #include "Storyboard.h"
 #include "WindowController.h"
+#include "ZRChatViewController.h"
 #include "ZRJoinInfoViewController.h"
 #include "ZRResponsesViewController.h"
 
@@ -13,6 +14,8 @@ const QString kJoinInfoWindow = QStringLiteral("JoinInfoWindowController");
 const QString kJoinCodePopupWindow = QStringLiteral("JoinCodePopupWindow");
 const QString kResponsesStoryboard = QStringLiteral("ResponsesWindow");
 const QString kResponsesWindow = QStringLiteral("ResponsesWindowController");
+const QString kChatStoryboard = QStringLiteral("ChatWindow");
+const QString kChatWindow = QStringLiteral("ChatWindowController");
 
 template <class Content>
 std::unique_ptr<QObject> windowShowing()
@@ -31,4 +34,6 @@ void registerPollingWindowsStoryboards()
     Storyboard::setInitialController(kJoinInfoStoryboard, kJoinInfoWindow);
     Storyboard::registerController(kResponsesStoryboard, kResponsesWindow, windowShowing<ZRResponsesViewController>);
     Storyboard::setInitialController(kResponsesStoryboard, kResponsesWindow);
+    Storyboard::registerController(kChatStoryboard, kChatWindow, windowShowing<ZRChatViewController>);
+    Storyboard::setInitialController(kChatStoryboard, kChatWindow);
 }

@@ -127,7 +127,7 @@ TEST(PollingWindowsStoryboards, JoinInfoStoryboardHoldsTheJoinCodePopupWindow)
         controllerCast<WindowController>(Storyboard::named(QStringLiteral("JoinInfoWindow")).instantiateController(QStringLiteral("JoinCodePopupWindow")));
     ASSERT_TRUE(controller);
     EXPECT_TRUE(qobject_cast<JoinCodePopupViewController*>(controller->contentViewController()));
-    for (const char* storyboard : {"ChatWindow", "ParticipantWindow"})
+    for (const char* storyboard : {"ParticipantWindow"})
         EXPECT_FALSE(Storyboard::named(QString::fromLatin1(storyboard)).instantiateInitialController()) << storyboard;
 }
 

@@ -3,6 +3,7 @@
 #include "JoinCodePopupViewController.h"
 #include "Storyboard.h"
 #include "WindowController.h"
+#include "ZRChatViewController.h"
 #include "ZRJoinInfoViewController.h"
 #include "ZRParticipantViewController.h"
 #include "ZRResponsesViewController.h"
@@ -18,6 +19,8 @@ const QString kResponsesWindow = QStringLiteral("ResponsesWindowController");
 const QString kParticipantStoryboard = QStringLiteral("ParticipantWindow");
 const QString kParticipantWindow = QStringLiteral("ParticipantWindowController");
 const QString kStartTeamsScene = QStringLiteral("ZRStartTeamsViewController");
+const QString kChatStoryboard = QStringLiteral("ChatWindow");
+const QString kChatWindow = QStringLiteral("ChatWindowController");
 
 template <class Content>
 std::unique_ptr<QObject> windowShowing()
@@ -40,4 +43,6 @@ void registerPollingWindowsStoryboards()
     Storyboard::registerController(kParticipantStoryboard, kStartTeamsScene,
                                    [] { return std::make_unique<ZRStartTeamsViewController>(); });
     Storyboard::setInitialController(kParticipantStoryboard, kParticipantWindow);
+    Storyboard::registerController(kChatStoryboard, kChatWindow, windowShowing<ZRChatViewController>);
+    Storyboard::setInitialController(kChatStoryboard, kChatWindow);
 }

@@ -4,5 +4,6 @@
 // controller shows the join information and whose window "JoinCodePopupWindow" is the join-code
 // pop-up; "ResponsesWindow", whose initial window controller lists the participants' responses;
 // "ParticipantWindow", whose initial window controller shows the participants and whose scene
-// "ZRStartTeamsViewController" is the start-teams sheet. "ChatWindow" has no scenes yet.
+// "ZRStartTeamsViewController" is the start-teams sheet; "ChatWindow", whose initial window
+// controller shows the session's chat.
 void registerPollingWindowsStoryboards();

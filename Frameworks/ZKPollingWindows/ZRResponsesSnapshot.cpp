@@ -20,9 +20,14 @@ QString translated(const char* text, const char* comment)
 
 ZRResponsesSnapshot ZRResponsesSnapshot::take(const ZRVelaPollingSession& session, std::optional<int> selectedIndex)
 {
-    ZRResponsesSnapshot snapshot;
     const std::lock_guard lock(session.threadLock());
-    const QList<ZRVelaPollingSession::QuestionPointer> polled = session.getPolledQuestions();
+    return fromPolledQuestions(session.getPolledQuestions(), selectedIndex);
+}
+
+ZRResponsesSnapshot ZRResponsesSnapshot::fromPolledQuestions(const QList<std::shared_ptr<ZRQuestion>>& polled,
+                                                             std::optional<int> selectedIndex)
+{
+    ZRResponsesSnapshot snapshot;
     snapshot.questionCount = static_cast<int>(polled.size());
     if (!selectedIndex || polled.isEmpty())
         return snapshot;

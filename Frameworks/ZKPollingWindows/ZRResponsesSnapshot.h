@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class ZRQuestion;
@@ -28,6 +30,9 @@ struct ZRResponsesSnapshot {
     QHash<QString, Response> responses;
 
     static ZRResponsesSnapshot take(const ZRVelaPollingSession& session, std::optional<int> selectedIndex);
+    // The same of a list of polled questions; the caller holds the lock that guards their responses.
+    static ZRResponsesSnapshot fromPolledQuestions(const QList<std::shared_ptr<ZRQuestion>>& polled,
+                                                   std::optional<int> selectedIndex);
     // The localised kind of question ("Multiple Choice", "Hotspot", ...); empty for other kinds.
     static QString kindLabelOf(const ZRQuestion& question);
 };

@@ -24,3 +24,23 @@ QColor ZRNamedColors::customViewBackground()
 {
     return QColor(0xf4, 0xf5, 0xf7);
 }
+
+QColor ZRNamedColors::chatInstructorBorder()
+{
+    return QColor(0x2f, 0x6f, 0xeb);
+}
+
+QColor ZRNamedColors::chatInstructorBackground()
+{
+    return QColor(0xe8, 0xf0, 0xfd);
+}
+
+QColor ZRNamedColors::chatLearnerBorder()
+{
+    return QColor(0xd1, 0xd5, 0xdb);
+}
+
+QColor ZRNamedColors::chatLearnerBackground()
+{
+    return QColor(0xf4, 0xf5, 0xf7);
+}

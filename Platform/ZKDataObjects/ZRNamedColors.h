@@ -13,4 +13,9 @@ public:
     static QColor customGray8();
     // The background of the product's own windows.
     static QColor customViewBackground();
+    // Chat bubbles: the presenter's and the participants'.
+    static QColor chatInstructorBorder();
+    static QColor chatInstructorBackground();
+    static QColor chatLearnerBorder();
+    static QColor chatLearnerBackground();
 };

@@ -128,8 +128,6 @@ TEST(PollingWindowsStoryboards, JoinInfoStoryboardHoldsTheJoinCodePopupWindow)
         controllerCast<WindowController>(Storyboard::named(QStringLiteral("JoinInfoWindow")).instantiateController(QStringLiteral("JoinCodePopupWindow")));
     ASSERT_TRUE(controller);
     EXPECT_TRUE(qobject_cast<JoinCodePopupViewController*>(controller->contentViewController()));
-    for (const char* storyboard : {"ChatWindow"})
-        EXPECT_FALSE(Storyboard::named(QString::fromLatin1(storyboard)).instantiateInitialController()) << storyboard;
 }
 
 } // namespace

@@ -41,3 +41,28 @@ TEST(ZRResponsesSnapshot, KindLabelNamesEachKindOfQuestion)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ZRResponsesSnapshot, AnIndexPastTheEndShowsTheLastQuestionAndNoQuestionsShowNone)
+{
+    auto first = std::make_shared<ZRMultipleChoiceQuestion>();
+    auto last = std::make_shared<ZRShortAnswerQuestion>();
+    last->addResponse({QStringLiteral("p1"), {}, QStringLiteral("Gravity"), std::nullopt, {}});
+    const QList<std::shared_ptr<ZRQuestion>> polled = {first, last};
+
+    const ZRResponsesSnapshot past = ZRResponsesSnapshot::fromPolledQuestions(polled, 5);
+    EXPECT_EQ(past.questionCount, 2);
+    EXPECT_EQ(past.selectedIndex, 1);
+    EXPECT_EQ(past.kindLabel, QStringLiteral("Short Answer"));
+    ASSERT_TRUE(past.responses.contains(QStringLiteral("p1")));
+    EXPECT_EQ(past.responses.value(QStringLiteral("p1")).text, QStringLiteral("Gravity"));
+    EXPECT_EQ(past.responses.value(QStringLiteral("p1")).correct, std::nullopt);
+
+    EXPECT_EQ(ZRResponsesSnapshot::fromPolledQuestions(polled, std::nullopt).selectedIndex, std::nullopt);
+    const ZRResponsesSnapshot none = ZRResponsesSnapshot::fromPolledQuestions({}, 3);
+    EXPECT_EQ(none.questionCount, 0);
+    EXPECT_EQ(none.selectedIndex, std::nullopt);
+}
+
+} // namespace

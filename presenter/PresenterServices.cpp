@@ -83,7 +83,7 @@ PresenterServices::PresenterServices(Platform platform)
     m_pollingSession =
         std::make_unique<ZRVelaPollingSession>(*m_platform.center, *m_platform.simulatedPolling, *m_platform.clock, *m_platform.logger);
     m_appDelegate = std::make_unique<AppDelegate>(appDelegateServices());
-    registerMainStoryboard(dashboardServices());
+    registerMainStoryboard(dashboardServices(), marketingServices());
 }
 
 PresenterServices::~PresenterServices()
@@ -134,6 +134,20 @@ ZRDashboardViewController::Services PresenterServices::dashboardServices()
     services.feedbackPageAddress =
         m_platform.settings->value(kFeedbackPageGroup, kFeedbackPageKey, kDefaultFeedbackPageAddress).toString();
     services.softwareUpdateFolder = m_platform.softwareUpdateFolder;
+    services.version = m_platform.version;
+    return services;
+}
+
+ZRMarketingViewController::Services PresenterServices::marketingServices()
+{
+    ZRMarketingViewController::Services services;
+    services.center = m_platform.center;
+    services.accountInfo = m_platform.accountInfo;
+    services.contentAddress = [] {
+        const std::optional<ZRRegion> region = ZRServerURLs::currentRegion();
+        return region ? region->cdnContentUrl : QString();
+    };
+    services.openURL = m_platform.openURL;
     services.version = m_platform.version;
     return services;
 }

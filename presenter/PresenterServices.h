@@ -2,6 +2,7 @@
 
 #include "AppDelegate.h"
 #include "ZRDashboardViewController.h"
+#include "ZRMarketingViewController.h"
 
 #include <QString>
 #include <QUrl>
@@ -29,7 +30,8 @@ class ZRVelaPollingSession;
 
 // The presenter's composition root, made on the main thread once per run (by main.cpp, and by
 // the tests' fixture over their own doubles). It makes, in this order: the alert window, the
-// polling session, the application delegate and the "Main" storyboard with the dashboard; it
+// polling session, the application delegate and the "Main" storyboard with the dashboard, its
+// marketing page and the PowerPoint-disabled window; it
 // ends them in reverse.
 class PresenterServices
 {
@@ -93,6 +95,7 @@ public:
 private:
     AppDelegate::Services appDelegateServices();
     ZRDashboardViewController::Services dashboardServices();
+    ZRMarketingViewController::Services marketingServices();
 
     Platform m_platform;
     std::unique_ptr<AlertWindowResponder> m_alertWindow;

@@ -20,8 +20,16 @@ public:
     {
     }
 
-    void startRemotePolling() override { events << QStringLiteral("start"); }
-    void stopRemotePolling() override { events << QStringLiteral("stop"); }
+    void startRemotePolling() override
+    {
+        events << QStringLiteral("start");
+        ZRRemotePollController::startRemotePolling();
+    }
+    void stopRemotePolling() override
+    {
+        events << QStringLiteral("stop");
+        ZRRemotePollController::stopRemotePolling();
+    }
 
     QStringList events;
 };
@@ -123,10 +131,26 @@ TEST_F(QMXLauncherTests, ACompanionThatCannotStartIsReportedAndThePresenterStays
         logged = logged || (entry.message.startsWith(QStringLiteral("Unable to start Corvina for PowerPoint")) && entry.level == ZRLogLevel::error);
     EXPECT_TRUE(logged);
 
+    EXPECT_EQ(m_clicker.events, QStringList{QStringLiteral("stop")}) << "clicker polling was not running, so it stays off";
+
     // A later attempt may try again.
     writeCompanion("exit 0");
     launcher->launch();
     EXPECT_TRUE(QTest::qWaitFor([this] { return m_terminations == 1; }, 20000));
+}
+
+TEST_F(QMXLauncherTests, AFailedStartTurnsClickerPollingBackOn)
+{
+    m_clicker.attachReceiver(ZRRPReceiver{QStringLiteral("r1"), 41});
+    m_clicker.startRemotePolling();
+    ASSERT_EQ(m_clicker.state(), ZRRemotePollState::polling);
+    writeCompanion("exit 0", false);
+    const auto launcher = makeLauncher(m_folder.path());
+    launcher->launch();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !launcher->isRunning(); }, 20000));
+    EXPECT_EQ(m_clicker.events, (QStringList{QStringLiteral("start"), QStringLiteral("stop"), QStringLiteral("start")}));
+    EXPECT_EQ(m_clicker.state(), ZRRemotePollState::polling);
 }
 
 TEST_F(QMXLauncherTests, AMissingCompanionTakesTheNotFoundPath)

@@ -1,5 +1,7 @@
 // Cost of one script run through the runner, beside a bare posix_spawn and wait of the same
-// trivial program with the same arguments; the ratio of the two is the runner's overhead.
+// trivial program with the same arguments; the ratio of the two, printed after the table, is
+// the runner's overhead.
+#include "BenchmarkRatioReporter.h"
 #include "NotificationCenter.h"
 #include "ZRLogger.h"
 #include "ZRScriptRunner.h"
@@ -8,6 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
+
+#include <iostream>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -52,4 +56,15 @@ void BM_BarePosixSpawn(benchmark::State& state)
 
 BENCHMARK(BM_ScriptRunner)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BarePosixSpawn)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    BenchmarkRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    reporter.printRatio(std::cout, "Script runner", "BM_ScriptRunner", "BM_BarePosixSpawn");
+    return 0;
+}

@@ -28,7 +28,7 @@ class SilentLogger final : public ZRLoggerProtocol
 {
 public:
     bool setup(const QString&, const QString&, const QString&) override { return true; }
-    void log(const QString&, const QString&, int) override {}
+    void log(const QString&, const QString&, ZRLogLevel) override {}
 };
 
 // A multiple-choice slide as the add-in reports it: all 24 fields, encoded free text.

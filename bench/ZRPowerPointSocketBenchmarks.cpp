@@ -1,22 +1,29 @@
 // The add-in channel's throughput: the frame parser over 1 MiB of typical frames beside a plain
-// memchr scan of the same bytes (the ratio of the two is the figure), and the socket server's
-// messages per second for 10,000 one-frame connections from one client thread.
+// memchr scan of the same bytes, and the socket server's messages per second for 10,000
+// one-frame connections from one client thread beside a plain Asio server that accepts, reads
+// once and closes. After the table the program prints both ratios, the figures to read.
+#include "BenchmarkRatioReporter.h"
 #include "ZRPowerPointSocketMessageDataParser.h"
 #include "ZRPowerPointSocketServer.h"
 #include "ZRStringFunctions.h"
 
+#include <asio/buffer.hpp>
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/strand.hpp>
 #include <asio/write.hpp>
 #include <benchmark/benchmark.h>
 
 #include <QStringList>
 
+#include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstring>
+#include <iostream>
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -64,12 +71,14 @@ const QByteArray& stream()
 
 void parserThroughput(benchmark::State& state)
 {
-    const QByteArray& bytes = stream();
+    const QByteArrayView bytes = stream();
     for (auto _ : state) {
         ZRPowerPointSocketMessageDataParser parser;
+        std::size_t frames = 0;
         for (qsizetype offset = 0; offset < bytes.size(); offset += kReadSize)
-            parser.processData(bytes.mid(offset, kReadSize));
-        benchmark::DoNotOptimize(parser.messages().size());
+            parser.processData(bytes.sliced(offset, std::min(kReadSize, bytes.size() - offset)),
+                [&frames](QByteArrayView) { ++frames; });
+        benchmark::DoNotOptimize(frames);
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
@@ -96,7 +105,7 @@ class SilentLogger final : public ZRLoggerProtocol
 {
 public:
     bool setup(const QString&, const QString&, const QString&) override { return true; }
-    void log(const QString&, const QString&, int) override {}
+    void log(const QString&, const QString&, ZRLogLevel) override {}
 };
 
 class CountingDelegate final : public ZRPowerPointSocketServerDelegate
@@ -109,22 +118,23 @@ private:
     std::atomic<long long> m_count{0};
 };
 
-void serverMessagesPerSecond(benchmark::State& state)
+constexpr int kConnections = 10000;
+
+QByteArray oneFrameMessage()
 {
-    constexpr int kConnections = 10000;
-    SilentLogger logger;
-    auto delegate = std::make_shared<CountingDelegate>();
-    ZRPowerPointSocketServer server(logger);
-    server.setDelegate(delegate);
-    if (!server.startServer(0)) {
-        state.SkipWithError("the server did not start");
-        return;
-    }
-    const asio::ip::tcp::endpoint endpoint(asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(server.listeningPort()));
+    return frame(QStringLiteral("1_RefreshTaskPane|*#*|4|*#*|0123456789ABCDEF0123456789ABCDEF|*#*|MultiChoiceSlide|*#*|0"));
+}
+
+// Opens kConnections connections to port one after the other, writing one frame on each, and
+// waits until received() has counted them all.
+template <typename Received>
+void sendOneFrameConnections(benchmark::State& state, int port, Received received)
+{
+    const asio::ip::tcp::endpoint endpoint(asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(port));
     asio::io_context client;
-    const QByteArray message = frame(QStringLiteral("1_RefreshTaskPane|*#*|4|*#*|0123456789ABCDEF0123456789ABCDEF|*#*|MultiChoiceSlide|*#*|0"));
+    const QByteArray message = oneFrameMessage();
     for (auto _ : state) {
-        const long long target = delegate->count() + kConnections;
+        const long long target = received() + kConnections;
         for (int index = 0; index < kConnections; ++index) {
             asio::ip::tcp::socket socket(client);
             std::error_code error;
@@ -136,13 +146,101 @@ void serverMessagesPerSecond(benchmark::State& state)
                 return;
             }
         }
-        while (delegate->count() < target)
+        while (received() < target)
             std::this_thread::yield();
     }
     state.SetItemsProcessed(state.iterations() * kConnections);
 }
+
+void serverMessagesPerSecond(benchmark::State& state)
+{
+    SilentLogger logger;
+    auto delegate = std::make_shared<CountingDelegate>();
+    ZRPowerPointSocketServer server(logger);
+    server.setDelegate(delegate);
+    if (!server.startServer(0)) {
+        state.SkipWithError("the server did not start");
+        return;
+    }
+    sendOneFrameConnections(state, server.listeningPort(), [&delegate] { return delegate->count(); });
+}
 BENCHMARK(serverMessagesPerSecond)->Name("Server/10000OneFrameConnections")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The least a listener can do: the same pool of threads, a strand per connection, one read of
+// a buffer of the same size, a count, a close.
+class PlainAsioServer
+{
+public:
+    PlainAsioServer()
+        : m_acceptor(m_context, {asio::ip::address_v4::loopback(), 0})
+    {
+        accept();
+        for (int index = 0; index < ZRPowerPointSocketServer::kThreadCount; ++index)
+            m_threads.emplace_back([this] { m_context.run(); });
+    }
+    ~PlainAsioServer()
+    {
+        m_context.stop();
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+    PlainAsioServer(const PlainAsioServer&) = delete;
+    PlainAsioServer& operator=(const PlainAsioServer&) = delete;
+
+    int port() const { return m_acceptor.local_endpoint().port(); }
+    long long count() const { return m_count.load(std::memory_order_relaxed); }
+
+private:
+    struct Connection {
+        explicit Connection(asio::ip::tcp::socket accepted)
+            : socket(std::move(accepted))
+        {
+        }
+        asio::ip::tcp::socket socket;
+        std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(64 * 1024);
+    };
+
+    void accept()
+    {
+        m_acceptor.async_accept(asio::make_strand(m_context), [this](const std::error_code& error, asio::ip::tcp::socket socket) {
+            accept();
+            if (error)
+                return;
+            auto connection = std::make_shared<Connection>(std::move(socket));
+            connection->socket.async_read_some(asio::buffer(connection->buffer.get(), 64 * 1024),
+                [this, connection](const std::error_code& readError, std::size_t) {
+                    if (!readError)
+                        m_count.fetch_add(1, std::memory_order_relaxed);
+                    std::error_code ignored;
+                    connection->socket.close(ignored);
+                });
+        });
+    }
+
+    asio::io_context m_context;
+    asio::ip::tcp::acceptor m_acceptor;
+    std::atomic<long long> m_count{0};
+    std::vector<std::thread> m_threads;
+};
+
+void plainAsioMessagesPerSecond(benchmark::State& state)
+{
+    PlainAsioServer server;
+    sendOneFrameConnections(state, server.port(), [&server] { return server.count(); });
+}
+BENCHMARK(plainAsioMessagesPerSecond)->Name("PlainAsio/10000OneFrameConnections")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    BenchmarkRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    reporter.printRatio(std::cout, "Parser", "Parser/1MiB", "Memchr/1MiB", 0.5);
+    reporter.printRatio(std::cout, "Server", "Server/10000OneFrameConnections", "PlainAsio/10000OneFrameConnections", 0.95);
+    return 0;
+}

@@ -14,7 +14,16 @@ if(CORVINA_WERROR)
   target_compile_options(corvina_policy INTERFACE -Werror)
 endif()
 
+option(CORVINA_FUZZ "Build the libFuzzer targets (clang): every object gets coverage instrumentation and UndefinedBehaviorSanitizer" OFF)
+
 # Sanitizers apply to every object and link of the build, third-party-free code included.
+if(CORVINA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "CORVINA_FUZZ needs clang (the fuzz presets choose it)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=undefined)
+endif()
 if(CORVINA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

@@ -1,10 +1,16 @@
 include(GoogleTest)
 
-# corvina_add_test(<name> KIND core|gui|widgets [THREADED] SOURCES ... LIBS ...)
+# Leaks that lie wholly inside system libraries (libdbus, fontconfig) under a real X server.
+set(CORVINA_LSAN_SUPPRESSIONS "${CMAKE_SOURCE_DIR}/scripts/lsan.supp")
+set(CORVINA_XVFB_RUNNER "${CMAKE_SOURCE_DIR}/tests/support/run-under-xvfb")
+
+# corvina_add_test(<name> KIND core|gui|widgets [XVFB] [THREADED] SOURCES ... LIBS ...)
 # One test executable per library; KIND picks the application object the test main creates.
+# Every test runs on the offscreen platform; with XVFB the whole executable runs once more, as
+# the test <name>.xvfb, under a private Xvfb server with the xcb platform, as on a desktop.
 # THREADED labels the tests "threaded": the ThreadSanitizer build runs these.
 function(corvina_add_test name)
-  cmake_parse_arguments(ARG "THREADED" "KIND" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "XVFB;THREADED" "KIND" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_KIND)
     set(ARG_KIND core)
   endif()
@@ -15,4 +21,10 @@ function(corvina_add_test name)
     list(APPEND properties LABELS threaded)
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  if(ARG_XVFB)
+    add_test(NAME ${name}.xvfb COMMAND "${CORVINA_XVFB_RUNNER}" $<TARGET_FILE:${name}>)
+    set_tests_properties(${name}.xvfb PROPERTIES
+      LABELS xvfb
+      ENVIRONMENT "LSAN_OPTIONS=suppressions=${CORVINA_LSAN_SUPPRESSIONS}:print_suppressions=0")
+  endif()
 endfunction()

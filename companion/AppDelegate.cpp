@@ -8,6 +8,7 @@
 #include "ZKSettingsNotifications.h"
 #include "ZKSignInNotifications.h"
 #include "ZRAccountInfo.h"
+#include "ZRApplicationNotifications.h"
 #include "ZRAnalyticsReporter.h"
 #include "ZRCrashReporter.h"
 #include "ZREndMobileResponsesAction.h"
@@ -109,14 +110,9 @@ void AppDelegate::applicationDidFinishLaunching()
 
 void AppDelegate::showPowerPointMissing()
 {
-    m_services.logger->log(QStringLiteral("PowerPoint not found"), kSource, 2);
+    m_services.logger->log(QStringLiteral("PowerPoint not found"), kSource, ZRLogLevel::notice);
     ZRSystemRequirementsWindowController requirements;
-    if (QWidget* window = requirements.window()) {
-        window->adjustSize();
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            window->move(screen->availableGeometry().center() - window->rect().center());
-        requirements.runModal();
-    }
+    requirements.runModal();
     terminate();
 }
 
@@ -154,8 +150,9 @@ void AppDelegate::startWithPowerPoint()
     m_services.analyticsReporter->setPowerPointVersion(powerPointVersion);
 
     const auto callback = [this](const Notification& notification) { notificationCallback(notification); };
-    for (const QString& name : {kNotificationUserSignedIn, kNotificationUserAutoSignedIn, kNotificationUserSignedOut,
-                                kNotificationTaskPaneVisibilityChanged, kNotificationCheckForUpdates})
+    const QStringList names{kNotificationUserSignedIn, kNotificationUserAutoSignedIn, kNotificationUserSignedOut,
+                            kNotificationTaskPaneVisibilityChanged, kNotificationCheckForUpdates};
+    for (const QString& name : names)
         m_observers.push_back(m_services.center->addObserver(name, callback));
 
     ZRSettingsController* settings = m_services.settings;
@@ -208,7 +205,7 @@ void AppDelegate::notificationCallback(const Notification& notification)
     } else if (name == kNotificationUserSignedOut) {
         m_services.analyticsReporter->reportSignOut();
     } else if (name == kNotificationTaskPaneVisibilityChanged) {
-        const bool* visible = notification.object<bool>();
+        const bool* visible = notification.object(kNotificationTaskPaneVisibilityChanged);
         if (!visible || !m_taskPaneWindowController)
             return;
         if (*visible)
@@ -280,10 +277,6 @@ void AppDelegate::showAbout()
         return;
     if (auto* settings = qobject_cast<ZRSettingsViewController*>(m_settingsWindowController->contentViewController()))
         settings->setSelectedTab(ZRSettingsViewController::kAboutTab);
-    QWidget* window = m_settingsWindowController->window();
-    window->adjustSize();
-    if (QScreen* screen = window->screen())
-        window->move(screen->availableGeometry().center() - window->rect().center());
     runModal(*m_settingsWindowController);
     m_settingsWindowController.reset();
 }
@@ -305,16 +298,16 @@ void AppDelegate::copySharedLibrary()
 {
     const QString& folder = m_services.sharedLibraryFolder;
     if (!makePrivateDirectory(folder)) {
-        m_services.logger->log(QStringLiteral("Error creating shared library directory"), kSource, 3);
+        m_services.logger->log(QStringLiteral("Error creating shared library directory"), kSource, ZRLogLevel::error);
         return;
     }
     const QString resource = m_services.resourceFolder + u'/' + kSharedLibraryResourceName;
     if (!QFileInfo(resource).isFile()) {
-        m_services.logger->log(QStringLiteral("Unable to find ZRSharedLib"), kSource, 3);
+        m_services.logger->log(QStringLiteral("Unable to find ZRSharedLib"), kSource, ZRLogLevel::error);
         return;
     }
     if (!copyFileReplacing(resource, folder + u'/' + kSharedLibraryCopyName))
-        m_services.logger->log(QStringLiteral("Error copying shared library file"), kSource, 3);
+        m_services.logger->log(QStringLiteral("Error copying shared library file"), kSource, ZRLogLevel::error);
 }
 
 AppDelegate::TerminateReply AppDelegate::applicationShouldTerminate()
@@ -339,8 +332,8 @@ bool AppDelegate::terminate()
 void AppDelegate::applicationWillTerminate()
 {
     m_services.remotePollController->stopRemotePolling();
-    if (m_messengerStarted && m_services.stopSocketServer)
-        m_services.stopSocketServer();
+    if (m_messengerStarted && m_services.stopMessenger)
+        m_services.stopMessenger();
     m_services.analyticsReporter->stop();
     m_observers.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NotificationName.h"
 #include "ObserverToken.h"
 
 #include <QObject>
@@ -30,9 +31,6 @@ class ZRSystemRequirementsWindowController;
 class ZRTaskPaneWindowController;
 struct ZRServerProduct;
 
-inline const QString kNotificationApplicationDidBecomeActive = QStringLiteral("ZRApplicationDidBecomeActive");
-inline const QString kNotificationApplicationDidResignActive = QStringLiteral("ZRApplicationDidResignActive");
-
 // The companion's shell: start-up, the application menu, the quit guard and the termination
 // steps. Main thread.
 class AppDelegate : public QObject
@@ -42,23 +40,23 @@ class AppDelegate : public QObject
 public:
     enum class TerminateReply { terminateCancel, terminateNow };
 
-    // What the delegate works with; each defaults to the process-wide one.
+    // What the delegate works with, set by the composition root (or a test); every one is needed.
     struct Services {
-        Services();
-
-        ZRLoggerProtocol* logger;
-        ZRSettingsController* settings;
-        ZRPowerPointUtility* powerPointUtility;
-        ZRRemotePollController* remotePollController;
-        ZRRemotePollControllerDelegate* remotePollDelegate;
-        ZRAnalyticsReporter* analyticsReporter;
-        ZRCrashReporter* crashReporter;
-        NotificationCenter* center;
+        ZRLoggerProtocol* logger = nullptr;
+        ZRSettingsController* settings = nullptr;
+        ZRPowerPointUtility* powerPointUtility = nullptr;
+        ZRRemotePollController* remotePollController = nullptr;
+        ZRRemotePollControllerDelegate* remotePollDelegate = nullptr;
+        ZRAnalyticsReporter* analyticsReporter = nullptr;
+        ZRCrashReporter* crashReporter = nullptr;
+        NotificationCenter* center = nullptr;
         // Creates the shared polling session and loads it.
         std::function<void()> loadPollingSession;
-        // Creates the messenger: its socket server (not listening) and its message port.
+        // Creates the messenger: its socket server (not listening) and its message port; every
+        // add-in message restarts the progress window's time-out.
         std::function<void()> startMessenger;
-        std::function<void()> stopSocketServer;
+        // Stops the socket server, its threads and the message port, and clears the messenger's proxy.
+        std::function<void()> stopMessenger;
         std::function<bool()> launchPowerPoint;
         std::function<void(const QRectF&)> setPresentationWindowBounds;
         // Sets the server region from the stored region identifier (empty for none).
@@ -76,7 +74,7 @@ public:
     static inline const QString kSharedLibraryResourceName = QStringLiteral("ZRSharedLib.2.1.0.dylib");
     static inline const QString kSharedLibraryCopyName = QStringLiteral("~$ZRSharedLib.2.1.0.dylib");
 
-    explicit AppDelegate(Services services = {}, QObject* parent = nullptr);
+    explicit AppDelegate(Services services, QObject* parent = nullptr);
     ~AppDelegate() override;
 
     void applicationDidFinishLaunching();

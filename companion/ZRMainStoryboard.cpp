@@ -1,21 +1,15 @@
 #include "ZRMainStoryboard.h"
 
-#include "NotificationCenter.h"
 #include "Storyboard.h"
 #include "ZRMainWindowController.h"
-#include "ZRPowerPointProxy.h"
 #include "ZRTaskPaneViewController.h"
-#include "ZRTaskPaneWindowController.h"
 
-void registerMainStoryboard()
+void registerMainStoryboard(const ZRTaskPaneWindowController::Services& taskPane, NotificationCenter& center)
 {
     const QString storyboard = QStringLiteral("Main");
-    Storyboard::registerController(storyboard, QStringLiteral("taskPaneWindow"), [] {
-        auto controller = std::make_unique<ZRTaskPaneWindowController>(ZRTaskPaneWindowController::Services{
-            [] { return ZRPowerPointProxy::sharedProxy().eventsSupported(); },
-            [](const ZRPowerPointMacro& macro) { return ZRPowerPointProxy::sharedProxy().runScript(macro); },
-        });
-        controller->setContentViewController(new ZRTaskPaneViewController(NotificationCenter::defaultCenter()));
+    Storyboard::registerController(storyboard, QStringLiteral("taskPaneWindow"), [taskPane, &center] {
+        auto controller = std::make_unique<ZRTaskPaneWindowController>(taskPane);
+        controller->setContentViewController(new ZRTaskPaneViewController(center));
         return controller;
     });
     Storyboard::registerController(storyboard, QStringLiteral("mainWindow"), [] { return std::make_unique<ZRMainWindowController>(); });

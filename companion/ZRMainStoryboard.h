@@ -1,5 +1,9 @@
 #pragma once
 
-// Registers the storyboard "Main": the task pane's window "taskPaneWindow" and the toolbar's
-// window "mainWindow".
-void registerMainStoryboard();
+#include "ZRTaskPaneWindowController.h"
+
+class NotificationCenter;
+
+// Registers the storyboard "Main": the task pane's window "taskPaneWindow", on the given
+// services and centre, and the toolbar's window "mainWindow".
+void registerMainStoryboard(const ZRTaskPaneWindowController::Services& taskPane, NotificationCenter& center);

@@ -1,6 +1,6 @@
 #include "AppDelegate.h"
+#include "CompanionServices.h"
 #include "ZRGlobalPaths.h"
-#include "ZRMainStoryboard.h"
 #include "ZRSettingsStoryboard.h"
 #include "ZRSoftwareUpdateStoryboard.h"
 #include "ZRTerminationSignals.h"
@@ -14,11 +14,11 @@ int main(int argc, char** argv)
     application.setApplicationName(QStringLiteral("Corvina for PowerPoint"));
     // Closing the toolbar window asks the delegate, which may refuse.
     application.setQuitOnLastWindowClosed(false);
-    registerMainStoryboard();
     registerSettingsStoryboard();
     registerSoftwareUpdateStoryboard(ZRGlobalPaths::softwareUpdatePath());
 
-    AppDelegate delegate;
+    CompanionServices services(CompanionServices::processWide());
+    AppDelegate& delegate = services.appDelegate();
     QObject::connect(&application, &QGuiApplication::applicationStateChanged, &delegate, [&delegate](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             delegate.applicationDidBecomeActive();
@@ -27,5 +27,8 @@ int main(int argc, char** argv)
     });
     forwardTerminationSignals([&delegate] { delegate.terminate(); });
     QTimer::singleShot(0, &delegate, [&delegate] { delegate.applicationDidFinishLaunching(); });
-    return application.exec();
+    const int status = application.exec();
+    // However the event loop ended, nothing calls in from another thread once the services end.
+    services.stop();
+    return status;
 }

@@ -1,11 +1,12 @@
-// Feeds arbitrary bytes to the frame parser in reads of a size the input picks, splits every
-// frame into id and text and reads the text's fields. Traps when the parser differs from a
-// byte-by-byte reading of the frame rules, when cutting the same bytes into other reads changes
-// the frames, or when a frame keeps a frame marker.
+// Feeds arbitrary bytes to the frame parser in reads of a size the input picks (1 to 256
+// bytes), splits every frame into id and text and reads the text's fields. Traps when the
+// parser differs from a byte-by-byte reading of the frame rules, when cutting the same bytes
+// into other reads changes the frames, or when a frame keeps a frame marker.
 #include "ZRMessageFields.h"
 #include "ZRPowerPointSocketMessage.h"
 #include "ZRPowerPointSocketMessageDataParser.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -56,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    const qsizetype readSize = data[0] % 64 + 1;
+    const qsizetype readSize = data[0] + 1;
     const QByteArray stream(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
 
     ZRPowerPointSocketMessageDataParser whole;
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ZRPowerPointSocketMessageDataParser chunked;
     ReferenceParser reference;
     for (qsizetype offset = 0; offset < stream.size(); offset += readSize) {
-        chunked.processData(stream.mid(offset, readSize));
+        chunked.processData(QByteArrayView(stream).sliced(offset, std::min(readSize, stream.size() - offset)));
         reference.processData(stream.mid(offset, readSize));
     }
 

@@ -1,6 +1,7 @@
 #include "WindowController.h"
 
 #include "ViewController.h"
+#include "WindowPlacement.h"
 
 #include <QMainWindow>
 #include <QVBoxLayout>
@@ -39,6 +40,9 @@ void WindowController::showWindow()
 {
     if (!m_window)
         return;
+    // A window opens where it belongs once; afterwards it stays where the presenter put it.
+    if (!m_window->isVisible() && !m_window->testAttribute(Qt::WA_Moved))
+        WindowPlacement::center(m_window);
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

@@ -21,6 +21,8 @@ public:
     // The window takes controller and loads its view; an earlier content is deleted.
     void setContentViewController(ViewController* controller);
 
+    // The first time, a window that nobody placed is sized from its layout and centred on its
+    // parent window or its screen.
     void showWindow();
     void close();
 

@@ -20,7 +20,7 @@ ZRWorkspace& ZRWorkspace::sharedWorkspace()
 NotificationCenter& ZRWorkspace::notificationCenter()
 {
     std::call_once(m_loggedOnce, [this] {
-        m_logger.log(QStringLiteral("Application activation is not reported on this system"), QStringLiteral("ZRWorkspace"), 2);
+        m_logger.log(QStringLiteral("Application activation is not reported on this system"), QStringLiteral("ZRWorkspace"), ZRLogLevel::notice);
     });
     return *m_center;
 }

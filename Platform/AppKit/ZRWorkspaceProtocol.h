@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NotificationName.h"
 #include "ZRRunningApplication.h"
 
 #include <QList>
@@ -9,7 +10,8 @@ class NotificationCenter;
 
 // Posted on the workspace's centre when an application becomes active; the object is the
 // ZRRunningApplication.
-inline const QString kWorkspaceDidActivateApplicationNotification = QStringLiteral("NSWorkspaceDidActivateApplicationNotification");
+inline const NotificationName<ZRRunningApplication> kWorkspaceDidActivateApplicationNotification{
+    QStringLiteral("NSWorkspaceDidActivateApplicationNotification")};
 
 // The system's applications: activation events and the running list.
 class ZRWorkspaceProtocol

@@ -6,7 +6,8 @@
 struct ZRScriptRunResult {
     // False when the runner program could not be started at all.
     bool launched = false;
-    // The program's exit code; -1 when it did not exit normally or was not launched.
+    // The program's exit code; -1 when it did not exit normally, was ended at the time-out or
+    // was not launched.
     int exitStatus = -1;
     QByteArray standardOutput;
 

@@ -1,5 +1,6 @@
 #include "MessagePort.h"
 
+#include "AcceptBackoff.h"
 #include "PrivateDirectory.h"
 #include "TemporaryDirectory.h"
 
@@ -7,6 +8,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -184,6 +186,37 @@ void MessagePort::stop()
         unlink(path.constData());
 }
 
+bool MessagePort::deliverMessages(QByteArray& buffer, const MessageCallback& onMessage, const LogCallback& log)
+{
+    qsizetype offset = 0;
+    while (buffer.size() - offset >= static_cast<qsizetype>(kHeaderLength)) {
+        const char* header = buffer.constData() + offset;
+        const auto messageID = static_cast<std::int32_t>(readBigEndian32(header));
+        const std::uint32_t length = readBigEndian32(header + 4);
+        if (length > kMaximumMessageLength) {
+            log(QStringLiteral("Message port message %1 announces %2 bytes, more than %3; connection closed")
+                    .arg(messageID)
+                    .arg(length)
+                    .arg(kMaximumMessageLength));
+            onMessage(messageID, std::nullopt);
+            buffer.clear();
+            return false;
+        }
+        if (buffer.size() - offset - static_cast<qsizetype>(kHeaderLength) < static_cast<qsizetype>(length))
+            break;
+        onMessage(messageID, buffer.mid(offset + static_cast<qsizetype>(kHeaderLength), length));
+        offset += static_cast<qsizetype>(kHeaderLength + length);
+    }
+    buffer.remove(0, offset);
+    return true;
+}
+
+void MessagePort::deliverUnfinishedMessage(const QByteArray& buffer, const MessageCallback& onMessage)
+{
+    if (buffer.size() >= static_cast<qsizetype>(sizeof(std::int32_t)))
+        onMessage(static_cast<std::int32_t>(readBigEndian32(buffer.constData())), std::nullopt);
+}
+
 void MessagePort::serve()
 {
     std::vector<Connection> connections;
@@ -192,47 +225,34 @@ void MessagePort::serve()
 
     const auto endConnection = [&](size_t index) {
         const Connection& connection = connections[index];
-        if (connection.buffer.size() >= static_cast<qsizetype>(sizeof(std::int32_t)))
-            m_onMessage(static_cast<std::int32_t>(readBigEndian32(connection.buffer.constData())), std::nullopt);
+        deliverUnfinishedMessage(connection.buffer, m_onMessage);
         close(connection.socket);
         connections.erase(connections.begin() + static_cast<std::ptrdiff_t>(index));
     };
 
-    // Hands every complete message in the buffer to the callback; false ends the connection.
-    const auto deliver = [&](Connection& connection) {
-        qsizetype offset = 0;
-        while (connection.buffer.size() - offset >= static_cast<qsizetype>(kHeaderLength)) {
-            const char* header = connection.buffer.constData() + offset;
-            const auto messageID = static_cast<std::int32_t>(readBigEndian32(header));
-            const std::uint32_t length = readBigEndian32(header + 4);
-            if (length > kMaximumMessageLength) {
-                m_log(QStringLiteral("Message port message %1 announces %2 bytes, more than %3; connection closed")
-                          .arg(messageID)
-                          .arg(length)
-                          .arg(kMaximumMessageLength));
-                m_onMessage(messageID, std::nullopt);
-                connection.buffer.clear();
-                return false;
-            }
-            if (connection.buffer.size() - offset - static_cast<qsizetype>(kHeaderLength) < static_cast<qsizetype>(length))
-                break;
-            m_onMessage(messageID, connection.buffer.mid(offset + static_cast<qsizetype>(kHeaderLength), length));
-            offset += static_cast<qsizetype>(kHeaderLength + length);
-        }
-        connection.buffer.remove(0, offset);
-        return true;
-    };
+    // After a failed accept (too many open files, say) the listening socket rests for a while;
+    // polling it at once would find it ready again and spin.
+    AcceptBackoff acceptBackoff;
+    std::optional<std::chrono::steady_clock::time_point> acceptResumes;
 
     const auto acceptPeers = [&] {
         for (;;) {
             const int peer = accept4(m_listenSocket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (peer < 0) {
-                if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR && errno != ECONNABORTED)
-                    m_log(QStringLiteral("Message port accept failed: %1").arg(errorText(errno)));
-                if (errno == EINTR || errno == ECONNABORTED)
+                const int error = errno;
+                if (error == EINTR || error == ECONNABORTED)
                     continue;
+                if (error == EAGAIN || error == EWOULDBLOCK) {
+                    acceptBackoff.recovered();
+                    return;
+                }
+                const AcceptBackoff::Pause pause = acceptBackoff.failed();
+                if (pause.startsBurst)
+                    m_log(QStringLiteral("Message port accept failed: %1").arg(errorText(error)));
+                acceptResumes = std::chrono::steady_clock::now() + pause.duration;
                 return;
             }
+            acceptBackoff.recovered();
             ucred credentials {};
             socklen_t size = sizeof credentials;
             if (getsockopt(peer, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 || credentials.uid != geteuid()) {
@@ -247,13 +267,22 @@ void MessagePort::serve()
     };
 
     for (;;) {
+        int timeout = -1;
+        if (acceptResumes) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= *acceptResumes)
+                acceptResumes.reset();
+            else
+                timeout = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(*acceptResumes - now).count());
+        }
         polled.clear();
         polled.push_back({m_wakeRead, POLLIN, 0});
-        polled.push_back({m_listenSocket, POLLIN, 0});
+        // A negative descriptor is skipped by poll, so the indices stay.
+        polled.push_back({acceptResumes ? -1 : m_listenSocket, POLLIN, 0});
         for (const Connection& connection : connections)
             polled.push_back({connection.socket, POLLIN, 0});
 
-        if (poll(polled.data(), polled.size(), -1) < 0) {
+        if (poll(polled.data(), polled.size(), timeout) < 0) {
             if (errno == EINTR)
                 continue;
             m_log(QStringLiteral("Message port stopped: %1").arg(errorText(errno)));
@@ -274,7 +303,7 @@ void MessagePort::serve()
             while (count < 0 && errno == EINTR);
             if (count > 0) {
                 connection.buffer.append(chunk.data(), count);
-                if (!deliver(connection))
+                if (!deliverMessages(connection.buffer, m_onMessage, m_log))
                     ended.push_back(i);
             } else if (count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
                 ended.push_back(i);

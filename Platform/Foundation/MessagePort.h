@@ -48,6 +48,14 @@ public:
     // temporary folder. Both sides of a port use it.
     static QString defaultFolder();
 
+    // The wire format over the bytes of one connection received so far: hands every complete
+    // message at the front of buffer to onMessage, in order, and removes it. False when a
+    // message announces more than kMaximumMessageLength bytes: it is logged and reported cut
+    // short, the buffer is emptied, and the connection is to end.
+    static bool deliverMessages(QByteArray& buffer, const MessageCallback& onMessage, const LogCallback& log);
+    // The bytes left when a connection ends: a message whose id has arrived is reported cut short.
+    static void deliverUnfinishedMessage(const QByteArray& buffer, const MessageCallback& onMessage);
+
 private:
     bool prepareFolder();
     bool removeStaleSocket(const QByteArray& path);

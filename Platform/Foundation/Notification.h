@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NotificationName.h"
+
 #include <QString>
 #include <QVariantMap>
 
@@ -20,6 +22,13 @@ public:
     const T* object() const
     {
         return std::any_cast<T>(&m_object);
+    }
+
+    // The object when this is a notification of name and holds the name's type, else null.
+    template <typename T>
+    const T* object(const NotificationName<T>& name) const
+    {
+        return m_name == name ? object<T>() : nullptr;
     }
 
 private:

@@ -37,12 +37,12 @@ ObserverToken NotificationCenter::addObserver(const QString& name, Callback call
     });
 }
 
-void NotificationCenter::post(const QString& name, std::any object, QVariantMap userInfo)
+void NotificationCenter::post(const NotificationName<void>& name, QVariantMap userInfo)
 {
-    post(Notification(name, std::move(object), std::move(userInfo)));
+    deliver(Notification(name, {}, std::move(userInfo)));
 }
 
-void NotificationCenter::post(const Notification& notification)
+void NotificationCenter::deliver(const Notification& notification)
 {
     QList<std::shared_ptr<NotificationObserver>> observers;
     {

@@ -1,19 +1,25 @@
 #pragma once
 
 #include "Notification.h"
+#include "NotificationName.h"
 #include "ObserverToken.h"
 
 #include <QHash>
 #include <QList>
 
+#include <any>
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <type_traits>
+#include <utility>
 
 class NotificationObserver;
 
 // Named notifications delivered synchronously on the posting thread, to the observers of
-// the name in the order they registered.
+// the name in the order they registered. Only typed names post: the object must be of the
+// name's type exactly, and a name of void posts none.
 class NotificationCenter
 {
 public:
@@ -26,10 +32,18 @@ public:
     static NotificationCenter& defaultCenter();
 
     [[nodiscard]] ObserverToken addObserver(const QString& name, Callback callback);
-    void post(const QString& name, std::any object = {}, QVariantMap userInfo = {});
-    void post(const Notification& notification);
+
+    template <typename T, typename Object>
+        requires(!std::is_void_v<T> && std::same_as<std::remove_cvref_t<Object>, T>)
+    void post(const NotificationName<T>& name, Object&& object, QVariantMap userInfo = {})
+    {
+        deliver(Notification(name, std::any(std::forward<Object>(object)), std::move(userInfo)));
+    }
+    void post(const NotificationName<void>& name, QVariantMap userInfo = {});
 
 private:
+    void deliver(const Notification& notification);
+
     // Shared with the tokens, which may outlive the centre.
     struct Registry {
         std::mutex mutex;

@@ -1,6 +1,9 @@
 #include "PrivateDirectory.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -22,4 +25,22 @@ bool makePrivateDirectory(const QString& path)
     const bool tight = owned && ((status.st_mode & 07777) == S_IRWXU || ::fchmod(folder, S_IRWXU) == 0);
     ::close(folder);
     return tight;
+}
+
+bool makePrivateDirectories(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QString target = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QStringList missing;
+    for (QString folder = QFileInfo(target).path(); !QFileInfo::exists(folder); folder = QFileInfo(folder).path()) {
+        missing.prepend(folder);
+        if (QFileInfo(folder).isRoot())
+            break;
+    }
+    for (const QString& folder : std::as_const(missing)) {
+        if (::mkdir(QFile::encodeName(folder).constData(), S_IRWXU) != 0 && errno != EEXIST)
+            return false;
+    }
+    return makePrivateDirectory(target);
 }

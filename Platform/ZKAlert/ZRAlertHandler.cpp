@@ -1,6 +1,7 @@
 #include "ZRAlertHandler.h"
 
-#include "Alert.h"
+#include "NotificationCenter.h"
+#include "ZKAlertNotifications.h"
 #include "ZRAlertResponder.h"
 
 #include <atomic>
@@ -8,6 +9,7 @@
 namespace {
 
 std::atomic<ZRAlertResponder*> installedResponder = nullptr;
+std::atomic<ZRAlertResponder*> defaultResponder = nullptr;
 
 } // namespace
 
@@ -18,12 +20,22 @@ void ZRAlertHandler::showAlert(const QString& title, const QString& message)
 
 int ZRAlertHandler::showAlert(const QString& title, const QString& message, const QStringList& buttons)
 {
-    if (ZRAlertResponder* responder = installedResponder.load())
-        return responder->respond(title, message, buttons);
-    return Alert{title, message, buttons}.runModal();
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    center.post(kNotificationShowingModalAlert);
+    ZRAlertResponder* responder = installedResponder.load();
+    if (!responder)
+        responder = defaultResponder.load();
+    const int answer = responder ? responder->respond(title, message, buttons) : kNoButton;
+    center.post(kNotificationHideModalAlert);
+    return answer;
 }
 
 void ZRAlertHandler::setResponder(ZRAlertResponder* responder)
 {
     installedResponder = responder;
+}
+
+void ZRAlertHandler::setDefaultResponder(ZRAlertResponder* responder)
+{
+    defaultResponder = responder;
 }

@@ -1,10 +1,21 @@
 #include "ZRAnalyticsReporter.h"
 
+#include "PrivateDirectory.h"
 #include "ZRQuestion.h"
+#include "ZRSlideType.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+
+namespace {
+
+QString flagText(bool flag)
+{
+    return flag ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+} // namespace
 
 ZRAnalyticsReporter& ZRAnalyticsReporter::sharedReporter()
 {
@@ -22,7 +33,7 @@ void ZRAnalyticsReporter::start()
 {
     {
         std::lock_guard lock(m_mutex);
-        if (m_folder.isEmpty() || !QDir().mkpath(m_folder))
+        if (m_folder.isEmpty() || !makePrivateDirectories(m_folder))
             return;
         m_started = true;
     }
@@ -55,7 +66,7 @@ void ZRAnalyticsReporter::setPowerPointVersion(const QString& version)
 
 void ZRAnalyticsReporter::setUser(const QString& id, bool flag)
 {
-    write(QStringLiteral("user"), {id, flag ? QStringLiteral("true") : QStringLiteral("false")});
+    write(QStringLiteral("user"), {id, flagText(flag)});
 }
 
 void ZRAnalyticsReporter::reportCountdownUsed()
@@ -70,8 +81,7 @@ void ZRAnalyticsReporter::reportPollingOpened(const ZRQuestion& question)
 
 void ZRAnalyticsReporter::reportPollingClosed(bool pagingAvailable, int imageTime)
 {
-    write(QStringLiteral("pollingClosed"),
-          {pagingAvailable ? QStringLiteral("true") : QStringLiteral("false"), QString::number(imageTime)});
+    write(QStringLiteral("pollingClosed"), {flagText(pagingAvailable), QString::number(imageTime)});
 }
 
 void ZRAnalyticsReporter::reportSignOut()
@@ -82,6 +92,63 @@ void ZRAnalyticsReporter::reportSignOut()
 void ZRAnalyticsReporter::reportSlideInserted(const ZRQuestion& question)
 {
     write(QStringLiteral("slideInserted"), {textForQuestionType(question.questionType())});
+}
+
+void ZRAnalyticsReporter::reportQuestionOpened(const QString& identifier, const QString& kind, int textLength,
+                                               bool countdown, bool anonymous, bool hasImage, bool teams)
+{
+    write(QStringLiteral("questionOpened"), {identifier, kind, QString::number(textLength), flagText(countdown),
+                                             flagText(anonymous), flagText(hasImage), flagText(teams)});
+}
+
+void ZRAnalyticsReporter::reportRepoll()
+{
+    write(QStringLiteral("repoll"));
+}
+
+void ZRAnalyticsReporter::reportSlideShown(ZRSlideType slideType)
+{
+    write(QStringLiteral("slideShown"), {textForSlideType(slideType)});
+}
+
+void ZRAnalyticsReporter::reportSlideShowSetting(bool slideShowEndFlag)
+{
+    write(QStringLiteral("slideShowSetting"), {flagText(slideShowEndFlag)});
+}
+
+void ZRAnalyticsReporter::reportPresentationStarted()
+{
+    write(QStringLiteral("presentationStarted"));
+}
+
+void ZRAnalyticsReporter::reportPresentationEnded()
+{
+    write(QStringLiteral("presentationEnded"));
+}
+
+void ZRAnalyticsReporter::reportFreestandStarted()
+{
+    write(QStringLiteral("freestandStarted"));
+}
+
+void ZRAnalyticsReporter::reportCustomQuestionAdded()
+{
+    write(QStringLiteral("customQuestionAdded"));
+}
+
+void ZRAnalyticsReporter::reportTeamsCreated(int count, const QString& teamType)
+{
+    write(QStringLiteral("teamsCreated"), {QString::number(count), teamType});
+}
+
+void ZRAnalyticsReporter::reportResultsPaged(const QString& questionType)
+{
+    write(QStringLiteral("resultsPaged"), {questionType});
+}
+
+void ZRAnalyticsReporter::reportChartShown(const QString& questionGuid, int elapsed)
+{
+    write(QStringLiteral("chartShown"), {questionGuid, QString::number(elapsed)});
 }
 
 QString ZRAnalyticsReporter::reportFilePath() const
@@ -96,7 +163,7 @@ void ZRAnalyticsReporter::write(const QString& event, const QStringList& fields)
     if (!m_started || !m_reportingEnabled)
         return;
     QFile file(QDir(m_folder).filePath(kReportFileName));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return;
     QStringList line{QDateTime::currentDateTimeUtc().toString(Qt::ISODate), event};
     for (const QString& field : fields)

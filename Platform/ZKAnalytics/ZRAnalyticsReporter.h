@@ -8,6 +8,7 @@
 #include <mutex>
 
 class ZRQuestion;
+enum class ZRSlideType;
 
 // Usage reports. Nothing is sent anywhere: while started, each report is one line appended to
 // "UsageReports.log" in the storage folder. Reports before start(), after stop() or while
@@ -39,6 +40,22 @@ public:
     void reportSignOut();
     // A question slide was added to the presentation; the report names the question's type.
     void reportSlideInserted(const ZRQuestion& question);
+    // A slide or question was opened for responses: its identifier, kind text ("MULTIPLE_CHOICE",
+    // "INFO_SLIDE", ...), the length of its text and four flags.
+    void reportQuestionOpened(const QString& identifier, const QString& kind, int textLength, bool countdown,
+                              bool anonymous, bool hasImage, bool teams);
+    void reportRepoll();
+    void reportSlideShown(ZRSlideType slideType);
+    void reportSlideShowSetting(bool slideShowEndFlag);
+    void reportPresentationStarted();
+    void reportPresentationEnded();
+    void reportFreestandStarted();
+    void reportCustomQuestionAdded();
+    void reportTeamsCreated(int count, const QString& teamType);
+    // The presenter paged the results of the question with this identifier.
+    void reportResultsPaged(const QString& questionType);
+    // A chart picture of the question with this identifier took elapsed milliseconds to draw.
+    void reportChartShown(const QString& questionGuid, int elapsed);
 
     QString reportFilePath() const;
 

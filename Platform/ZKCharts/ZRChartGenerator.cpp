@@ -146,7 +146,7 @@ ZRChartPicture ZRChartGenerator::freestandChartImage(const ZRResults& results, c
                           pictureSizeFromPoints(width, height)};
     ZRChartPicture picture = paint(settings(), results, question, request, false);
     if (picture.image.isNull())
-        m_logger.log(QStringLiteral("Unable to draw a chart of %1 x %2").arg(width).arg(height), logSource, 3);
+        m_logger.log(QStringLiteral("Unable to draw a chart of %1 x %2").arg(width).arg(height), logSource, ZRLogLevel::error);
     return picture;
 }
 
@@ -168,6 +168,6 @@ std::optional<QString> ZRChartGenerator::writeFile(const ZRChartPicture& picture
 {
     auto path = ZRImageFileWriter::writePng(picture.image, directory);
     if (!path)
-        m_logger.log(QStringLiteral("Unable to write a chart image into \"%1\"").arg(directory), logSource, 3);
+        m_logger.log(QStringLiteral("Unable to write a chart image into \"%1\"").arg(directory), logSource, ZRLogLevel::error);
     return path;
 }

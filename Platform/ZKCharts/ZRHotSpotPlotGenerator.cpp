@@ -46,7 +46,7 @@ std::optional<QString> ZRHotSpotPlotGenerator::plotImage(const ZRHotSpotQuestion
     const QString directory = imagesDirectory();
     auto path = ZRImageFileWriter::writePng(plot, directory);
     if (!path)
-        m_logger.log(QStringLiteral("Unable to write a hot-spot plot into \"%1\"").arg(directory), logSource, 3);
+        m_logger.log(QStringLiteral("Unable to write a hot-spot plot into \"%1\"").arg(directory), logSource, ZRLogLevel::error);
     return path;
 }
 
@@ -56,7 +56,7 @@ QImage ZRHotSpotPlotGenerator::displayPlotImage(const ZRHotSpotQuestion& questio
     const QImage picture(question.image().imagePath);
     if (picture.isNull()) {
         m_logger.log(QStringLiteral("Unable to read the hot-spot picture \"%1\"").arg(question.image().imagePath),
-                     logSource, 3);
+                     logSource, ZRLogLevel::error);
         return {};
     }
     const QPointF pointScale = scaleTo(picture, question.image().imageSize);

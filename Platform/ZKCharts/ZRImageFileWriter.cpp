@@ -1,5 +1,6 @@
 #include "ZRImageFileWriter.h"
 
+#include "PrivateDirectory.h"
 #include "ZRStringFunctions.h"
 
 #include <QDir>
@@ -7,11 +8,13 @@
 
 std::optional<QString> ZRImageFileWriter::writePng(const QImage& image, const QString& folder)
 {
-    if (image.isNull() || folder.isEmpty() || !QDir().mkpath(folder))
+    if (image.isNull() || folder.isEmpty() || !makePrivateDirectories(folder))
         return std::nullopt;
     const QString path = QDir(folder).filePath(stringWithNewUUID() + QStringLiteral(".png"));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+    // Owner-only before it is renamed to its name.
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || !image.save(&file, "PNG") || !file.commit())
         return std::nullopt;
     return path;
 }

@@ -17,11 +17,11 @@ bool ZRFileSystem::createDirectory(const QString& path, bool withIntermediateDir
 {
     if (path.isEmpty())
         return false;
+    if (access == ZRDirectoryAccess::ownerOnly)
+        return withIntermediateDirectories ? makePrivateDirectories(path) : makePrivateDirectory(path);
     const QString parent = QFileInfo(path).absolutePath();
     if (withIntermediateDirectories && !QDir().mkpath(parent))
         return false;
-    if (access == ZRDirectoryAccess::ownerOnly)
-        return makePrivateDirectory(path);
     return QDir().mkdir(path) || QFileInfo(path).isDir();
 }
 
@@ -33,7 +33,8 @@ bool ZRFileSystem::copyItem(const QString& source, const QString& destination)
     if (!QFileInfo(source).isFile() || !input.open(QIODevice::ReadOnly))
         return false;
     QSaveFile output(destination);
-    if (!output.open(QIODevice::WriteOnly))
+    // Owner-only before it is renamed to its name, also where it replaces a wider file.
+    if (!output.open(QIODevice::WriteOnly) || !output.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
     char chunk[64 * 1024];
     for (qint64 count = 0; (count = input.read(chunk, sizeof chunk)) > 0;) {

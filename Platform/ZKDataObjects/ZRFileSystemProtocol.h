@@ -17,6 +17,7 @@ public:
     // True when the folder exists afterwards.
     virtual bool createDirectory(const QString& path, bool withIntermediateDirectories,
                                  ZRDirectoryAccess access = ZRDirectoryAccess::standard) = 0;
-    // Copies a file, replacing one already at the destination; true when the copy is there.
+    // Copies a file, replacing one already at the destination; true when the owner-only (0600)
+    // copy is there.
     virtual bool copyItem(const QString& source, const QString& destination) = 0;
 };

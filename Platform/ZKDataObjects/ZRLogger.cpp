@@ -1,5 +1,7 @@
 #include "ZRLogger.h"
 
+#include "PrivateDirectory.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -9,18 +11,17 @@
 
 namespace {
 
-spdlog::level::level_enum spdlogLevel(int level)
+spdlog::level::level_enum spdlogLevel(ZRLogLevel level)
 {
     switch (level) {
-    case 1:
+    case ZRLogLevel::progress:
         return spdlog::level::info;
-    case 2:
+    case ZRLogLevel::notice:
         return spdlog::level::warn;
-    case 3:
+    case ZRLogLevel::error:
         return spdlog::level::err;
-    default:
-        return level > 3 ? spdlog::level::critical : spdlog::level::debug;
     }
+    return spdlog::level::critical; // a value outside the enumeration
 }
 
 std::shared_ptr<spdlog::logger> makeLogger(spdlog::sink_ptr sink)
@@ -52,11 +53,16 @@ bool ZRLogger::setup(const QString& folder, const QString& currentLogName, const
     const QString currentPath = QDir(folder).filePath(currentLogName);
     const QString previousPath = QDir(folder).filePath(previousLogName);
     std::lock_guard lock(m_mutex);
-    if (!QDir().mkpath(folder))
+    if (!makePrivateDirectories(folder))
         return false;
     if (QFile::exists(currentPath)) {
         QFile::remove(previousPath);
         QFile::rename(currentPath, previousPath);
+    }
+    // Made owner-only before the sink opens it, so no line is ever readable by others.
+    if (QFile file(currentPath); !file.open(QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        m_logger->error("ZRLogger: cannot create {}: {}", currentPath.toStdString(), file.errorString().toStdString());
+        return false;
     }
     try {
         m_logger = makeLogger(std::make_shared<spdlog::sinks::basic_file_sink_mt>(currentPath.toStdString(), true));
@@ -64,12 +70,11 @@ bool ZRLogger::setup(const QString& folder, const QString& currentLogName, const
         m_logger->error("ZRLogger: cannot open {}: {}", currentPath.toStdString(), error.what());
         return false;
     }
-    QFile::setPermissions(currentPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     m_currentLogPath = currentPath;
     return true;
 }
 
-void ZRLogger::log(const QString& message, const QString& source, int level)
+void ZRLogger::log(const QString& message, const QString& source, ZRLogLevel level)
 {
     std::shared_ptr<spdlog::logger> logger;
     {

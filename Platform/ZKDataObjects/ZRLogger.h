@@ -19,7 +19,7 @@ public:
     static ZRLogger& sharedLogger();
 
     bool setup(const QString& folder, const QString& currentLogName, const QString& previousLogName) override;
-    void log(const QString& message, const QString& source, int level) override;
+    void log(const QString& message, const QString& source, ZRLogLevel level) override;
 
     QString currentLogPath() const;
 

@@ -151,7 +151,7 @@ std::optional<QList<std::shared_ptr<ZRQuestion>>> readQuestions(QXmlStreamReader
                 if (auto question = ZRQuestion::fromJson(value->toObject()))
                     questions.append(std::move(question));
                 else
-                    logger.log(QStringLiteral("Skipping question of unknown kind in question XML"), kSource, 2);
+                    logger.log(QStringLiteral("Skipping question of unknown kind in question XML"), kSource, ZRLogLevel::notice);
             } else {
                 reader.skipCurrentElement();
             }
@@ -175,7 +175,7 @@ ZRQuestionList::ZRQuestionList(const QString& xmlString, ZRLoggerProtocol& logge
     std::optional<QList<std::shared_ptr<ZRQuestion>>> questions = readQuestions(reader, logger);
     if (!questions) {
         const QString reason = reader.hasError() ? reader.errorString() : QStringLiteral("no question list");
-        logger.log(QStringLiteral("Unable to read question XML: ") + reason, kSource, 3);
+        logger.log(QStringLiteral("Unable to read question XML: ") + reason, kSource, ZRLogLevel::error);
         return;
     }
     m_questions = std::move(*questions);

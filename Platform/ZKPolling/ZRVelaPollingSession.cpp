@@ -54,7 +54,7 @@ void ZRVelaPollingSession::load()
             return;
         m_loaded = true;
     }
-    m_logger.log(QStringLiteral("Polling session loaded; no polling service is configured, polls run only in simulated polling"), kSource, 1);
+    m_logger.log(QStringLiteral("Polling session loaded; no polling service is configured, polls run only in simulated polling"), kSource, ZRLogLevel::progress);
 }
 
 void ZRVelaPollingSession::shutdown()
@@ -209,12 +209,12 @@ void ZRVelaPollingSession::openPolling(const QString& forQuestionGuid, OpenCompl
             m_taskInProgress = true;
     }
     if (busy) {
-        m_logger.log(QStringLiteral("Unable to open polling: a poll is open or being opened or closed"), kSource, 3);
+        m_logger.log(QStringLiteral("Unable to open polling: a poll is open or being opened or closed"), kSource, ZRLogLevel::error);
         failOpen(completion, ZRServiceError::polling(ZRServiceErrorCode::taskInProgress, QStringLiteral("A poll is open or being opened or closed.")));
         return;
     }
     if (!question) {
-        m_logger.log(QStringLiteral("Unable to open polling: no question with identifier %1").arg(forQuestionGuid), kSource, 3);
+        m_logger.log(QStringLiteral("Unable to open polling: no question with identifier %1").arg(forQuestionGuid), kSource, ZRLogLevel::error);
         failOpen(completion, ZRServiceError::polling(ZRServiceErrorCode::questionNotFound, QStringLiteral("The question to poll was not found.")));
         return;
     }
@@ -231,7 +231,7 @@ void ZRVelaPollingSession::runOpen(const QuestionPointer& question, const OpenCo
             m_taskInProgress = false;
     }
     if (!simulated) {
-        m_logger.log(QStringLiteral("Unable to open polling: the polling service is not reachable"), kSource, 3);
+        m_logger.log(QStringLiteral("Unable to open polling: the polling service is not reachable"), kSource, ZRLogLevel::error);
         if (completion)
             completion(false, unreachable());
         return;
@@ -251,7 +251,7 @@ void ZRVelaPollingSession::runOpen(const QuestionPointer& question, const OpenCo
         m_responseCount = 0;
         m_currentQuestion = question;
     }
-    m_logger.log(QStringLiteral("Polling opened in simulated polling"), kSource, 1);
+    m_logger.log(QStringLiteral("Polling opened in simulated polling"), kSource, ZRLogLevel::progress);
     openPollingSuccessHandler(question);
     const bool live = shouldStartLiveResults(question);
     {
@@ -292,7 +292,7 @@ void ZRVelaPollingSession::closePolling()
             m_taskInProgress = true;
     }
     if (refused) {
-        m_logger.log(QStringLiteral("Close polling ignored: no poll is open, or one is being opened or closed"), kSource, 1);
+        m_logger.log(QStringLiteral("Close polling ignored: no poll is open, or one is being opened or closed"), kSource, ZRLogLevel::progress);
         return;
     }
     runOnEngine([this] { runClose(); });
@@ -332,7 +332,7 @@ void ZRVelaPollingSession::runClose()
         m_lastQuestion = question;
         m_taskInProgress = false;
     }
-    m_logger.log(QStringLiteral("Polling closed"), kSource, 1);
+    m_logger.log(QStringLiteral("Polling closed"), kSource, ZRLogLevel::progress);
     m_center.post(kNotificationPollingClosed, question);
     if (!shouldTransitionToReview(question))
         return;
@@ -341,14 +341,14 @@ void ZRVelaPollingSession::runClose()
     auto once = std::make_shared<std::once_flag>();
     reviewHandler(question, [reviewed, once] { std::call_once(*once, [&] { reviewed->set_value(); }); });
     if (future.wait_for(kReviewTimeout) != std::future_status::ready)
-        m_logger.log(QStringLiteral("The review of the closed question did not finish"), kSource, 3);
+        m_logger.log(QStringLiteral("The review of the closed question did not finish"), kSource, ZRLogLevel::error);
 }
 
 void ZRVelaPollingSession::openInfoSlidePolling(const QRectF&, InfoSlideCompletion completion)
 {
     runOnEngine([this, completion = std::move(completion)] {
         if (!allowSimulated()) {
-            m_logger.log(QStringLiteral("Unable to open info slide polling: the polling service is not reachable"), kSource, 3);
+            m_logger.log(QStringLiteral("Unable to open info slide polling: the polling service is not reachable"), kSource, ZRLogLevel::error);
             if (completion)
                 completion(false, std::nullopt, std::nullopt, unreachable());
             return;

@@ -1,9 +1,10 @@
 #include "ZRPowerPointUtility.h"
 
+#include "PrivateDirectory.h"
+
 #include "ZRGlobalPaths.h"
 #include "ZRSettingsController.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -100,8 +101,5 @@ int ZRPowerPointUtility::powerPointVersion() const
 
 bool ZRPowerPointUtility::prepareAddInFolders() const
 {
-    const QString folder = ZRGlobalPaths::powerPoint2016Directory();
-    if (!QDir().mkpath(folder))
-        return false;
-    return QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return makePrivateDirectories(ZRGlobalPaths::powerPoint2016Directory());
 }

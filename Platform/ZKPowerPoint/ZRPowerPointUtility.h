@@ -26,7 +26,8 @@ public:
     QString powerPointVersionString() const;
     // The major version number; 0 when not installed or unknown.
     int powerPointVersion() const;
-    // Creates the folder that holds PowerPoint's add-in and picture folders.
+    // Creates the folder that holds PowerPoint's add-in and picture folders, owner-only, with
+    // every folder missing on the way.
     bool prepareAddInFolders() const;
 
 private:

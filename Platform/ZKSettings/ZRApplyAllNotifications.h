@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QString>
+#include "NotificationName.h"
+
+class ZRSoftwareSettings;
 
 // Posted by the settings window with a ZRSoftwareSettings as object: apply the slide and chart
 // settings, or the countdown settings, to every question of the presentation.
-inline const QString kNotificationApplyAllPowerPointSlideAndChartSettings =
-    QStringLiteral("ZRNotificationApplyAllPowerPointSlideAndChartSettings");
-inline const QString kNotificationApplyAllPowerPointCountdownSettings =
-    QStringLiteral("ZRNotificationApplyAllPowerPointCountdownSettings");
+inline const NotificationName<ZRSoftwareSettings> kNotificationApplyAllPowerPointSlideAndChartSettings{
+    QStringLiteral("ZRNotificationApplyAllPowerPointSlideAndChartSettings")};
+inline const NotificationName<ZRSoftwareSettings> kNotificationApplyAllPowerPointCountdownSettings{
+    QStringLiteral("ZRNotificationApplyAllPowerPointCountdownSettings")};

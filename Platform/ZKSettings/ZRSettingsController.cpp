@@ -35,6 +35,7 @@ ZRSettingsController::ZRSettingsController(NotificationCenter& center)
     , m_filePath(groupFilePath(m_groupName))
     , m_softwareSettings(*this)
     , m_systemSettings(*this)
+    , m_userDefaults(*this)
 {
 }
 
@@ -83,14 +84,14 @@ bool ZRSettingsController::loadSettings()
         return true;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        ZRLogger::sharedLogger().log(QStringLiteral("Cannot read settings ") + m_filePath, kSource, 3);
+        ZRLogger::sharedLogger().log(QStringLiteral("Cannot read settings ") + m_filePath, kSource, ZRLogLevel::error);
         return false;
     }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (!document.isObject()) {
         ZRLogger::sharedLogger().log(
-            QStringLiteral("Settings file is not valid, defaults used: ") + error.errorString(), kSource, 3);
+            QStringLiteral("Settings file is not valid, defaults used: ") + error.errorString(), kSource, ZRLogLevel::error);
         m_values.clear();
         return false;
     }
@@ -108,19 +109,19 @@ bool ZRSettingsController::saveLocked() const
 {
     const QFileInfo info(m_filePath);
     if (!QDir().mkpath(info.absolutePath())) {
-        ZRLogger::sharedLogger().log(QStringLiteral("Cannot create settings folder ") + info.absolutePath(), kSource, 3);
+        ZRLogger::sharedLogger().log(QStringLiteral("Cannot create settings folder ") + info.absolutePath(), kSource, ZRLogLevel::error);
         return false;
     }
     QFile::setPermissions(info.absolutePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly)) {
-        ZRLogger::sharedLogger().log(QStringLiteral("Cannot write settings ") + m_filePath, kSource, 3);
+        ZRLogger::sharedLogger().log(QStringLiteral("Cannot write settings ") + m_filePath, kSource, ZRLogLevel::error);
         return false;
     }
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.write(QJsonDocument(QJsonObject::fromVariantMap(m_values)).toJson());
     if (!file.commit()) {
-        ZRLogger::sharedLogger().log(QStringLiteral("Cannot write settings ") + m_filePath, kSource, 3);
+        ZRLogger::sharedLogger().log(QStringLiteral("Cannot write settings ") + m_filePath, kSource, ZRLogLevel::error);
         return false;
     }
     return true;
@@ -142,5 +143,5 @@ void ZRSettingsController::setValue(const QString& group, const QString& key, co
         m_values.insert(fullKey, value);
         saveLocked();
     }
-    m_center.post(kNotificationSettingChanged, {}, {{QStringLiteral("group"), group}, {QStringLiteral("key"), key}});
+    m_center.post(kNotificationSettingChanged, {{QStringLiteral("group"), group}, {QStringLiteral("key"), key}});
 }

@@ -2,6 +2,9 @@
 
 #include "ZRSoftwareSettings.h"
 #include "ZRSystemSettings.h"
+#include "ZRUserDefaults.h"
+
+#include "NotificationName.h"
 
 #include <QString>
 #include <QVariant>
@@ -12,7 +15,7 @@
 class NotificationCenter;
 
 // Posted when a setting takes a new value; user info "group" ("software" or "system") and "key".
-inline const QString kNotificationSettingChanged = QStringLiteral("ZRNotificationSettingChanged");
+inline const NotificationName<void> kNotificationSettingChanged{QStringLiteral("ZRNotificationSettingChanged")};
 
 // The settings of one settings group, kept in memory and in a JSON file that only its owner can
 // read ("<config>/Halcyra/<group>.json"). Every change is saved and announced.
@@ -36,6 +39,9 @@ public:
 
     ZRSoftwareSettings& softwareSettings() { return m_softwareSettings; }
     ZRSystemSettings& systemSettings() { return m_systemSettings; }
+    // The program's user-defaults store, saved in the settings file. Never null here; callers
+    // treat it as optional, as the platform's store may be missing.
+    ZRUserDefaults* userDefaults() { return &m_userDefaults; }
 
     QVariant value(const QString& group, const QString& key, const QVariant& defaultValue) const;
     void setValue(const QString& group, const QString& key, const QVariant& value);
@@ -50,4 +56,5 @@ private:
     QVariantMap m_values;
     ZRSoftwareSettings m_softwareSettings;
     ZRSystemSettings m_systemSettings;
+    ZRUserDefaults m_userDefaults;
 };

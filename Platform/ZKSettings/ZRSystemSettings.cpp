@@ -1,5 +1,8 @@
 #include "ZRSystemSettings.h"
 
+#include <algorithm>
+#include <cmath>
+
 ZRSystemSettings::ZRSystemSettings(ZRSettingsController& controller)
     : ZRSettingsGroup(controller, QStringLiteral("system"))
 {
@@ -13,6 +16,29 @@ QStringList ZRSystemSettings::cookies() const
 void ZRSystemSettings::setCookies(const QStringList& cookies)
 {
     setValue(QStringLiteral("cookies"), cookies);
+}
+
+std::optional<QStringList> ZRSystemSettings::savedCookies() const
+{
+    const QVariant stored = value(QStringLiteral("savedCookies"), QVariant());
+    if (!stored.isValid() || stored.isNull())
+        return std::nullopt;
+    return stored.toStringList();
+}
+
+void ZRSystemSettings::setSavedCookies(const std::optional<QStringList>& cookies)
+{
+    setValue(QStringLiteral("savedCookies"), cookies ? QVariant(*cookies) : QVariant());
+}
+
+QVariantMap ZRSystemSettings::offlineAccount() const
+{
+    return value(QStringLiteral("offlineAccount"), QVariantMap()).toMap();
+}
+
+void ZRSystemSettings::setOfflineAccount(const QVariantMap& account)
+{
+    setValue(QStringLiteral("offlineAccount"), account);
 }
 
 QString ZRSystemSettings::powerPointApplicationPath() const
@@ -47,6 +73,17 @@ void ZRSystemSettings::setRegion(const QString& regionId)
     setValue(QStringLiteral("region"), regionId);
 }
 
+QString ZRSystemSettings::simulatedPollingJoinAddress() const
+{
+    const QString address = value(QStringLiteral("simulatedPollingJoinAddress"), QString()).toString();
+    return address.isEmpty() ? kDefaultSimulatedPollingJoinAddress : address;
+}
+
+void ZRSystemSettings::setSimulatedPollingJoinAddress(const QString& address)
+{
+    setValue(QStringLiteral("simulatedPollingJoinAddress"), address);
+}
+
 QString ZRSystemSettings::scriptRunnerPath() const
 {
     const QString path = value(QStringLiteral("scriptRunnerPath"), QString()).toString();
@@ -56,6 +93,22 @@ QString ZRSystemSettings::scriptRunnerPath() const
 void ZRSystemSettings::setScriptRunnerPath(const QString& path)
 {
     setValue(QStringLiteral("scriptRunnerPath"), path);
+}
+
+std::chrono::milliseconds ZRSystemSettings::scriptRunnerTimeout() const
+{
+    bool ok = false;
+    const double seconds = value(QStringLiteral("scriptRunnerTimeout"), QVariant()).toDouble(&ok);
+    // Beyond a day is taken as a day, so the conversion cannot overflow.
+    constexpr double kLongestSeconds = 24 * 60 * 60;
+    if (!ok || !(seconds > 0))
+        return kDefaultScriptRunnerTimeout;
+    return std::chrono::milliseconds(static_cast<long long>(std::ceil(std::min(seconds, kLongestSeconds) * 1000.0)));
+}
+
+void ZRSystemSettings::setScriptRunnerTimeout(std::chrono::milliseconds timeout)
+{
+    setValue(QStringLiteral("scriptRunnerTimeout"), static_cast<double>(timeout.count()) / 1000.0);
 }
 
 QString ZRSystemSettings::webAddInIdentifier() const

@@ -1,11 +1,17 @@
 #include "ZRRegionsController.h"
 
 #include "ZRLogger.h"
+#include "ZRServerURLs.h"
 
 void ZRRegionsController::setupRegions(const std::function<void()>& completion)
 {
     ZRLogger::sharedLogger().log(QStringLiteral("Server regions not loaded: the service cannot be reached"),
-                                 QStringLiteral("ZRRegionsController"), 1);
+                                 QStringLiteral("ZRRegionsController"), ZRLogLevel::progress);
     if (completion)
         completion();
+}
+
+QList<ZRRegion> ZRRegionsController::regions()
+{
+    return {ZRServerURLs::defaultRegion()};
 }

@@ -9,7 +9,7 @@ ZRSoftwareUpdater::ZRSoftwareUpdater(QString updateRootPath, ZRLoggerProtocol& l
 void ZRSoftwareUpdater::checkForUpdate(const std::optional<ZRServerProductVersion>&, const Completion& completion)
 {
     m_logger.log(QStringLiteral("Update check failed: the update server cannot be reached"),
-                 QStringLiteral("ZRSoftwareUpdater"), 3);
+                 QStringLiteral("ZRSoftwareUpdater"), ZRLogLevel::error);
     m_availableUpdate.reset();
     if (completion)
         completion(ZRSoftwareUpdateStatus::checkFailed);

@@ -5,8 +5,9 @@
 
 class DispatchQueue;
 
-// The gateway client. There is no service to reach: every request is logged and reported as
-// failed, on the completion queue.
+// The gateway client (stand-in). There is no service to reach: the course list is empty, and
+// every request is logged at level 3 and reported as failed (no record, not saved, not sent)
+// on the completion queue.
 class ZRGatewayAPIWebService final : public ZRGatewayAPIWebServiceProtocol
 {
 public:
@@ -16,8 +17,20 @@ public:
     static ZRGatewayAPIWebService& sharedInstance();
 
     void sendFeedback(const QString& feedback, const QString& product, FeedbackCompletion completion) override;
+    QList<ZRServerCourse> courses() const override { return {}; }
+    void requestResults(const QString& sessionId, const QString& questionId, ResultsCompletion completion) override;
+    void setMultipleChoiceCorrectAnswer(const QString& sessionId, const ZRResultsQuestion& resultsQuestion,
+                                        SaveCompletion completion) override;
+    void setHotSpotCorrectAnswer(const QString& sessionId, const ZRResultsQuestion& resultsQuestion,
+                                 SaveCompletion completion) override;
+    void setNumericCorrectAnswer(const QString& sessionId, const ZRResultsQuestion& resultsQuestion,
+                                 SaveCompletion completion) override;
+    void setShortAnswerCorrectAnswer(const QString& sessionId, const ZRResultsQuestion& resultsQuestion,
+                                     SaveCompletion completion) override;
 
 private:
+    void failSave(const QString& kind, SaveCompletion completion);
+
     ZRLoggerProtocol& m_logger;
     DispatchQueue& m_completionQueue;
 };

@@ -29,12 +29,12 @@ ZRVelaWebService& ZRVelaWebService::sharedInstance()
 
 void ZRVelaWebService::logUnreachable(const QString& request)
 {
-    m_logger.log(QStringLiteral("Unable to %1: the polling service is not reachable").arg(request), kSource, 3);
+    m_logger.log(QStringLiteral("Unable to %1: the polling service is not reachable").arg(request), kSource, ZRLogLevel::error);
 }
 
 void ZRVelaWebService::endSession(Completion completion)
 {
-    m_logger.log(QStringLiteral("No polling session to end"), kSource, 1);
+    m_logger.log(QStringLiteral("No polling session to end"), kSource, ZRLogLevel::progress);
     if (completion)
         m_completionQueue.async(std::move(completion));
 }

@@ -1,11 +1,13 @@
 #include "ZRProgressDisplayController.h"
 
 #include "Dispatch.h"
-#include "ZRLogger.h"
+#include "WindowPlacement.h"
+#include "ZRLoggerProtocol.h"
 #include "ZRNamedColors.h"
 #include "ZRProductConstants.h"
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -16,13 +18,16 @@
 namespace {
 
 const QString kSource = QStringLiteral("ZRProgressDisplayController");
+constexpr int kMinimumWidth = 320;
 
 } // namespace
 
-ZRProgressDisplayController::ZRProgressDisplayController(ZRLoggerProtocol& logger, std::chrono::milliseconds timeout)
+ZRProgressDisplayController::ZRProgressDisplayController(ZRLoggerProtocol& logger, std::chrono::milliseconds timeout,
+                                                         const Clock& clock)
     : WindowController(new QDialog(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint))
     , m_logger(logger)
     , m_timeout(timeout)
+    , m_clock(clock)
     , m_dialog(static_cast<QDialog*>(window()))
     , m_progressIndicator(new QProgressBar(m_dialog))
     , m_progressText(new QLabel(m_dialog))
@@ -46,31 +51,29 @@ ZRProgressDisplayController::ZRProgressDisplayController(ZRLoggerProtocol& logge
     layout->setContentsMargins(20, 20, 20, 20);
     layout->addWidget(m_progressIndicator);
     layout->addWidget(m_progressText);
-    m_dialog->setFixedSize(320, 110);
+    m_dialog->setMinimumWidth(kMinimumWidth);
+    m_dialog->installEventFilter(this);
 }
 
 ZRProgressDisplayController::~ZRProgressDisplayController() = default;
 
-ZRProgressDisplayController& ZRProgressDisplayController::sharedController()
-{
-    static auto* controller = new ZRProgressDisplayController(ZRLogger::sharedLogger());
-    return *controller;
-}
-
 void ZRProgressDisplayController::showModalProgress(const QString& text, std::function<void()> block)
 {
     const unsigned session = ++m_session;
+    m_lastHeard = m_clock.now();
     startProgress(text);
     if (block)
         Dispatch::global().async(std::move(block));
 
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    connect(&timeout, &QTimer::timeout, this, [this, session] {
-        m_logger.log(QStringLiteral("No answer after %1 seconds, progress window closed").arg(m_timeout.count() / 1000.0), kSource, 3);
+    QTimer timeoutCheck;
+    connect(&timeoutCheck, &QTimer::timeout, this, [this, session, &timeoutCheck] {
+        if (m_clock.now() - m_lastHeard.load() < m_timeout)
+            return;
+        timeoutCheck.stop();
+        m_logger.log(QStringLiteral("No answer for %1 seconds, progress window closed").arg(m_timeout.count() / 1000.0), kSource, ZRLogLevel::error);
         finish(session);
     });
-    timeout.start(m_timeout);
+    timeoutCheck.start(kTimeoutCheckInterval);
 
     m_modalRunning = true;
     m_dialog->exec();
@@ -88,6 +91,11 @@ void ZRProgressDisplayController::hideModalProgress()
     });
 }
 
+void ZRProgressDisplayController::addInHeardFrom()
+{
+    m_lastHeard = m_clock.now();
+}
+
 void ZRProgressDisplayController::finish(unsigned session)
 {
     if (m_modalRunning && session != m_session)
@@ -99,11 +107,23 @@ void ZRProgressDisplayController::finish(unsigned session)
         m_dialog->hide();
 }
 
+bool ZRProgressDisplayController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_dialog && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        return true;
+    return WindowController::eventFilter(watched, event);
+}
+
 void ZRProgressDisplayController::startProgress(const QString& text)
 {
     m_progressIndicator->setRange(0, 0);
     m_progressText->setText(text);
     m_progressText->setAccessibleName(text);
+    // The window fits each text and opens centred.
+    if (!m_dialog->isVisible()) {
+        m_dialog->adjustSize();
+        WindowPlacement::center(m_dialog);
+    }
 }
 
 void ZRProgressDisplayController::stopProgress()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Clock.h"
 #include "ViewController.h"
 #include "WindowController.h"
 #include "ZRProgressDisplayProtocol.h"
@@ -17,37 +18,46 @@ class ZRLoggerProtocol;
 
 // A small window with a busy indicator and one line of text, run modally while background
 // work waits for PowerPoint. Whoever sees the work end calls hideModalProgress. A window that
-// nobody hides closes itself after the time-out, with an error log.
+// nobody hides closes itself, with an error log, once the add-in has been silent for the
+// time-out. The composition root makes the companion's one on the main thread at start-up.
 class ZRProgressDisplayController final : public WindowController, public ZRProgressDisplayProtocol
 {
     Q_OBJECT
 
 public:
     static constexpr std::chrono::milliseconds kDefaultTimeout{30000};
+    // How often a modal run compares the add-in's silence with the time-out.
+    static constexpr std::chrono::milliseconds kTimeoutCheckInterval{100};
     // How long the text stays after the work has ended.
     static constexpr std::chrono::milliseconds kLingerTime{250};
 
-    explicit ZRProgressDisplayController(ZRLoggerProtocol& logger, std::chrono::milliseconds timeout = kDefaultTimeout);
+    explicit ZRProgressDisplayController(ZRLoggerProtocol& logger, std::chrono::milliseconds timeout = kDefaultTimeout,
+                                         const Clock& clock = Clock::system());
     ~ZRProgressDisplayController() override;
-
-    // Made on first use, which must be on the main thread.
-    static ZRProgressDisplayController& sharedController();
 
     // Main thread. Submits block to the global queue and returns when the modal run ends.
     void showModalProgress(const QString& text, std::function<void()> block = {}) override;
     // Any thread. Ends the modal run (or one about to start) and clears and hides the window.
     void hideModalProgress() override;
+    // Any thread. The add-in was heard from: the time-out of a modal run starts again.
+    void addInHeardFrom() override;
 
     void startProgress(const QString& text);
     void stopProgress();
 
     bool isModalRunning() const { return m_modalRunning; }
 
+protected:
+    // Keeps Escape from closing the window while the work goes on.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void finish(unsigned session);
 
     ZRLoggerProtocol& m_logger;
     std::chrono::milliseconds m_timeout;
+    const Clock& m_clock;
+    std::atomic<Clock::TimePoint> m_lastHeard{};
     QDialog* m_dialog;
     QProgressBar* m_progressIndicator;
     QLabel* m_progressText;

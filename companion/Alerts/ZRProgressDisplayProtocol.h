@@ -14,4 +14,6 @@ public:
     // Main thread. Returns when the modal run ends.
     virtual void showModalProgress(const QString& text, std::function<void()> block) = 0;
     virtual void hideModalProgress() = 0;
+    // Any thread. The add-in was heard from; a display that closes itself on silence counts anew.
+    virtual void addInHeardFrom() {}
 };

@@ -3,12 +3,17 @@
 #include "ZRProductConstants.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QScreen>
 
 ZRMainWindowController::ZRMainWindowController(QObject* parent)
     : WindowController(new QMainWindow, parent)
 {
     window()->setWindowTitle(kAppName.toString());
+    // The toolbar opens at the top-left of the visible screen; PowerPoint's window goes below it.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window()->move(screen->availableGeometry().topLeft());
     window()->installEventFilter(this);
 }
 

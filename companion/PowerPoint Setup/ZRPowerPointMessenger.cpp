@@ -3,7 +3,7 @@
 #include "Dispatch.h"
 #include "NotificationCenter.h"
 #include "ZRAlertHandler.h"
-#include "ZRAnalyticsReporter.h"
+#include "ZRAnalyticsReporting.h"
 #include "ZRHotSpotQuestionData.h"
 #include "ZRMessageFields.h"
 #include "ZRPowerPointMessageType.h"
@@ -27,7 +27,6 @@
 namespace {
 
 const QString kSource = QStringLiteral("ZRPowerPointMessenger");
-constexpr int kErrorLevel = 3;
 
 } // namespace
 
@@ -40,30 +39,47 @@ ZRPowerPointMessenger::ZRPowerPointMessenger(const QString& messagePortFolder, N
     , m_logger(logger)
     , m_socketServer(std::make_unique<ZRPowerPointSocketServer>(logger))
 {
-    m_socketServer->setDelegate(std::shared_ptr<ZRPowerPointSocketServerDelegate>(m_delegateLifetime, this));
+    m_socketServer->setDelegate(m_lifetime.handle<ZRPowerPointSocketServerDelegate>(this));
     createMessagePort(messagePortFolder, m_settings.systemSettings().webAddInIdentifier());
 }
 
 ZRPowerPointMessenger::~ZRPowerPointMessenger()
 {
     // Both channels end before the rest of the messenger, so no message finds it half gone.
+    m_lifetime.end();
     m_socketServer.reset();
     m_messagePort.reset();
 }
 
-ZRPowerPointMessenger& ZRPowerPointMessenger::sharedMessenger()
+void ZRPowerPointMessenger::stop()
 {
-    // Never released: the socket server and the port thread live as long as the process.
-    static auto* messenger = new ZRPowerPointMessenger(MessagePort::defaultFolder(), NotificationCenter::defaultCenter(),
-                                                       ZRSettingsController::sharedInstance(),
-                                                       ZRAnalyticsReporter::sharedReporter());
-    return *messenger;
+    m_socketServer->shutdown();
+    if (m_messagePort)
+        m_messagePort->stop();
+    setProxy(nullptr);
 }
 
 void ZRPowerPointMessenger::setProxy(std::shared_ptr<ZRPowerPointProxyProtocol> proxy)
 {
     std::lock_guard lock(m_proxyMutex);
     m_proxy = std::move(proxy);
+}
+
+void ZRPowerPointMessenger::setAddInHeardHandler(std::function<void()> handler)
+{
+    std::lock_guard lock(m_addInHeardMutex);
+    m_addInHeardHandler = std::move(handler);
+}
+
+void ZRPowerPointMessenger::addInHeard() const
+{
+    std::function<void()> handler;
+    {
+        std::lock_guard lock(m_addInHeardMutex);
+        handler = m_addInHeardHandler;
+    }
+    if (handler)
+        handler();
 }
 
 std::shared_ptr<ZRPowerPointProxyProtocol> ZRPowerPointMessenger::proxy() const
@@ -74,7 +90,7 @@ std::shared_ptr<ZRPowerPointProxyProtocol> ZRPowerPointMessenger::proxy() const
 
 void ZRPowerPointMessenger::log(const QString& message)
 {
-    m_logger.log(message, kSource, kErrorLevel);
+    m_logger.log(message, kSource, ZRLogLevel::error);
 }
 
 void ZRPowerPointMessenger::createMessagePort(const QString& folder, const QString& name)
@@ -90,12 +106,14 @@ void ZRPowerPointMessenger::createMessagePort(const QString& folder, const QStri
 void ZRPowerPointMessenger::handleMessagePortData(std::int32_t messageID, const std::optional<QByteArray>& data)
 {
     if (!data) {
+        addInHeard();
         log(QStringLiteral("Error parsing message port data (%1)").arg(messageID));
         return;
     }
     auto decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(*data);
     if (decoder.hasError()) {
+        addInHeard();
         log(QStringLiteral("Error converting message port data to string (%1)").arg(messageID));
         return;
     }
@@ -110,6 +128,7 @@ void ZRPowerPointMessenger::handleMessage(long long messageID, const QString& me
 
 void ZRPowerPointMessenger::handleMessageFromPort(long long messageID, const QString& messageString)
 {
+    addInHeard();
     const auto type = powerPointMessageTypeFromRawValue(messageID);
     if (!type) {
         log(QStringLiteral("Received message with unknown id: %1").arg(messageID));
@@ -204,8 +223,8 @@ void ZRPowerPointMessenger::handleMessageFromPort(long long messageID, const QSt
 }
 
 template <typename Record>
-void ZRPowerPointMessenger::postRecord(const QString& name, const QString& messageString, qsizetype fieldsNeeded,
-                                       const QString& invalidMessageLog)
+void ZRPowerPointMessenger::postRecord(const NotificationName<Record>& name, const QString& messageString,
+                                       qsizetype fieldsNeeded, const QString& invalidMessageLog)
 {
     const ZRMessageFields fields(messageString);
     if (fields.count() < fieldsNeeded) {

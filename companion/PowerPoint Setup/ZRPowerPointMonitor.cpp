@@ -14,7 +14,7 @@ ZRPowerPointMonitor::ZRPowerPointMonitor(ZRWorkspaceProtocol& workspace, ZRPower
 
 void ZRPowerPointMonitor::applicationActivated(const Notification& notification)
 {
-    const auto* application = notification.object<ZRRunningApplication>();
+    const auto* application = notification.object(kWorkspaceDidActivateApplicationNotification);
     if (application && isCompatibleVersionOfPowerPoint(*application, m_utility))
         m_center.post(kNotificationPowerPointDidBecomeActive);
 }

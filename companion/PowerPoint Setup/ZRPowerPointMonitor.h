@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NotificationName.h"
 #include "ObserverToken.h"
 
 #include <QString>
@@ -9,7 +10,8 @@ class NotificationCenter;
 class ZRPowerPointUtility;
 class ZRWorkspaceProtocol;
 
-inline const QString kNotificationPowerPointDidBecomeActive = QStringLiteral("ZRNotificationPowerPointDidBecomeActive");
+inline const NotificationName<void> kNotificationPowerPointDidBecomeActive{
+    QStringLiteral("ZRNotificationPowerPointDidBecomeActive")};
 
 // Posts "ZRNotificationPowerPointDidBecomeActive" (no object) each time the installed
 // PowerPoint becomes the active application. Watches from construction to destruction.

@@ -1,24 +1,47 @@
 #pragma once
 
+#include "NotificationName.h"
+
 #include <QString>
+#include <QStringList>
+
+struct ZRHotSpotQuestionData;
+struct ZRPowerPointResultSlideMessage;
+struct ZRPowerPointThemeColors;
+struct ZRPresentationInfoWrapper;
+struct ZRSlideData;
+struct ZRSlideHorizontalChartData;
+struct ZRSlideInfo;
+struct ZRWebAddInBetaSlideData;
 
 // Names of the notifications posted for the add-in's messages, spelt as the observers expect,
-// with the object each carries. All are posted synchronously on the thread that received the
-// message (the message port's thread or a socket server thread).
-inline const QString kNotificationSlideInfo = QStringLiteral("ZRNotificationSlideInfo"); // ZRSlideInfo
-inline const QString kNotificationSlideData = QStringLiteral("ZRNotificationSlideData"); // ZRSlideData
-inline const QString kNotificationRefreshFinished = QStringLiteral("ZRNotificationRefreshFinished"); // QString, the action
-inline const QString kNotificationThemeColors = QStringLiteral("ZRNotificationThemeColors"); // ZRPowerPointThemeColors
-inline const QString kNotificationSlideShowEnded = QStringLiteral("ZRNotificaitonSlideShowEnded"); // none
-inline const QString kNotificationSelectedSlides = QStringLiteral("ZRNotificationSelectedSlides"); // QStringList, hyphenated
-inline const QString kNotificationPresentationInfo = QStringLiteral("ZRNotificationPresentationInfo"); // ZRPresentationInfoWrapper
-inline const QString kNotificationBetaAddInSlideData = QStringLiteral("ZRNotificationBetaAddInSlideData"); // ZRWebAddInBetaSlideData
-inline const QString kNotificationBetaAddInSlideDataFinished = QStringLiteral("ZRNotificationBetaAddInSlideDataFinished"); // none
-inline const QString kNotificationResultSlideGUIDs = QStringLiteral("ZRNotificationResultSlideGUIDs"); // ZRPowerPointResultSlideMessage
-inline const QString kNotificationSlideSelectionChanged = QStringLiteral("ZRNotificationSlideSelectionChanged"); // none
-inline const QString kNotificationColorSchemeChanged = QStringLiteral("ZRNotificationColorSchemeChanged"); // none
-inline const QString kNotificationSlideShowSlideChanged = QStringLiteral("ZRNotificationSlideShowSlideChanged"); // none
-inline const QString kNotificationPowerPointEndPolling = QStringLiteral("ZRNotificationPowerPointEndPolling"); // none
-inline const QString kNotificationSlideHorizontalChartDataUpdated =
-    QStringLiteral("ZRNotificationSlideHorizontalChartDataUpdated"); // ZRSlideHorizontalChartData
-inline const QString kNotificationHotSpotQuestionData = QStringLiteral("ZRNotificationHotSpotQuestionData"); // ZRHotSpotQuestionData
+// each typed with the object it carries. All are posted synchronously on the thread that
+// received the message (the message port's thread or a socket server thread).
+inline const NotificationName<ZRSlideInfo> kNotificationSlideInfo{QStringLiteral("ZRNotificationSlideInfo")};
+inline const NotificationName<ZRSlideData> kNotificationSlideData{QStringLiteral("ZRNotificationSlideData")};
+// The object is the action.
+inline const NotificationName<QString> kNotificationRefreshFinished{QStringLiteral("ZRNotificationRefreshFinished")};
+inline const NotificationName<ZRPowerPointThemeColors> kNotificationThemeColors{
+    QStringLiteral("ZRNotificationThemeColors")};
+inline const NotificationName<void> kNotificationSlideShowEnded{QStringLiteral("ZRNotificaitonSlideShowEnded")};
+// The object holds the slides' identifiers, hyphenated.
+inline const NotificationName<QStringList> kNotificationSelectedSlides{QStringLiteral("ZRNotificationSelectedSlides")};
+inline const NotificationName<ZRPresentationInfoWrapper> kNotificationPresentationInfo{
+    QStringLiteral("ZRNotificationPresentationInfo")};
+inline const NotificationName<ZRWebAddInBetaSlideData> kNotificationBetaAddInSlideData{
+    QStringLiteral("ZRNotificationBetaAddInSlideData")};
+inline const NotificationName<void> kNotificationBetaAddInSlideDataFinished{
+    QStringLiteral("ZRNotificationBetaAddInSlideDataFinished")};
+inline const NotificationName<ZRPowerPointResultSlideMessage> kNotificationResultSlideGUIDs{
+    QStringLiteral("ZRNotificationResultSlideGUIDs")};
+inline const NotificationName<void> kNotificationSlideSelectionChanged{
+    QStringLiteral("ZRNotificationSlideSelectionChanged")};
+inline const NotificationName<void> kNotificationColorSchemeChanged{QStringLiteral("ZRNotificationColorSchemeChanged")};
+inline const NotificationName<void> kNotificationSlideShowSlideChanged{
+    QStringLiteral("ZRNotificationSlideShowSlideChanged")};
+inline const NotificationName<void> kNotificationPowerPointEndPolling{
+    QStringLiteral("ZRNotificationPowerPointEndPolling")};
+inline const NotificationName<ZRSlideHorizontalChartData> kNotificationSlideHorizontalChartDataUpdated{
+    QStringLiteral("ZRNotificationSlideHorizontalChartDataUpdated")};
+inline const NotificationName<ZRHotSpotQuestionData> kNotificationHotSpotQuestionData{
+    QStringLiteral("ZRNotificationHotSpotQuestionData")};

@@ -1,40 +1,36 @@
 #include "ZRPowerPointProxy.h"
 
-#include "AppDelegate.h"
 #include "Dispatch.h"
 #include "NotificationCenter.h"
 #include "ZRAlertHandler.h"
+#include "ZRApplicationNotifications.h"
 #include "ZRChartGenerator.h"
-#include "ZRFileSystem.h"
+#include "ZRFileSystemProtocol.h"
 #include "ZRFullVersion.h"
 #include "ZRGlobalPaths.h"
 #include "ZRHotSpotPlotGenerator.h"
-#include "ZRLogger.h"
+#include "ZRLoggerProtocol.h"
 #include "ZRPowerPointActions.h"
 #include "ZRPowerPointMacros.h"
-#include "ZRPowerPointMessenger.h"
 #include "ZRPowerPointMonitor.h"
-#include "ZRPowerPointPollingSession.h"
 #include "ZRPowerPointNotifications.h"
 #include "ZRPowerPointThemeColors.h"
 #include "ZRPowerPointScripts.h"
 #include "ZRPowerPointUtility.h"
-#include "ZRProgressDisplayController.h"
+#include "ZRProgressDisplayProtocol.h"
 #include "ZRRunningApplicationPowerPoint.h"
-#include "ZRScriptRunner.h"
+#include "ZRScriptRunnerProtocol.h"
 #include "ZRSettingsController.h"
-#include "ZRWebAddinBetaConverter.h"
+#include "ZRWebAddinBetaConverterProtocol.h"
 #include "ZRWordCloudGenerator.h"
-#include "ZRWorkspace.h"
+#include "ZRWorkspaceProtocol.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 namespace {
 
@@ -57,36 +53,11 @@ std::optional<qint64> decimalInteger(const QString& text)
     return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
-int attachedScreenCount()
-{
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? static_cast<int>(QGuiApplication::screens().size()) : 1;
-}
-
 } // namespace
-
-ZRPowerPointProxy::Services::Services()
-    : runner(&ZRScriptRunner::sharedRunner())
-    , utility(&ZRPowerPointUtility::sharedUtility())
-    , settings(&ZRSettingsController::sharedInstance())
-    , workspace(&ZRWorkspace::sharedWorkspace())
-    , fileSystem(ZRFileSystem::sharedFileSystem().get())
-    , center(&NotificationCenter::defaultCenter())
-    , logger(&ZRLogger::sharedLogger())
-    , chartGenerator(&ZRChartGenerator::sharedGenerator())
-    , hotSpotPlotGenerator(&ZRHotSpotPlotGenerator::sharedGenerator())
-    , startSocketServer([](int port) { return ZRPowerPointMessenger::sharedMessenger().socketServer().startServer(port); })
-    , resourceFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/Resources"))
-    , wordCloudGenerator(&ZRWordCloudGenerator::sharedGenerator())
-    , wordCloudFolder(ZRGlobalPaths::powerPoint2016ChartsDirectory() + QStringLiteral("/WordCloudImages"))
-    , progressDisplay(nullptr)
-    , screenCount(attachedScreenCount)
-{
-}
 
 ZRPowerPointProxy::ZRPowerPointProxy(Services services)
     : ZRSlideContentOperations(contentServices(services))
     , m_services(std::move(services))
-    , m_lifetime(std::make_shared<ZRPowerPointProxy*>(this))
 {
     observeNotifications();
     m_settingsToken = m_services.center->addObserver(kNotificationSettingChanged,
@@ -97,10 +68,7 @@ ZRPowerPointProxy::~ZRPowerPointProxy()
 {
     m_settingsToken = {};
     m_notificationTokens.clear();
-    const std::weak_ptr<ZRPowerPointProxy*> lifetime = m_lifetime;
-    m_lifetime.reset();
-    while (!lifetime.expired())
-        std::this_thread::yield();
+    m_lifetime.end();
 }
 
 ZRSlideContentOperations::Services ZRPowerPointProxy::contentServices(const Services& services)
@@ -121,35 +89,6 @@ void ZRPowerPointProxy::observeNotifications()
     for (const QString& name : names)
         m_notificationTokens.push_back(
             m_services.center->addObserver(name, [this](const Notification& notification) { notificationCallback(notification); }));
-}
-
-namespace {
-
-// The shared proxy turns beta presentations into questions of the shared session.
-ZRPowerPointProxy::Services sharedProxyServices()
-{
-    ZRPowerPointProxy::Services services;
-    services.makeBetaConverter = []() -> std::unique_ptr<ZRWebAddinBetaConverterProtocol> {
-        return std::make_unique<ZRWebAddinBetaConverter>(ZRPowerPointProxy::sharedProxy(),
-                                                         ZRProgressDisplayController::sharedController(),
-                                                         ZRPowerPointPollingSession::sharedSession(),
-                                                         NotificationCenter::defaultCenter());
-    };
-    return services;
-}
-
-} // namespace
-
-ZRPowerPointProxy& ZRPowerPointProxy::sharedProxy()
-{
-    // The shared messenger acts on the shared proxy, which lives as long as the process.
-    static ZRPowerPointProxy& proxy = [] () -> ZRPowerPointProxy& {
-        static ZRPowerPointProxy shared(sharedProxyServices());
-        ZRPowerPointMessenger::sharedMessenger().setProxy(
-            std::shared_ptr<ZRPowerPointProxyProtocol>(&shared, [](ZRPowerPointProxyProtocol*) {}));
-        return shared;
-    }();
-    return proxy;
 }
 
 bool ZRPowerPointProxy::runScript(const QString& script, const QStringList& parameters)
@@ -190,7 +129,7 @@ bool ZRPowerPointProxy::launchPowerPoint()
     if (!m_socketServerListening) {
         m_services.logger->log(QStringLiteral("Socket server not listening on port ") + QString::number(port)
                                    + QStringLiteral(", the add-in is told to use the message port"),
-                               kSource, 3);
+                               kSource, ZRLogLevel::error);
     }
 
     const QString bundleAddIn = m_services.resourceFolder + u'/' + kAddInFileName;
@@ -200,9 +139,9 @@ bool ZRPowerPointProxy::launchPowerPoint()
 
     const bool running = isPowerPointRunning();
     if (running)
-        m_services.logger->log(QStringLiteral("PowerPoint is already running, registering add-in"), kSource, 1);
+        m_services.logger->log(QStringLiteral("PowerPoint is already running, registering add-in"), kSource, ZRLogLevel::progress);
     if (!runScriptFromString(ZRPowerPointScripts::registerAddInScript(m_services.utility->applicationName(), addInPath, running))) {
-        m_services.logger->log(QStringLiteral("Error registering add-in ") + addInPath, kSource, 3);
+        m_services.logger->log(QStringLiteral("Error registering add-in ") + addInPath, kSource, ZRLogLevel::error);
         return false;
     }
 
@@ -218,8 +157,8 @@ QString ZRPowerPointProxy::addInPathToRegister(const QString& bundleAddIn)
     if (m_services.utility->powerPointVersion() <= kLastVersionReadingTheBundleAddIn)
         return bundleAddIn;
     m_services.utility->prepareAddInFolders();
-    m_services.fileSystem->createDirectory(ZRGlobalPaths::powerPoint2016VelamaxAddInDirectory(), true);
-    m_services.fileSystem->createDirectory(ZRGlobalPaths::powerPoint2016HotSpotImagesDirectory(), true);
+    m_services.fileSystem->createDirectory(ZRGlobalPaths::powerPoint2016VelamaxAddInDirectory(), true, ZRDirectoryAccess::ownerOnly);
+    m_services.fileSystem->createDirectory(ZRGlobalPaths::powerPoint2016HotSpotImagesDirectory(), true, ZRDirectoryAccess::ownerOnly);
     const QString copy = ZRGlobalPaths::powerPoint2016VelamaxAddInDirectory() + u'/' + kAddInFileName;
     return m_services.fileSystem->copyItem(bundleAddIn, copy) ? copy : bundleAddIn;
 }
@@ -317,7 +256,7 @@ void ZRPowerPointProxy::setLabelColor(const QColor& color)
 
 ZRProgressDisplayProtocol& ZRPowerPointProxy::progressDisplay() const
 {
-    return m_services.progressDisplay ? *m_services.progressDisplay : ZRProgressDisplayController::sharedController();
+    return *m_services.progressDisplay;
 }
 
 ZRWebAddinBetaConverterProtocol* ZRPowerPointProxy::qmxBetaConverter() const
@@ -331,9 +270,9 @@ void ZRPowerPointProxy::startSlideShow(bool fromPowerPoint)
     m_slideShowStarting = true;
     m_sendCurrentSlideInfoNotification = false;
     if (!m_eventsSupported || fromPowerPoint) {
-        Dispatch::main().async([lifetime = std::weak_ptr(m_lifetime), fromPowerPoint] {
-            if (const auto proxy = lifetime.lock())
-                (*proxy)->startRefreshForSlideshow(fromPowerPoint);
+        Dispatch::main().async([this, alive = m_lifetime.handle(this), fromPowerPoint] {
+            if (!alive.expired())
+                startRefreshForSlideshow(fromPowerPoint);
         });
         return;
     }
@@ -347,11 +286,11 @@ void ZRPowerPointProxy::startSlideShow(bool fromPowerPoint)
 void ZRPowerPointProxy::startRefreshForSlideshow(bool fromPowerPoint)
 {
     const QString text = QCoreApplication::translate("ZRPowerPointProxy", "Refreshing Slides", "progress text");
-    progressDisplay().showModalProgress(text, [lifetime = std::weak_ptr(m_lifetime), fromPowerPoint] {
-        const auto alive = lifetime.lock();
-        if (!alive)
+    progressDisplay().showModalProgress(text, [handle = m_lifetime.handle(this), fromPowerPoint] {
+        const auto held = handle.lock();
+        if (!held)
             return;
-        ZRPowerPointProxy& proxy = **alive;
+        ZRPowerPointProxy& proxy = *held;
         proxy.m_sendCurrentSlideInfoNotification = fromPowerPoint && !proxy.m_slideShowStartedFromToolbar;
         proxy.runScript(ZRPowerPointMacros::sendThemeColors(kActionRefreshRequestThemeColors));
         proxy.runScript(ZRPowerPointMacros::getPresentationInfo(kActionStartSlideShowRefresh));
@@ -388,7 +327,7 @@ void ZRPowerPointProxy::notificationCallback(const Notification& notification)
 
 void ZRPowerPointProxy::themeColorsReceived(const Notification& notification)
 {
-    const auto* themeColors = notification.object<ZRPowerPointThemeColors>();
+    const auto* themeColors = notification.object(kNotificationThemeColors);
     if (!themeColors)
         return;
     setChartColors(themeColors->chartColors);
@@ -398,7 +337,7 @@ void ZRPowerPointProxy::themeColorsReceived(const Notification& notification)
 
 void ZRPowerPointProxy::slideInfoReceived(const Notification& notification)
 {
-    const auto* received = notification.object<ZRSlideInfo>();
+    const auto* received = notification.object(kNotificationSlideInfo);
     if (!received)
         return;
     const ZRSlideInfo info = *received;
@@ -422,7 +361,7 @@ void ZRPowerPointProxy::slideInfoReceived(const Notification& notification)
 
 void ZRPowerPointProxy::presentationInfoReceived(const Notification& notification)
 {
-    const auto* received = notification.object<ZRPresentationInfoWrapper>();
+    const auto* received = notification.object(kNotificationPresentationInfo);
     if (!received)
         return;
     const ZRPresentationInfoWrapper info = *received;
@@ -452,12 +391,12 @@ void ZRPowerPointProxy::presentationInfoReceived(const Notification& notificatio
 
 void ZRPowerPointProxy::refreshFinished(const Notification& notification)
 {
-    const auto* action = notification.object<QString>();
+    const auto* action = notification.object(kNotificationRefreshFinished);
     if (!action || *action != kActionStartSlideShowRefresh)
         return;
-    Dispatch::main().async([lifetime = std::weak_ptr(m_lifetime)] {
-        if (const auto proxy = lifetime.lock())
-            (*proxy)->progressDisplay().hideModalProgress();
+    Dispatch::main().async([this, alive = m_lifetime.handle(this)] {
+        if (!alive.expired())
+            progressDisplay().hideModalProgress();
     });
     if (!m_eventsSupported) {
         runScript(ZRPowerPointMacros::sendCurrentSlideInfo(kActionStartSlideShow));
@@ -477,8 +416,8 @@ void ZRPowerPointProxy::repostSlideInfoLater()
     if (!info)
         return;
     info->action = kActionPowerPointEvent;
-    Dispatch::global().asyncAfter(kSlideInfoRepostDelay, [lifetime = std::weak_ptr(m_lifetime), info = *info] {
-        if (const auto proxy = lifetime.lock())
-            (*proxy)->m_services.center->post(kNotificationSlideInfo, info);
+    Dispatch::global().asyncAfter(kSlideInfoRepostDelay, [proxy = m_lifetime.handle(this), info = *info] {
+        if (const auto held = proxy.lock())
+            held->m_services.center->post(kNotificationSlideInfo, info);
     });
 }

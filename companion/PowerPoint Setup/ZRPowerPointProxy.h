@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LifetimeGuard.h"
+#include "NotificationName.h"
 #include "ObserverToken.h"
 #include "ZRPowerPointMacro.h"
 #include "ZRPowerPointProxyProtocol.h"
@@ -36,9 +38,9 @@ class ZRWordCloudGenerator;
 class ZRWorkspaceProtocol;
 
 // Posted when the companion considers the slide show running.
-inline const QString kNotificationSlideShowStarted = QStringLiteral("ZRSlideShowStarted");
+inline const NotificationName<void> kNotificationSlideShowStarted{QStringLiteral("ZRSlideShowStarted")};
 // Posted just before the add-in is asked to refresh every slide.
-inline const QString kNotificationRefreshStarted = QStringLiteral("ZRNotificationRefreshStarted");
+inline const NotificationName<void> kNotificationRefreshStarted{QStringLiteral("ZRNotificationRefreshStarted")};
 
 // Everything the companion tells PowerPoint: named macros of the add-in and a few plain
 // scripts, each one synchronous run of the script runner on the calling thread, with no lock.
@@ -58,28 +60,28 @@ inline const QString kNotificationRefreshStarted = QStringLiteral("ZRNotificatio
 class ZRPowerPointProxy final : public ZRSlideContentOperations, public ZRPowerPointProxyProtocol
 {
 public:
-    // What the proxy works with; each defaults to the process-wide one.
+    // What the proxy works with, set by the composition root (or a test). Every pointer is needed;
+    // without startSocketServer the add-in is told to use the message port, without
+    // makeBetaConverter beta presentations are not converted.
     struct Services {
-        Services();
-
-        ZRScriptRunnerProtocol* runner;
-        ZRPowerPointUtility* utility;
-        ZRSettingsController* settings;
-        ZRWorkspaceProtocol* workspace;
-        ZRFileSystemProtocol* fileSystem;
-        NotificationCenter* center;
-        ZRLoggerProtocol* logger;
-        ZRChartGenerator* chartGenerator;
-        ZRHotSpotPlotGenerator* hotSpotPlotGenerator;
+        ZRScriptRunnerProtocol* runner = nullptr;
+        ZRPowerPointUtility* utility = nullptr;
+        ZRSettingsController* settings = nullptr;
+        ZRWorkspaceProtocol* workspace = nullptr;
+        ZRFileSystemProtocol* fileSystem = nullptr;
+        NotificationCenter* center = nullptr;
+        ZRLoggerProtocol* logger = nullptr;
+        ZRChartGenerator* chartGenerator = nullptr;
+        ZRHotSpotPlotGenerator* hotSpotPlotGenerator = nullptr;
         // Starts the add-in socket server on a port; true when it listens. The messenger's.
         std::function<bool(int port)> startSocketServer;
         // The application's resource folder.
         QString resourceFolder;
-        ZRWordCloudGenerator* wordCloudGenerator;
+        ZRWordCloudGenerator* wordCloudGenerator = nullptr;
         // Where word-cloud pictures are written.
         QString wordCloudFolder;
-        // The modal progress window of the slide-show refresh; none for the shared one.
-        ZRProgressDisplayProtocol* progressDisplay;
+        // The modal progress window of the slide-show refresh, made on the main thread at start-up.
+        ZRProgressDisplayProtocol* progressDisplay = nullptr;
         // How many screens are attached.
         std::function<int()> screenCount;
         // Makes the converter of presentations made with the beta web add-in.
@@ -88,11 +90,12 @@ public:
 
     static inline const QString kAddInFileName = QStringLiteral("VelamaxAddIn.ppam");
 
-    explicit ZRPowerPointProxy(Services services = {});
+    explicit ZRPowerPointProxy(Services services);
     ~ZRPowerPointProxy() override;
     ZRPowerPointProxy(const ZRPowerPointProxy&) = delete;
     ZRPowerPointProxy& operator=(const ZRPowerPointProxy&) = delete;
 
+    // The composition root's.
     static ZRPowerPointProxy& sharedProxy();
 
     // Runs a macro of the add-in; false when the runner could not start or failed.
@@ -171,8 +174,9 @@ private:
     std::optional<ZRPresentationInfoWrapper> m_currentPresentationInfo;
     QList<QColor> m_chartColors;
     QColor m_labelColor = Qt::black;
-    // Work queued for later holds it weakly; the destructor waits until nothing holds it.
-    std::shared_ptr<ZRPowerPointProxy*> m_lifetime;
+    // Work queued on the main thread checks it; work on other threads holds it, and the
+    // destructor waits until that work has let go.
+    LifetimeGuard m_lifetime;
     std::vector<ObserverToken> m_notificationTokens;
     ObserverToken m_settingsToken;
 };

@@ -13,24 +13,22 @@ ZRPowerPointSocketClient::ZRPowerPointSocketClient(std::shared_ptr<ZRSocketConne
 {
 }
 
-void ZRPowerPointSocketClient::processData(const QByteArray& data)
+void ZRPowerPointSocketClient::processData(QByteArrayView data)
 {
-    m_dataParser.processData(data);
-    if (m_dataParser.messages().isEmpty()) {
-        if (m_dataParser.bufferedByteCount() > kMaximumUnfinishedFrameSize) {
-            m_logger.log(QStringLiteral("Unfinished frame larger than 16 MiB, closing the connection"),
-                QStringLiteral("ZRPowerPointSocketClient"), 3);
-            m_clientSocket->disconnect();
-        }
-        return;
-    }
-    const QList<QByteArray> blocks = m_dataParser.takeMessages();
-    for (const QByteArray& block : blocks) {
-        const auto message = ZRPowerPointSocketMessage::fromFrameContent(block);
+    bool completedFrame = false;
+    m_dataParser.processData(data, [this, &completedFrame](QByteArrayView content) {
+        completedFrame = true;
+        const auto message = ZRPowerPointSocketMessage::fromFrameContent(content);
         if (!message)
-            continue;
+            return;
         if (const auto delegate = m_socketServerDelegate.lock())
             delegate->handleMessage(message->messageID, message->messageString);
+    });
+    if (completedFrame) {
+        m_clientSocket->disconnect();
+    } else if (m_dataParser.bufferedByteCount() > kMaximumUnfinishedFrameSize) {
+        m_logger.log(QStringLiteral("Unfinished frame larger than 16 MiB, closing the connection"),
+            QStringLiteral("ZRPowerPointSocketClient"), ZRLogLevel::error);
+        m_clientSocket->disconnect();
     }
-    m_clientSocket->disconnect();
 }

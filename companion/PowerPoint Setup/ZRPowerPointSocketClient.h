@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ZRLogger.h"
+#include "ZRLoggerProtocol.h"
 #include "ZRPowerPointSocketMessageDataParser.h"
 #include "ZRPowerPointSocketServerDelegate.h"
 
-#include <QByteArray>
+#include <QByteArrayView>
 
 #include <memory>
 
@@ -20,10 +20,10 @@ public:
 
     ZRPowerPointSocketClient(std::shared_ptr<ZRSocketConnection> clientSocket,
         std::weak_ptr<ZRPowerPointSocketServerDelegate> socketServerDelegate,
-        ZRLoggerProtocol& logger = ZRLogger::sharedLogger());
+        ZRLoggerProtocol& logger);
 
-    // One read of this connection.
-    void processData(const QByteArray& data);
+    // One read of this connection, parsed in place.
+    void processData(QByteArrayView data);
 
 private:
     std::shared_ptr<ZRSocketConnection> m_clientSocket;

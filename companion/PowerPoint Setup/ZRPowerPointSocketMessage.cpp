@@ -4,7 +4,7 @@
 
 #include <QStringDecoder>
 
-std::optional<ZRPowerPointSocketMessage> ZRPowerPointSocketMessage::fromFrameContent(const QByteArray& content)
+std::optional<ZRPowerPointSocketMessage> ZRPowerPointSocketMessage::fromFrameContent(QByteArrayView content)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString text = decoder.decode(content);

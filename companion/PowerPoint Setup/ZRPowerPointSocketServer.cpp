@@ -1,10 +1,12 @@
 #include "ZRPowerPointSocketServer.h"
 
+#include "AcceptBackoff.h"
 #include "ZRPowerPointSocketClient.h"
 #include "ZRSocketConnection.h"
 #include "ZRStringFunctions.h"
 
 #include <asio/ip/v6_only.hpp>
+#include <asio/steady_timer.hpp>
 #include <asio/strand.hpp>
 
 #include <utility>
@@ -23,11 +25,25 @@ bool meansNoIPv6(const std::error_code& error)
 
 } // namespace
 
+// One listening socket, and the pause after its accepts fail (too many open files, say): accepting
+// again at once would find the socket ready again and spin.
+struct ZRPowerPointSocketServer::Acceptor {
+    explicit Acceptor(asio::io_context& context)
+        : socket(context)
+        , retryTimer(context)
+    {
+    }
+
+    asio::ip::tcp::acceptor socket;
+    asio::steady_timer retryTimer;
+    AcceptBackoff backoff;
+};
+
 // The listening sockets of one start. Once closed, an accept that completes late is dropped.
 struct ZRPowerPointSocketServer::Listener {
     std::mutex mutex;
     bool open = true;
-    std::vector<std::unique_ptr<asio::ip::tcp::acceptor>> acceptors;
+    std::vector<std::unique_ptr<Acceptor>> acceptors;
 };
 
 ZRPowerPointSocketServer::ZRPowerPointSocketServer(ZRLoggerProtocol& logger)
@@ -41,16 +57,26 @@ ZRPowerPointSocketServer::ZRPowerPointSocketServer(ZRLoggerProtocol& logger)
 
 ZRPowerPointSocketServer::~ZRPowerPointSocketServer()
 {
+    shutdown();
+}
+
+void ZRPowerPointSocketServer::shutdown()
+{
+    m_shutDown = true;
     std::shared_ptr<Listener> listener;
     {
         const std::lock_guard lock(m_serverSocketMutex);
         listener = std::exchange(m_serverSocket, nullptr);
     }
     closeListener(listener);
-    m_work.reset();
-    m_serverQueue.stop();
-    for (std::thread& thread : m_threads)
-        thread.join();
+    {
+        const std::lock_guard lock(m_threadsMutex);
+        m_work.reset();
+        m_serverQueue.stop();
+        for (std::thread& thread : m_threads)
+            thread.join();
+        m_threads.clear();
+    }
     const std::lock_guard lock(m_threadLock);
     m_socketLookup.clear();
 }
@@ -76,7 +102,9 @@ bool ZRPowerPointSocketServer::startServer(int port)
     }
     if (listening)
         stopServer();
-    m_logger.log(QStringLiteral("Starting Server, listening on port %1").arg(port), kStartSource, 1);
+    m_logger.log(QStringLiteral("Starting Server, listening on port %1").arg(port), kStartSource, ZRLogLevel::progress);
+    if (m_shutDown)
+        return failStart(QStringLiteral("the server is shut down"));
     if (port < 0 || port > 65535)
         return failStart(QStringLiteral("Port %1 is outside 0 to 65535").arg(port));
 
@@ -84,7 +112,7 @@ bool ZRPowerPointSocketServer::startServer(int port)
     std::error_code error;
     if (!openAcceptor(*listener, {asio::ip::address_v4::loopback(), static_cast<asio::ip::port_type>(port)}, error))
         return failStart(QString::fromStdString(error.message()));
-    const asio::ip::port_type boundPort = listener->acceptors.front()->local_endpoint(error).port();
+    const asio::ip::port_type boundPort = listener->acceptors.front()->socket.local_endpoint(error).port();
     if (!openAcceptor(*listener, {asio::ip::address_v6::loopback(), boundPort}, error) && !meansNoIPv6(error))
         return failStart(QString::fromStdString(error.message()));
 
@@ -98,7 +126,7 @@ bool ZRPowerPointSocketServer::startServer(int port)
 
 void ZRPowerPointSocketServer::stopServer()
 {
-    m_logger.log(QStringLiteral("Stopping Server"), kStopSource, 1);
+    m_logger.log(QStringLiteral("Stopping Server"), kStopSource, ZRLogLevel::progress);
     std::shared_ptr<Listener> listener;
     {
         const std::lock_guard lock(m_serverSocketMutex);
@@ -114,7 +142,7 @@ int ZRPowerPointSocketServer::listeningPort() const
         return 0;
     const std::lock_guard listenerLock(m_serverSocket->mutex);
     std::error_code error;
-    return m_serverSocket->acceptors.front()->local_endpoint(error).port();
+    return m_serverSocket->acceptors.front()->socket.local_endpoint(error).port();
 }
 
 qsizetype ZRPowerPointSocketServer::connectionCount() const
@@ -125,23 +153,24 @@ qsizetype ZRPowerPointSocketServer::connectionCount() const
 
 bool ZRPowerPointSocketServer::failStart(const QString& description)
 {
-    m_logger.log(QStringLiteral("Error starting server, ") + description, kStartSource, 3);
+    m_logger.log(QStringLiteral("Error starting server, ") + description, kStartSource, ZRLogLevel::error);
     return false;
 }
 
 bool ZRPowerPointSocketServer::openAcceptor(
     Listener& listener, const asio::ip::tcp::endpoint& endpoint, std::error_code& error)
 {
-    auto acceptor = std::make_unique<asio::ip::tcp::acceptor>(m_serverQueue);
-    acceptor->open(endpoint.protocol(), error);
+    auto acceptor = std::make_unique<Acceptor>(m_serverQueue);
+    asio::ip::tcp::acceptor& socket = acceptor->socket;
+    socket.open(endpoint.protocol(), error);
     if (!error && endpoint.address().is_v6())
-        acceptor->set_option(asio::ip::v6_only(true), error);
+        socket.set_option(asio::ip::v6_only(true), error);
     if (!error)
-        acceptor->set_option(asio::socket_base::reuse_address(true), error);
+        socket.set_option(asio::socket_base::reuse_address(true), error);
     if (!error)
-        acceptor->bind(endpoint, error);
+        socket.bind(endpoint, error);
     if (!error)
-        acceptor->listen(asio::socket_base::max_listen_connections, error);
+        socket.listen(asio::socket_base::max_listen_connections, error);
     if (error)
         return false;
     listener.acceptors.push_back(std::move(acceptor));
@@ -149,19 +178,38 @@ bool ZRPowerPointSocketServer::openAcceptor(
 }
 
 // Called with the listener's mutex held.
-void ZRPowerPointSocketServer::acceptNext(const std::shared_ptr<Listener>& listener, asio::ip::tcp::acceptor& acceptor)
+void ZRPowerPointSocketServer::acceptNext(const std::shared_ptr<Listener>& listener, Acceptor& acceptor)
 {
-    acceptor.async_accept(asio::make_strand(m_serverQueue),
+    acceptor.socket.async_accept(asio::make_strand(m_serverQueue),
         [this, listener, &acceptor](const std::error_code& error, asio::ip::tcp::socket socket) {
             {
                 const std::lock_guard lock(listener->mutex);
                 if (!listener->open)
                     return;
+                if (error) {
+                    retryAccept(listener, acceptor, error);
+                    return;
+                }
+                acceptor.backoff.recovered();
                 acceptNext(listener, acceptor);
             }
-            if (!error)
-                didAcceptNewSocket(std::move(socket));
+            didAcceptNewSocket(std::move(socket));
         });
+}
+
+// Called with the listener's mutex held. Logs the first failure of a burst only.
+void ZRPowerPointSocketServer::retryAccept(const std::shared_ptr<Listener>& listener, Acceptor& acceptor,
+                                           const std::error_code& error)
+{
+    const AcceptBackoff::Pause pause = acceptor.backoff.failed();
+    if (pause.startsBurst)
+        m_logger.log(QStringLiteral("Error accepting a connection, ") + QString::fromStdString(error.message()), kStartSource, ZRLogLevel::error);
+    acceptor.retryTimer.expires_after(pause.duration);
+    acceptor.retryTimer.async_wait([this, listener, &acceptor](const std::error_code& waitError) {
+        const std::lock_guard lock(listener->mutex);
+        if (listener->open && !waitError)
+            acceptNext(listener, acceptor);
+    });
 }
 
 void ZRPowerPointSocketServer::didAcceptNewSocket(asio::ip::tcp::socket socket)
@@ -184,7 +232,7 @@ void ZRPowerPointSocketServer::didAcceptNewSocket(asio::ip::tcp::socket socket)
 
 void ZRPowerPointSocketServer::startRead(const std::shared_ptr<ZRSocketConnection>& connection)
 {
-    connection->read([this, connection](const std::error_code& error, const QByteArray& data) {
+    connection->read([this, connection](const std::error_code& error, QByteArrayView data) {
         if (error)
             socketDidDisconnect(connection);
         else
@@ -192,7 +240,7 @@ void ZRPowerPointSocketServer::startRead(const std::shared_ptr<ZRSocketConnectio
     });
 }
 
-void ZRPowerPointSocketServer::didRead(const std::shared_ptr<ZRSocketConnection>& connection, const QByteArray& data)
+void ZRPowerPointSocketServer::didRead(const std::shared_ptr<ZRSocketConnection>& connection, QByteArrayView data)
 {
     if (const auto& identifier = connection->userValue()) {
         std::shared_ptr<ZRPowerPointSocketClient> client;
@@ -226,6 +274,7 @@ void ZRPowerPointSocketServer::closeListener(const std::shared_ptr<Listener>& li
     listener->open = false;
     for (const auto& acceptor : listener->acceptors) {
         std::error_code ignored;
-        acceptor->close(ignored);
+        acceptor->socket.close(ignored);
+        acceptor->retryTimer.cancel();
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "ZRLogger.h"
+#include "ZRLoggerProtocol.h"
 #include "ZRPowerPointSocketServerDelegate.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 
@@ -10,6 +11,7 @@
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -28,7 +30,7 @@ class ZRPowerPointSocketServer
 public:
     static constexpr int kThreadCount = 4;
 
-    explicit ZRPowerPointSocketServer(ZRLoggerProtocol& logger = ZRLogger::sharedLogger());
+    explicit ZRPowerPointSocketServer(ZRLoggerProtocol& logger);
     ~ZRPowerPointSocketServer();
     ZRPowerPointSocketServer(const ZRPowerPointSocketServer&) = delete;
     ZRPowerPointSocketServer& operator=(const ZRPowerPointSocketServer&) = delete;
@@ -42,6 +44,9 @@ public:
     bool startServer(int port);
     // Stops listening; accepted connections end as usual.
     void stopServer();
+    // Stops listening, closes every connection and joins the threads: no callback runs after it
+    // returns, and the server does not start again. Not from a callback.
+    void shutdown();
 
     // The port listened on, 0 when not listening.
     int listeningPort() const;
@@ -50,13 +55,15 @@ public:
 
 private:
     struct Listener;
+    struct Acceptor;
 
     bool failStart(const QString& description);
     bool openAcceptor(Listener& listener, const asio::ip::tcp::endpoint& endpoint, std::error_code& error);
-    void acceptNext(const std::shared_ptr<Listener>& listener, asio::ip::tcp::acceptor& acceptor);
+    void acceptNext(const std::shared_ptr<Listener>& listener, Acceptor& acceptor);
+    void retryAccept(const std::shared_ptr<Listener>& listener, Acceptor& acceptor, const std::error_code& error);
     void didAcceptNewSocket(asio::ip::tcp::socket socket);
     void startRead(const std::shared_ptr<ZRSocketConnection>& connection);
-    void didRead(const std::shared_ptr<ZRSocketConnection>& connection, const QByteArray& data);
+    void didRead(const std::shared_ptr<ZRSocketConnection>& connection, QByteArrayView data);
     void socketDidDisconnect(const std::shared_ptr<ZRSocketConnection>& connection);
     static void closeListener(const std::shared_ptr<Listener>& listener);
 
@@ -73,5 +80,7 @@ private:
     mutable std::mutex m_threadLock;
     QHash<QString, std::shared_ptr<ZRPowerPointSocketClient>> m_socketLookup;
 
+    std::mutex m_threadsMutex;
     std::vector<std::thread> m_threads;
+    std::atomic<bool> m_shutDown = false;
 };

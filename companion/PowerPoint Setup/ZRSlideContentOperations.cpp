@@ -417,22 +417,32 @@ int ZRSlideContentOperations::updateWordCloud(const std::shared_ptr<ZRQuestion>&
 
     const QString path = wordCloudFile(image);
     const ChartValues values = chartValues(*question);
-    runScript(Macros::addWordCloudImageToSlidesWithGUID(question->guid(), path, values.colorType, values.definedColors, reset));
-    if (!path.isEmpty())
+    if (!runScript(Macros::addWordCloudImageToSlidesWithGUID(question->guid(), path, values.colorType, values.definedColors,
+                                                             reset))) {
+        logError(QStringLiteral("Error adding the word cloud of question ") + question->questionText());
+        // The slide still shows the previous picture.
+        if (!path.isEmpty())
+            QFile::remove(path);
+    } else if (!path.isEmpty()) {
         replaceWordCloudFile(question->guid(), path);
+    }
     return drawingTime;
 }
 
 QString ZRSlideContentOperations::wordCloudFile(const QImage& image)
 {
     const QString folder = m_services.wordCloudFolder;
-    if (!m_services.fileSystem->createDirectory(folder, true)) {
+    if (!m_services.fileSystem->createDirectory(folder, true, ZRDirectoryAccess::ownerOnly)) {
         logError(QStringLiteral("Unable to create the word cloud folder ") + folder);
         return {};
     }
     QString path
         = folder + QStringLiteral("/WordCloud") + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".png");
-    if (!image.save(path, "PNG")) {
+    QFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        && image.save(&file, "PNG") && file.flush();
+    file.close();
+    if (!written) {
         QFile::remove(path);
         logError(QStringLiteral("Unable to write the word cloud picture ") + path);
         return {};
@@ -553,5 +563,5 @@ void ZRSlideContentOperations::advanceSlide(bool isForward, bool shouldEndPollin
 
 void ZRSlideContentOperations::logError(const QString& message)
 {
-    m_services.logger->log(message, kSource, 3);
+    m_services.logger->log(message, kSource, ZRLogLevel::error);
 }

@@ -29,7 +29,8 @@ struct ZRResultSlideData;
 // Chart pictures: the set-up of the shared chart generator and the drawing of one picture
 // happen under the generator's lock, so they never interleave with another thread's.
 // Word-cloud pictures are PNG files named by a new UUID in "WordCloudImages" under the charts
-// folder; a question's previous picture is removed once its slide holds the new one.
+// folder; a question's previous picture is removed once its slide holds the new one, and a new
+// picture that the slide did not take is removed at once.
 class ZRSlideContentOperations : public ZRPowerPointSlideContentProtocol
 {
 public:

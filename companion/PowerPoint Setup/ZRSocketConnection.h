@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <asio/ip/tcp.hpp>
@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 #include <system_error>
-#include <vector>
 
 // One accepted TCP connection of the socket server, with the user value it is known by. The
 // socket runs on a strand of its own, so its callbacks never overlap; disconnect() is called
@@ -18,7 +17,8 @@ class ZRSocketConnection : public std::enable_shared_from_this<ZRSocketConnectio
 {
 public:
     // An error (the peer closed, or disconnect()) ends the connection; bytes come otherwise.
-    using ReadHandler = std::function<void(const std::error_code& error, const QByteArray& data)>;
+    // data views the connection's read buffer and is valid only during the call.
+    using ReadHandler = std::function<void(const std::error_code& error, QByteArrayView data)>;
 
     explicit ZRSocketConnection(asio::ip::tcp::socket socket);
 
@@ -35,5 +35,6 @@ private:
 
     asio::ip::tcp::socket m_socket;
     std::optional<QString> m_userValue;
-    std::vector<char> m_readBuffer;
+    // Not zero-filled: only the bytes of a read are ever looked at.
+    std::unique_ptr<char[]> m_readBuffer;
 };

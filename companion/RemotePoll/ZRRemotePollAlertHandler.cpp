@@ -20,13 +20,6 @@ ZRRemotePollAlertHandler::~ZRRemotePollAlertHandler()
     delete m_remotePollAlertController;
 }
 
-ZRRemotePollAlertHandler& ZRRemotePollAlertHandler::sharedInstance()
-{
-    // Never destroyed: its window must not outlive the application object.
-    static auto* handler = new ZRRemotePollAlertHandler(ZRRemotePollController::sharedController());
-    return *handler;
-}
-
 void ZRRemotePollAlertHandler::remotePollExited()
 {
     onMain([](ZRRemotePollAlertHandler&) {
@@ -49,9 +42,10 @@ void ZRRemotePollAlertHandler::mobileResponsesConnectionError()
         }
         handler.m_remotePollAlertController = new ZRRemotePollAlertWindowController;
         handler.m_remotePollAlertController->setDelegate(&handler);
-        handler.m_remotePollAlertController->show();
+        // The message first, so the window opens at the size that shows it.
         handler.m_remotePollAlertController->label()->setText(
             tr("Clicker support has been disconnected. Do you want to reconnect?", "mobile responses disconnect message"));
+        handler.m_remotePollAlertController->show();
     });
 }
 

@@ -19,7 +19,7 @@ public:
     explicit ZRRemotePollAlertHandler(ZRRemotePollController& controller);
     ~ZRRemotePollAlertHandler() override;
 
-    // Created on first use on the main thread; kept for the whole process.
+    // The composition root's.
     static ZRRemotePollAlertHandler& sharedInstance();
 
     void remotePollExited() override;

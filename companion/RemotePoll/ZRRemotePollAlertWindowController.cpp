@@ -43,6 +43,8 @@ ZRRemotePollAlertWindowController::ZRRemotePollAlertWindowController(QObject* pa
     buttons->addWidget(m_closeButton);
     buttons->addWidget(m_retryButton);
     auto* layout = new QVBoxLayout(content);
+    // The window follows its message: a longer one makes it taller instead of being cut.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_label);
     layout->addLayout(buttons);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include "NotificationName.h"
 
 // The toolbar shows or hides the task pane; object: a bool, true for shown.
-inline const QString kNotificationTaskPaneVisibilityChanged = QStringLiteral("ZRNotificationTaskPaneVisibilityChanged");
+inline const NotificationName<bool> kNotificationTaskPaneVisibilityChanged{
+    QStringLiteral("ZRNotificationTaskPaneVisibilityChanged")};

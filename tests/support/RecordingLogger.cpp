@@ -7,7 +7,7 @@ bool RecordingLogger::setup(const QString&, const QString&, const QString&)
     return true;
 }
 
-void RecordingLogger::log(const QString& message, const QString& source, int level)
+void RecordingLogger::log(const QString& message, const QString& source, ZRLogLevel level)
 {
     std::lock_guard lock(m_mutex);
     m_entries.append({message, source, level});
@@ -19,11 +19,11 @@ QList<RecordingLogger::Entry> RecordingLogger::entries() const
     return m_entries;
 }
 
-bool RecordingLogger::contains(const QString& message, const QString& source, int level) const
+bool RecordingLogger::contains(const QString& message, const QString& source, std::optional<ZRLogLevel> level) const
 {
     std::lock_guard lock(m_mutex);
     return std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& entry) {
         return entry.message == message && (source.isEmpty() || entry.source == source)
-            && (level == 0 || entry.level == level);
+            && (!level || entry.level == *level);
     });
 }

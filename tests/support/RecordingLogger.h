@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <mutex>
+#include <optional>
 
 // A logger for tests: keeps every line in memory, from any thread.
 class RecordingLogger final : public ZRLoggerProtocol
@@ -14,15 +15,15 @@ public:
     struct Entry {
         QString message;
         QString source;
-        int level = 0;
+        ZRLogLevel level = ZRLogLevel::progress;
     };
 
     bool setup(const QString& folder, const QString& currentLogName, const QString& previousLogName) override;
-    void log(const QString& message, const QString& source, int level) override;
+    void log(const QString& message, const QString& source, ZRLogLevel level) override;
 
     QList<Entry> entries() const;
-    // True when some line has this exact message (and source, when given).
-    bool contains(const QString& message, const QString& source = {}, int level = 0) const;
+    // True when some line has this exact message (and source and level, when given).
+    bool contains(const QString& message, const QString& source = {}, std::optional<ZRLogLevel> level = {}) const;
 
 private:
     mutable std::mutex m_mutex;

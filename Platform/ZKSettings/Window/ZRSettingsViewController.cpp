@@ -5,8 +5,11 @@
 #include "ZRFullVersion.h"
 #include "ZRProductConstants.h"
 
+#include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -41,7 +44,17 @@ ZRSettingsViewController::ZRSettingsViewController(QWidget* parent)
     aboutLayout->addStretch();
     m_tabs->addTab(about, tr("About"));
 
-    (new QVBoxLayout(this))->addWidget(m_tabs);
+    auto* closeButton = new QPushButton(tr("Close", "button text"), this);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    connect(closeButton, &QPushButton::clicked, this, [this] { window()->close(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] { window()->close(); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs);
+    layout->addLayout(buttons);
 }
 
 int ZRSettingsViewController::settingsMode()

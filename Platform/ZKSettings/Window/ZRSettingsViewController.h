@@ -5,7 +5,7 @@
 class QTabWidget;
 
 // The settings window's content. Only the About tab is here: the product, its version and a
-// button that asks for an update check.
+// button that asks for an update check. Close and Escape close the window.
 class ZRSettingsViewController : public ViewController
 {
     Q_OBJECT

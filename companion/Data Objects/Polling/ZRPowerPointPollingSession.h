@@ -1,8 +1,9 @@
 #pragma once
 
+#include "LifetimeGuard.h"
+#include "NotificationName.h"
 #include "ObserverToken.h"
 #include "ZRResultSlideData.h"
-#include "ZRResults.h"
 #include "ZRUnsupportedFeatureHandler.h"
 #include "ZRVelaPollingSession.h"
 
@@ -26,9 +27,11 @@ struct ZRSlideData;
 struct ZRSlideHorizontalChartData;
 
 // Posted with the closed question as object when its results need more than one page.
-inline const QString kNotificationShowResultNavigation = QStringLiteral("ZRNotificationShowResultNavigation");
+inline const NotificationName<std::shared_ptr<ZRQuestion>> kNotificationShowResultNavigation{
+    QStringLiteral("ZRNotificationShowResultNavigation")};
 // Posted without object when a question is reviewed.
-inline const QString kNotificationSendResultsScreenShot = QStringLiteral("ZRNotificationSendResultsScreenShot");
+inline const NotificationName<void> kNotificationSendResultsScreenShot{
+    QStringLiteral("ZRNotificationSendResultsScreenShot")};
 
 // The companion's polling session: builds a question for every question slide the add-in
 // reports, writes what a refresh changed back into the presentation when the refresh ends,
@@ -38,28 +41,27 @@ inline const QString kNotificationSendResultsScreenShot = QStringLiteral("ZRNoti
 // Threads: slide data, refreshes, result slides and the apply-all requests are handled on the
 // thread that posts them; the hooks on the engine's threads. The questions, the pending lists
 // and the result-slide table are read and written under threadLock(); macros never run while
-// it is held.
+// it is held, so the proxy is given a snapshot of a question, taken under the lock.
 class ZRPowerPointPollingSession : public ZRVelaPollingSession
 {
 public:
+    // Set by the composition root (or a test); every one is needed.
     struct Services {
-        Services();
-
-        ZRPowerPointProxy* proxy;
-        ZRSettingsController* settings;
-        ZRAnalyticsReporter* analyticsReporter;
-        ZRHotSpotPlotGenerator* hotSpotPlotGenerator;
-        NotificationCenter* center;
-        ZRLoggerProtocol* logger;
+        ZRPowerPointProxy* proxy = nullptr;
+        ZRSettingsController* settings = nullptr;
+        ZRAnalyticsReporter* analyticsReporter = nullptr;
+        ZRHotSpotPlotGenerator* hotSpotPlotGenerator = nullptr;
+        NotificationCenter* center = nullptr;
+        ZRLoggerProtocol* logger = nullptr;
     };
 
     // Question text that switches correct answers to the blinking-rectangle indicator.
     static const QString kHiddenModePhrase;
 
-    ZRPowerPointPollingSession();
     ZRPowerPointPollingSession(Services services, ZRSimulatedPolling& simulated, const Clock& clock);
     ~ZRPowerPointPollingSession() override;
 
+    // The composition root's.
     static ZRPowerPointPollingSession& sharedSession();
 
     void notificationCallback(const Notification& notification) override;
@@ -108,8 +110,8 @@ private:
     void updateHorizontalChartData(const ZRSlideHorizontalChartData& data);
     void updateHotSpotAreas(const ZRHotSpotQuestionData& data);
 
-    // A copy of the question's first page of chart results, taken under threadLock.
-    ZRResults firstPage(const ZRQuestion& question) const;
+    // A copy of the question with its results and responses, taken under threadLock.
+    QuestionPointer questionSnapshot(const QuestionPointer& question) const;
     void copyHorizontalChartData(const QuestionPointer& question);
     void drawHotSpotPlot(const QuestionPointer& question, bool final);
 
@@ -122,6 +124,6 @@ private:
     std::atomic_bool m_pagingAvailable = false;
     ZRUnsupportedFeatureHandler m_unsupportedFeatureHandler;
     // Queued main-thread work checks it is still alive.
-    std::shared_ptr<char> m_lifetime = std::make_shared<char>();
+    LifetimeGuard m_lifetime;
     std::vector<ObserverToken> m_observers;
 };

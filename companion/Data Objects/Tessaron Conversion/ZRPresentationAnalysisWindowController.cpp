@@ -1,5 +1,6 @@
 #include "ZRPresentationAnalysisWindowController.h"
 
+#include "WindowPlacement.h"
 #include "ZRNamedColors.h"
 #include "ZRProductConstants.h"
 
@@ -8,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -82,6 +82,9 @@ ZRPresentationAnalysisWindowController::ZRPresentationAnalysisWindowController(
         appendWarnings(tr("High Importance", "high importance warning label"), highImportanceWarningMessages);
     if (!lowImportanceWarningMessages.isEmpty())
         appendWarnings(tr("Low Importance", "low importance warning label"), lowImportanceWarningMessages);
+    // The list opens at its top, on the first header; the text view would follow its cursor to
+    // the end.
+    m_warningTextView->moveCursor(QTextCursor::Start);
 }
 
 QAbstractScrollArea* ZRPresentationAnalysisWindowController::unsupportedItemScrollView() const
@@ -116,12 +119,7 @@ void ZRPresentationAnalysisWindowController::appendWarnings(const QString& heade
 
 void ZRPresentationAnalysisWindowController::centerWindow()
 {
-    QWidget* content = window();
-    if (const QScreen* screen = content->screen() ? content->screen() : QGuiApplication::primaryScreen()) {
-        QRect frame = content->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        content->move(frame.topLeft());
-    }
+    WindowPlacement::center(window());
 }
 
 void ZRPresentationAnalysisWindowController::buttonClicked(QObject* sender)

@@ -78,7 +78,7 @@ ZRWebAddinBetaConverter::ZRWebAddinBetaConverter(ZRPowerPointSlideContentProtoco
 void ZRWebAddinBetaConverter::notificationCallback(const Notification& notification)
 {
     if (notification.name() == kNotificationBetaAddInSlideData) {
-        if (const auto* slideData = notification.object<ZRWebAddInBetaSlideData>())
+        if (const auto* slideData = notification.object(kNotificationBetaAddInSlideData))
             processSlideData(*slideData);
     } else if (notification.name() == kNotificationBetaAddInSlideDataFinished) {
         completeConversion();

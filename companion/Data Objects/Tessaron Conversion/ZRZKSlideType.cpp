@@ -1,8 +1,11 @@
 #include "ZRZKSlideType.h"
 
+#include "ZRMessageFields.h"
+
 #include <QCoreApplication>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -56,10 +59,9 @@ ZRZKSlideTypeMessage low(const char* text, const char* comment)
 
 ZRZKSlideType slideType(const QString& forTagValue)
 {
-    bool isNumber = false;
-    const int code = forTagValue.toInt(&isNumber);
+    const std::optional<long long> code = ZRMessageFields::integerFromText(forTagValue);
     for (const SlideTypeRow& row : kSlideTypes) {
-        if (isNumber ? static_cast<int>(row.type) == code
+        if (code ? static_cast<long long>(row.type) == *code
                      : row.tagName && forTagValue == QLatin1StringView(row.tagName))
             return row.type;
     }

@@ -35,7 +35,8 @@ struct ZRZKSlideTypeMessage {
     ZRUnsupportedFeatureImportance importance;
 };
 
-// A decimal tag is a code, any other tag a tag name; no match gives unknown.
+// A tag that is wholly a decimal integer (a sign allowed) is a code, any other tag a tag name;
+// no match gives unknown.
 ZRZKSlideType slideType(const QString& forTagValue);
 // The localised message for a slide of the kind.
 ZRZKSlideTypeMessage unsupportedMessage(ZRZKSlideType slideType);

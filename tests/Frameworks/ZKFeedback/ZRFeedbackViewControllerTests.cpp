@@ -2,6 +2,7 @@
 #include "ScriptedAlertResponder.h"
 #include "SheetWindow.h"
 #include "Storyboard.h"
+#include "WindowCheck.h"
 #include "WindowController.h"
 #include "ZRFeedbackStoryboard.h"
 #include "ZRFeedbackViewController.h"
@@ -39,6 +40,14 @@ public:
         const std::lock_guard lock(m_mutex);
         m_requests.append({feedback, product, std::move(completion)});
     }
+
+    // The form sends feedback only.
+    QList<ZRServerCourse> courses() const override { return {}; }
+    void requestResults(const QString&, const QString&, ResultsCompletion) override {}
+    void setMultipleChoiceCorrectAnswer(const QString&, const ZRResultsQuestion&, SaveCompletion) override {}
+    void setHotSpotCorrectAnswer(const QString&, const ZRResultsQuestion&, SaveCompletion) override {}
+    void setNumericCorrectAnswer(const QString&, const ZRResultsQuestion&, SaveCompletion) override {}
+    void setShortAnswerCorrectAnswer(const QString&, const ZRResultsQuestion&, SaveCompletion) override {}
 
     qsizetype count() const
     {
@@ -108,6 +117,7 @@ TEST_F(ZRFeedbackViewControllerTests, StartsEditingWithTheInstruction)
     EXPECT_FALSE(submitButton()->isEnabled());
     EXPECT_TRUE(cancelButton()->isEnabled());
     EXPECT_EQ(form->feedbackMode(), ZRFeedbackMode::dashboard);
+    checkShownWindow(window.window());
 }
 
 struct EnableCase {
@@ -190,6 +200,7 @@ TEST_F(ZRFeedbackViewControllerTests, SentFeedbackShowsThanksAndCloseClosesWitho
     EXPECT_TRUE(submitButton()->isEnabled());
     EXPECT_EQ(submitButton()->text(), QStringLiteral("Close"));
     EXPECT_TRUE(alerts.alerts().isEmpty());
+    checkShownWindow(window.window());
 
     QTest::mouseClick(submitButton(), Qt::LeftButton);
     EXPECT_FALSE(window.window()->isVisible());
@@ -273,6 +284,7 @@ TEST_P(ZRFeedbackSheetTests, ShownAsASheetTheFormEndsTheSheet)
     auto* form = new ZRFeedbackViewController(service);
     QPointer<SheetWindow> sheet = parent.contentViewController()->presentAsSheet(form);
     QSignalSpy ended(sheet.data(), &SheetWindow::sheetEnded);
+    checkShownWindow(sheet.data());
 
     auto* submit = form->findChild<QPushButton*>(QStringLiteral("submitButton"));
     if (afterSending) {
@@ -304,6 +316,18 @@ TEST(ZRFeedbackStoryboardTests, StoryboardGivesTheFormAsWindowAndAlone)
     EXPECT_NE(controllerCast<ZRFeedbackViewController>(
                   storyboard.instantiateController(QStringLiteral("ZRFeedbackViewController"))),
               nullptr);
+}
+
+TEST(ZRFeedbackStoryboardTests, FeedbackWindowOpensCentredOnTheScreen)
+{
+    registerFeedbackStoryboard();
+    const auto window = controllerCast<WindowController>(Storyboard::named(QStringLiteral("Feedback")).instantiateInitialController());
+    ASSERT_NE(window, nullptr);
+
+    window->showWindow();
+
+    checkShownWindow(window->window());
+    expectCentred(window->window());
 }
 
 } // namespace

@@ -3,12 +3,17 @@
 #include "ZRScriptRunner.h"
 #include "ZRSettingsController.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
+
+#include <csignal>
 
 namespace {
 
@@ -21,6 +26,8 @@ case "$2" in
   exit:*) exit "${2#exit:}" ;;
   wait:*) i=0; while [ ! -e "${2#wait:}" ]; do i=$((i+1)); [ $i -gt 500 ] && exit 1; sleep 0.01; done ;;
   touch:*) : > "${2#touch:}" ;;
+  hang:*) sleep 30 & echo $! > "${2#hang:}"; wait ;;
+  leave:*) sleep 30 & echo $! > "${2#leave:}" ;;
 esac
 exit 0
 )";
@@ -46,10 +53,82 @@ protected:
     ZRScriptRunner m_runner{m_settings.systemSettings(), m_logger};
 };
 
+using namespace std::chrono_literals;
+
+// The process id a runner script wrote to the file.
+qint64 processIdIn(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
+}
+
+// Gone, or a zombie waiting to be reaped by whoever inherited it.
+bool hasEnded(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray fields = stat.readAll();
+    return fields.mid(fields.lastIndexOf(')') + 2, 1) == "Z";
+}
+
 TEST_F(ZRScriptRunnerTests, DefaultProgramIsTheSystemRunner)
 {
     m_settings.systemSettings().setScriptRunnerPath(QString());
     EXPECT_EQ(m_settings.systemSettings().scriptRunnerPath(), QStringLiteral("/usr/bin/osascript"));
+}
+
+TEST_F(ZRScriptRunnerTests, TimeOutIsTwoMinutesUnlessAPositiveTimeIsSet)
+{
+    ZRSystemSettings& settings = m_settings.systemSettings();
+    EXPECT_EQ(settings.scriptRunnerTimeout(), 120s);
+    settings.setScriptRunnerTimeout(250ms);
+    EXPECT_EQ(settings.scriptRunnerTimeout(), 250ms);
+    for (const auto unusable : {0ms, -5000ms}) {
+        settings.setScriptRunnerTimeout(unusable);
+        EXPECT_EQ(settings.scriptRunnerTimeout(), 120s) << unusable.count();
+    }
+}
+
+// A runner that never ends (a dialog waiting for a person) is killed with what it started, and
+// the run fails with a log line and the output read so far.
+TEST_F(ZRScriptRunnerTests, RunnerStillRunningAtTheTimeOutIsEndedAsAFailure)
+{
+    m_settings.systemSettings().setScriptRunnerTimeout(200ms);
+    const QString script = QStringLiteral("hang:") + m_folder.filePath(QStringLiteral("sleeper"));
+    QElapsedTimer clock;
+    clock.start();
+
+    const ZRScriptRunResult result = m_runner.runScript(script);
+
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_TRUE(result.launched);
+    EXPECT_EQ(result.exitStatus, -1);
+    EXPECT_FALSE(result.succeeded());
+    EXPECT_EQ(QString::fromUtf8(result.standardOutput), script);
+    EXPECT_TRUE(m_logger.contains(QStringLiteral("The script runner did not finish within 0.2 seconds and was ended"),
+                                  QStringLiteral("ZRScriptRunner"), ZRLogLevel::error));
+    const qint64 sleeper = processIdIn(m_folder.filePath(QStringLiteral("sleeper")));
+    ASSERT_GT(sleeper, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hasEnded(sleeper); }, 5000));
+}
+
+// A process the runner leaves behind keeps the output pipe open; the run still ends with the
+// runner, not with that process.
+TEST_F(ZRScriptRunnerTests, RunEndsWithTheRunnerWhileALeftoverProcessHoldsTheOutput)
+{
+    const QString script = QStringLiteral("leave:") + m_folder.filePath(QStringLiteral("leftover"));
+    QElapsedTimer clock;
+    clock.start();
+
+    const ZRScriptRunResult result = m_runner.runScript(script);
+
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_TRUE(result.succeeded());
+    EXPECT_EQ(QString::fromUtf8(result.standardOutput), script);
+    EXPECT_TRUE(m_logger.entries().isEmpty());
+    if (const qint64 leftover = processIdIn(m_folder.filePath(QStringLiteral("leftover"))); leftover > 0)
+        ::kill(static_cast<pid_t>(leftover), SIGKILL);
 }
 
 class ZRScriptRunnerTextTests : public ZRScriptRunnerTests, public ::testing::WithParamInterface<const char*> {
@@ -92,7 +171,7 @@ TEST_F(ZRScriptRunnerTests, MissingProgramIsAFailedStartWithALog)
     EXPECT_FALSE(result.succeeded());
     ASSERT_EQ(m_logger.entries().size(), 1);
     EXPECT_TRUE(m_logger.entries().first().message.startsWith(QStringLiteral("Unable to start the script runner ") + missing));
-    EXPECT_EQ(m_logger.entries().first().level, 3);
+    EXPECT_EQ(m_logger.entries().first().level, ZRLogLevel::error);
 }
 
 // A run that waits for another run's file finishes only if the two run at the same time.

@@ -1,3 +1,4 @@
+#include "DescriptorExhaustion.h"
 #include "MessagePort.h"
 #include "MessagePortPeer.h"
 
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -99,6 +101,28 @@ TEST_F(MessagePortTests, DeliversMessagesInOrderOnThePortThread)
     EXPECT_EQ(messages[2].data, QStringLiteral("caf\u00e9 \u2603").toUtf8());
     EXPECT_NE(messages[0].thread, std::this_thread::get_id());
     EXPECT_EQ(messages[0].thread, messages[2].thread);
+}
+
+// Out of descriptors, the accept loop pauses instead of spinning, logs once for the whole burst
+// and serves the waiting peer once descriptors are free again.
+TEST_F(MessagePortTests, KeepsServingAfterRunningOutOfDescriptors)
+{
+    auto port = makePort();
+    ASSERT_TRUE(port->start());
+    MessagePortPeer peer;
+    {
+        // Nothing that may open a descriptor runs here, the sanitizers' checks included.
+        DescriptorExhaustion exhaustion;
+        ASSERT_TRUE(exhaustion.isExhausted());
+        exhaustion.freeOne();
+        ASSERT_TRUE(peer.connect(port->socketPath()));
+        ASSERT_TRUE(peer.send(7, QByteArray("after")));
+        // The first failed accept and three more of the back-off.
+        QTest::qWait(800);
+    }
+    ASSERT_TRUE(waitForCount(1));
+    EXPECT_EQ(received().front().data, QByteArray("after"));
+    EXPECT_EQ(logs(), QStringList{QStringLiteral("Message port accept failed: ") + QString::fromLocal8Bit(std::strerror(EMFILE))});
 }
 
 TEST_F(MessagePortTests, MessageWrittenByteByByteArrivesWhole)

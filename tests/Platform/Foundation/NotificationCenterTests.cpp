@@ -1,3 +1,4 @@
+#include "CanPost.h"
 #include "NotificationCenter.h"
 
 #include <gtest/gtest.h>
@@ -13,15 +14,32 @@ struct Record {
     int value = 0;
 };
 
+const NotificationName<void> kA{QStringLiteral("A")};
+const NotificationName<void> kB{QStringLiteral("B")};
+const NotificationName<Record> kRecordA{QStringLiteral("A")};
+
+static_assert(canPost<NotificationName<Record>, Record>);
+static_assert(canPost<NotificationName<Record>, const Record&, QVariantMap>);
+static_assert(canPost<NotificationName<void>>);
+static_assert(canPost<NotificationName<void>, QVariantMap>);
+static_assert(!canPost<NotificationName<Record>>);
+static_assert(!canPost<NotificationName<Record>, int>);
+static_assert(!canPost<NotificationName<bool>, int>);
+static_assert(!canPost<NotificationName<QString>, Record>);
+static_assert(!canPost<NotificationName<void>, Record>);
+// Only typed names post.
+static_assert(!canPost<QString>);
+static_assert(!canPost<QString, std::any>);
+
 TEST(NotificationCenterTests, DeliversToObserversOfTheNameInRegistrationOrder)
 {
     NotificationCenter center;
     QStringList calls;
-    auto first = center.addObserver(QStringLiteral("A"), [&](const Notification&) { calls << QStringLiteral("first"); });
-    auto other = center.addObserver(QStringLiteral("B"), [&](const Notification&) { calls << QStringLiteral("other"); });
-    auto second = center.addObserver(QStringLiteral("A"), [&](const Notification&) { calls << QStringLiteral("second"); });
+    auto first = center.addObserver(kA, [&](const Notification&) { calls << QStringLiteral("first"); });
+    auto other = center.addObserver(kB, [&](const Notification&) { calls << QStringLiteral("other"); });
+    auto second = center.addObserver(kA, [&](const Notification&) { calls << QStringLiteral("second"); });
 
-    center.post(QStringLiteral("A"));
+    center.post(kA);
 
     EXPECT_EQ(calls, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
 }
@@ -30,9 +48,9 @@ TEST(NotificationCenterTests, DeliversSynchronouslyOnThePostingThread)
 {
     NotificationCenter center;
     std::thread::id deliveredOn;
-    auto token = center.addObserver(QStringLiteral("A"), [&](const Notification&) { deliveredOn = std::this_thread::get_id(); });
+    auto token = center.addObserver(kA, [&](const Notification&) { deliveredOn = std::this_thread::get_id(); });
 
-    std::thread poster([&] { center.post(QStringLiteral("A")); });
+    std::thread poster([&] { center.post(kA); });
     const auto posterId = poster.get_id();
     poster.join();
 
@@ -45,7 +63,7 @@ TEST(NotificationCenterTests, ObjectOfAnotherTypeReadsAsNull)
     const Record* seenRecord = nullptr;
     const QString* seenText = nullptr;
     int seenValue = -1;
-    auto token = center.addObserver(QStringLiteral("A"), [&](const Notification& notification) {
+    auto token = center.addObserver(kA, [&](const Notification& notification) {
         seenRecord = notification.object<Record>();
         seenText = notification.object<QString>();
         if (seenRecord)
@@ -53,10 +71,30 @@ TEST(NotificationCenterTests, ObjectOfAnotherTypeReadsAsNull)
         EXPECT_EQ(notification.userInfo().value(QStringLiteral("count")).toInt(), 3);
     });
 
-    center.post(QStringLiteral("A"), Record{7}, {{QStringLiteral("count"), 3}});
+    center.post(kRecordA, Record{7}, {{QStringLiteral("count"), 3}});
 
     EXPECT_EQ(seenValue, 7);
     EXPECT_EQ(seenText, nullptr);
+}
+
+TEST(NotificationCenterTests, ObjectReadThroughANameNeedsThatNameAndItsType)
+{
+    const NotificationName<Record> recordB{QStringLiteral("B")};
+    const NotificationName<QString> textA{QStringLiteral("A")};
+    NotificationCenter center;
+    QList<int> seen;
+    const auto record = [&](const Notification& notification) {
+        const Record* object = notification.object(kRecordA);
+        seen << (object ? object->value : -1);
+    };
+    auto tokenA = center.addObserver(kA, record);
+    auto tokenB = center.addObserver(recordB, record);
+
+    center.post(kRecordA, Record{7});
+    center.post(recordB, Record{8});
+    center.post(textA, QStringLiteral("seven"));
+
+    EXPECT_EQ(seen, (QList<int>{7, -1, -1}));
 }
 
 TEST(NotificationCenterTests, DestroyedTokenReceivesNothing)
@@ -64,10 +102,10 @@ TEST(NotificationCenterTests, DestroyedTokenReceivesNothing)
     NotificationCenter center;
     int calls = 0;
     {
-        auto token = center.addObserver(QStringLiteral("A"), [&](const Notification&) { ++calls; });
-        center.post(QStringLiteral("A"));
+        auto token = center.addObserver(kA, [&](const Notification&) { ++calls; });
+        center.post(kA);
     }
-    center.post(QStringLiteral("A"));
+    center.post(kA);
     EXPECT_EQ(calls, 1);
 }
 
@@ -77,10 +115,10 @@ TEST(NotificationCenterTests, MovedTokenKeepsTheRegistration)
     int calls = 0;
     ObserverToken kept;
     {
-        auto token = center.addObserver(QStringLiteral("A"), [&](const Notification&) { ++calls; });
+        auto token = center.addObserver(kA, [&](const Notification&) { ++calls; });
         kept = std::move(token);
     }
-    center.post(QStringLiteral("A"));
+    center.post(kA);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(kept.isActive());
 }
@@ -91,14 +129,14 @@ TEST(NotificationCenterTests, TokenDestructionWaitsForADeliveryOnAnotherThread)
     std::promise<void> entered;
     std::atomic<bool> release = false;
     std::atomic<bool> finished = false;
-    auto token = center.addObserver(QStringLiteral("A"), [&](const Notification&) {
+    auto token = center.addObserver(kA, [&](const Notification&) {
         entered.set_value();
         while (!release)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         finished = true;
     });
 
-    std::thread poster([&] { center.post(QStringLiteral("A")); });
+    std::thread poster([&] { center.post(kA); });
     entered.get_future().wait();
     std::thread releaser([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -116,13 +154,13 @@ TEST(NotificationCenterTests, ObserverMayUnregisterItselfDuringDelivery)
     NotificationCenter center;
     int calls = 0;
     ObserverToken token;
-    token = center.addObserver(QStringLiteral("A"), [&](const Notification&) {
+    token = center.addObserver(kA, [&](const Notification&) {
         ++calls;
         token.reset();
     });
 
-    center.post(QStringLiteral("A"));
-    center.post(QStringLiteral("A"));
+    center.post(kA);
+    center.post(kA);
 
     EXPECT_EQ(calls, 1);
 }
@@ -132,7 +170,7 @@ TEST(NotificationCenterTests, TokenMayOutliveItsCentre)
     ObserverToken token;
     {
         NotificationCenter center;
-        token = center.addObserver(QStringLiteral("A"), [](const Notification&) {});
+        token = center.addObserver(kA, [](const Notification&) {});
     }
     token.reset();
     EXPECT_FALSE(token.isActive());

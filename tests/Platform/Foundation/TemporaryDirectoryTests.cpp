@@ -1,4 +1,5 @@
 #include "PrivateDirectory.h"
+#include "ScopedUmask.h"
 #include "TemporaryDirectory.h"
 
 #include <QDir>
@@ -71,6 +72,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrivateDirectoryTests,
                                            PrivateDirectoryCase{"file", Existing::file, false},
                                            PrivateDirectoryCase{"link", Existing::link, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrivateDirectoriesTests, EveryMissingFolderOnTheWayIsMadeOwnerOnly)
+{
+    const ScopedUmask umask(022);
+    QTemporaryDir base;
+    const QString existing = base.path() + QStringLiteral("/existing");
+    QDir().mkdir(existing);
+
+    ASSERT_TRUE(makePrivateDirectories(existing + QStringLiteral("/a/b/c")));
+
+    EXPECT_EQ(modeOf(existing), mode_t(0755));
+    for (const char* folder : {"/a", "/a/b", "/a/b/c"})
+        EXPECT_EQ(modeOf(existing + QString::fromUtf8(folder)), mode_t(0700)) << folder;
+}
+
+TEST(PrivateDirectoriesTests, AFileOnTheWayFails)
+{
+    QTemporaryDir base;
+    QFile(base.filePath(QStringLiteral("file"))).open(QIODevice::WriteOnly);
+    EXPECT_FALSE(makePrivateDirectories(base.filePath(QStringLiteral("file/a/b"))));
+    EXPECT_FALSE(makePrivateDirectories(QString()));
+}
 
 TEST(TemporaryDirectoryTests, IsTheUsersOwnFolderInTheBase)
 {

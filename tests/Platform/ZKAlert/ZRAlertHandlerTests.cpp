@@ -1,4 +1,6 @@
+#include "NotificationCenter.h"
 #include "ScriptedAlertResponder.h"
+#include "ZKAlertNotifications.h"
 #include "ZRAlertHandler.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +21,42 @@ TEST(ZRAlertHandlerTests, InstalledResponderAnswersInPlaceOfTheWindow)
     EXPECT_EQ(responder.alerts()[0].message, QStringLiteral("Unable to open polling."));
     EXPECT_TRUE(responder.alerts()[0].buttons.isEmpty());
     EXPECT_EQ(responder.alerts()[1].buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
+}
+
+TEST(ZRAlertHandlerTests, EveryAlertIsFramedByTheModalAlertNotifications)
+{
+    ScriptedAlertResponder responder(0);
+    QStringList seen;
+    std::vector<ObserverToken> tokens;
+    for (const QString& name : {kNotificationShowingModalAlert, kNotificationHideModalAlert})
+        tokens.push_back(NotificationCenter::defaultCenter().addObserver(name, [&](const Notification& notification) {
+            seen << notification.name() + u' ' + QString::number(responder.alerts().size());
+        }));
+
+    ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("First"));
+    ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Second"), {QStringLiteral("Close")});
+
+    // Each notification carries the number of alerts answered when it was posted.
+    EXPECT_EQ(seen, (QStringList{kNotificationShowingModalAlert + QStringLiteral(" 0"), kNotificationHideModalAlert + QStringLiteral(" 1"),
+                                 kNotificationShowingModalAlert + QStringLiteral(" 1"), kNotificationHideModalAlert + QStringLiteral(" 2")}));
+}
+
+TEST(ZRAlertHandlerTests, TheDefaultAnswersUntilAResponderIsInstalledAndWithoutEitherNoButtonIsChosen)
+{
+    const QStringList buttons{QStringLiteral("Yes"), QStringLiteral("No")};
+    EXPECT_EQ(ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Remove it?"), buttons), ZRAlertHandler::kNoButton);
+
+    ScriptedAlertResponder window(1);
+    ZRAlertHandler::setResponder(nullptr);
+    ZRAlertHandler::setDefaultResponder(&window);
+    EXPECT_EQ(ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Remove it?"), buttons), 1);
+    {
+        ScriptedAlertResponder test(0);
+        EXPECT_EQ(ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Remove it?"), buttons), 0);
+    }
+    EXPECT_EQ(ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Remove it?"), buttons), 1);
+    EXPECT_EQ(window.alerts().size(), 2);
+    ZRAlertHandler::setDefaultResponder(nullptr);
 }
 
 } // namespace

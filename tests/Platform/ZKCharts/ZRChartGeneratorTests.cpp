@@ -67,7 +67,7 @@ TEST_P(SlidePictureTest, AFolderThatCannotBeMadeGivesNoPathAndALogLine)
     generator.setChartImagesDirectory(blocker.fileName());
     EXPECT_FALSE(GetParam().draw(generator, resultsFor(*question, {1, 1, 1, 1}), *question));
     EXPECT_FALSE(logger.entries().isEmpty());
-    EXPECT_EQ(logger.entries().constLast().level, 3);
+    EXPECT_EQ(logger.entries().constLast().level, ZRLogLevel::error);
 }
 
 INSTANTIATE_TEST_SUITE_P(

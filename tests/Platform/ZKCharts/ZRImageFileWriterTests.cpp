@@ -1,3 +1,4 @@
+#include "ScopedUmask.h"
 #include "ZRImageFileWriter.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,16 @@ QImage smallImage()
     return image;
 }
 
+mode_t modeOf(const QString& path)
+{
+    struct stat status {};
+    ::lstat(QFile::encodeName(path).constData(), &status);
+    return status.st_mode & 07777;
+}
+
 TEST(ZRImageFileWriterTests, WritesAPngWithANewUuidNameIntoAFolderItCreates)
 {
+    const ScopedUmask umask(022);
     QTemporaryDir root;
     const QString folder = root.filePath(QStringLiteral("one/two"));
     const auto first = ZRImageFileWriter::writePng(smallImage(), folder);
@@ -33,6 +42,9 @@ TEST(ZRImageFileWriterTests, WritesAPngWithANewUuidNameIntoAFolderItCreates)
     const QImage read(*first);
     EXPECT_EQ(read.size(), QSize(6, 4));
     EXPECT_EQ(read.pixelColor(2, 2), QColor(10, 20, 30));
+    EXPECT_EQ(modeOf(root.filePath(QStringLiteral("one"))), mode_t(0700));
+    EXPECT_EQ(modeOf(folder), mode_t(0700));
+    EXPECT_EQ(modeOf(*first), mode_t(0600));
 }
 
 TEST(ZRImageFileWriterTests, NothingWrittenGivesNoPath)

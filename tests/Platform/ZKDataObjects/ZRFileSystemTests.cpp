@@ -1,3 +1,4 @@
+#include "ScopedUmask.h"
 #include "ZRFileSystem.h"
 
 #include <QFile>
@@ -55,6 +56,19 @@ INSTANTIATE_TEST_SUITE_P(
                                           false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ZRFileSystemOwnerOnlyTests, MissingParentsAreMadeOwnerOnlyToo)
+{
+    const ScopedUmask umask(022);
+    QTemporaryDir base;
+    ZRFileSystem fileSystem;
+
+    ASSERT_TRUE(fileSystem.createDirectory(base.filePath(QStringLiteral("a/b")), true, ZRDirectoryAccess::ownerOnly));
+
+    struct stat status {};
+    ::stat(QFile::encodeName(base.filePath(QStringLiteral("a"))).constData(), &status);
+    EXPECT_EQ(status.st_mode & 07777, mode_t(0700));
+}
+
 TEST(ZRFileSystemExistingTests, AnExistingFolderCountsAsCreated)
 {
     QTemporaryDir base;
@@ -65,6 +79,7 @@ TEST(ZRFileSystemExistingTests, AnExistingFolderCountsAsCreated)
 
 TEST(ZRFileSystemCopyTests, CopyReplacesAnEarlierFile)
 {
+    const ScopedUmask umask(022);
     QTemporaryDir base;
     const QString source = base.filePath(QStringLiteral("source"));
     const QString destination = base.filePath(QStringLiteral("destination"));
@@ -79,6 +94,9 @@ TEST(ZRFileSystemCopyTests, CopyReplacesAnEarlierFile)
     QFile copy(destination);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), QByteArray("new"));
+    struct stat status {};
+    ::stat(QFile::encodeName(destination).constData(), &status);
+    EXPECT_EQ(status.st_mode & 07777, mode_t(0600));
 }
 
 // Processes of a second companion, or parallel tests, copy the add-in to the same place.

@@ -1,3 +1,4 @@
+#include "ScopedUmask.h"
 #include "ZRLogger.h"
 
 #include <QDir>
@@ -23,11 +24,11 @@ TEST(ZRLoggerTests, SetupTurnsTheCurrentFileIntoThePreviousOne)
     {
         ZRLogger logger;
         ASSERT_TRUE(logger.setup(folder.path(), QStringLiteral("App.log"), QStringLiteral("App_old.log")));
-        logger.log(QStringLiteral("first run"), QStringLiteral("Source"), 1);
+        logger.log(QStringLiteral("first run"), QStringLiteral("Source"), ZRLogLevel::progress);
     }
     ZRLogger logger;
     ASSERT_TRUE(logger.setup(folder.path(), QStringLiteral("App.log"), QStringLiteral("App_old.log")));
-    logger.log(QStringLiteral("second run"), QStringLiteral("ZRPowerPointMessenger"), 3);
+    logger.log(QStringLiteral("second run"), QStringLiteral("ZRPowerPointMessenger"), ZRLogLevel::error);
 
     const QString previous = readFile(folder.filePath(QStringLiteral("App_old.log")));
     const QString current = readFile(folder.filePath(QStringLiteral("App.log")));
@@ -36,6 +37,28 @@ TEST(ZRLoggerTests, SetupTurnsTheCurrentFileIntoThePreviousOne)
     EXPECT_TRUE(current.contains(QStringLiteral("[error] ZRPowerPointMessenger: second run")));
     EXPECT_EQ(QFile::permissions(folder.filePath(QStringLiteral("App.log"))) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
               QFileDevice::Permissions());
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat status {};
+    ::lstat(QFile::encodeName(path).constData(), &status);
+    return status.st_mode & 07777;
+}
+
+TEST(ZRLoggerTests, SetupMakesTheFoldersAndTheLogFileOwnerOnly)
+{
+    const ScopedUmask umask(022);
+    QTemporaryDir base;
+    ZRLogger logger;
+
+    ASSERT_TRUE(logger.setup(base.filePath(QStringLiteral("Halcyra/Logs")), QStringLiteral("App.log"), QStringLiteral("App_old.log")));
+    logger.log(QStringLiteral("a line"), QStringLiteral("Source"), ZRLogLevel::progress);
+
+    EXPECT_EQ(modeOf(base.filePath(QStringLiteral("Halcyra"))), mode_t(0700));
+    EXPECT_EQ(modeOf(base.filePath(QStringLiteral("Halcyra/Logs"))), mode_t(0700));
+    EXPECT_EQ(modeOf(base.filePath(QStringLiteral("Halcyra/Logs/App.log"))), mode_t(0600));
+    EXPECT_TRUE(readFile(base.filePath(QStringLiteral("Halcyra/Logs/App.log"))).contains(QStringLiteral("Source: a line")));
 }
 
 TEST(ZRLoggerTests, SetupInAFolderThatCannotExistFailsAndLoggingGoesOn)
@@ -47,7 +70,7 @@ TEST(ZRLoggerTests, SetupInAFolderThatCannotExistFailsAndLoggingGoesOn)
 
     ZRLogger logger;
     EXPECT_FALSE(logger.setup(folder.filePath(QStringLiteral("file/sub")), QStringLiteral("a.log"), QStringLiteral("b.log")));
-    logger.log(QStringLiteral("still fine"), QStringLiteral("Test"), 3);
+    logger.log(QStringLiteral("still fine"), QStringLiteral("Test"), ZRLogLevel::error);
     EXPECT_TRUE(logger.currentLogPath().isEmpty());
 }
 
@@ -60,7 +83,7 @@ TEST(ZRLoggerTests, LogsFromManyThreadsKeepEveryLine)
     for (int t = 0; t < 8; ++t) {
         threads.emplace_back([&logger, t] {
             for (int i = 0; i < 100; ++i)
-                logger.log(QStringLiteral("line %1-%2").arg(t).arg(i), QStringLiteral("Test"), 1);
+                logger.log(QStringLiteral("line %1-%2").arg(t).arg(i), QStringLiteral("Test"), ZRLogLevel::progress);
         });
     }
     for (auto& thread : threads)

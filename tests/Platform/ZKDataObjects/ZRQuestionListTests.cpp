@@ -222,7 +222,7 @@ TEST(ZRQuestionListTest, MalformedXmlGivesAnEmptyListAndALogLine)
         ASSERT_EQ(logger.entries().size(), 1) << QString::fromUtf16(text).toStdString();
         EXPECT_TRUE(logger.entries().first().message.startsWith(QStringLiteral("Unable to read question XML: ")));
         EXPECT_EQ(logger.entries().first().source, QStringLiteral("ZRQuestionList"));
-        EXPECT_EQ(logger.entries().first().level, 3);
+        EXPECT_EQ(logger.entries().first().level, ZRLogLevel::error);
     }
 }
 
@@ -244,7 +244,7 @@ TEST(ZRQuestionListTest, UnknownKindsAreSkippedAndBadMembersTakeDefaults)
     EXPECT_FALSE(numeric->anonymous());
     EXPECT_EQ(numeric->scoringMethod(), std::nullopt);
     EXPECT_EQ(numeric->chartType(), ZRResultsChartType::unknown);
-    EXPECT_TRUE(logger.contains(QStringLiteral("Skipping question of unknown kind in question XML"), QStringLiteral("ZRQuestionList"), 2));
+    EXPECT_TRUE(logger.contains(QStringLiteral("Skipping question of unknown kind in question XML"), QStringLiteral("ZRQuestionList"), ZRLogLevel::notice));
 }
 
 TEST(ZRQuestionOptionsTest, OptionsJsonRoundTripsAndRejectsMalformedText)

@@ -22,7 +22,7 @@ TEST(ZRPollingSession, ScreenshotUploadReportsNoAddressWithoutService)
     }, logger, queue);
     EXPECT_TRUE(QTest::qWaitFor([&] { return calls.load() == 1; }, 2000));
     EXPECT_FALSE(gotAddress.load());
-    EXPECT_TRUE(logger.contains(QStringLiteral("Unable to upload the screenshot: the polling service is not reachable"), QStringLiteral("ZRPollingSession"), 3));
+    EXPECT_TRUE(logger.contains(QStringLiteral("Unable to upload the screenshot: the polling service is not reachable"), QStringLiteral("ZRPollingSession"), ZRLogLevel::error));
 }
 
 } // namespace

@@ -43,7 +43,9 @@ class ZRSimulatedPollingTest : public ::testing::Test {
 protected:
     ZRSimulatedPollingTest()
     {
-        for (const auto& name : {kNotificationMobileResponsesConnectionCountUpdated, kNotificationMobileResponsesResponse, kNotificationTeamsDataUpdated}) {
+        const QStringList names{kNotificationMobileResponsesConnectionCountUpdated,
+                                kNotificationMobileResponsesResponse, kNotificationTeamsDataUpdated};
+        for (const QString& name : names) {
             tokens.push_back(center.addObserver(name, [this](const Notification& notification) {
                 std::lock_guard lock(mutex);
                 posted.append(notification.name());

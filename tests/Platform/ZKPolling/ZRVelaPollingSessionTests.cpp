@@ -110,7 +110,7 @@ TEST_F(ZRVelaPollingSessionTest, OpeningWithoutServiceFailsClearlyAndPretendsNot
     EXPECT_EQ(lastOpenError->domain, kPollingServiceErrorDomain);
     EXPECT_EQ(lastOpenError->code, static_cast<int>(ZRServiceErrorCode::serviceUnreachable));
     EXPECT_TRUE(lastOpenError->localizedDescription.contains(QStringLiteral("not reachable")));
-    EXPECT_TRUE(logger.contains(QStringLiteral("Unable to open polling: the polling service is not reachable"), QStringLiteral("ZRVelaPollingSession"), 3));
+    EXPECT_TRUE(logger.contains(QStringLiteral("Unable to open polling: the polling service is not reachable"), QStringLiteral("ZRVelaPollingSession"), ZRLogLevel::error));
     EXPECT_FALSE(session->polling());
     EXPECT_FALSE(session->isAnyTaskInProgress());
     EXPECT_TRUE(session->getPolledQuestions().isEmpty());

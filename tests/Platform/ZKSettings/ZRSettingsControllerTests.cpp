@@ -50,6 +50,26 @@ TEST_F(ZRSettingsControllerTests, ChangesPersistInAnOwnerOnlyFile)
     EXPECT_EQ(reloaded.systemSettings().webAddInIdentifier(), QStringLiteral("org.example.port"));
 }
 
+TEST_F(ZRSettingsControllerTests, SavedCookiesAreAbsentUntilSetAndAbsentAgainWhenCleared)
+{
+    const auto reload = [this] {
+        auto controller = std::make_unique<ZRSettingsController>(m_center);
+        controller->setSettingsFilePath(settingsPath());
+        controller->loadSettings();
+        return controller;
+    };
+    ZRSettingsController controller(m_center);
+    controller.setSettingsFilePath(settingsPath());
+    EXPECT_FALSE(controller.systemSettings().savedCookies());
+
+    controller.systemSettings().setSavedCookies(QStringList{});
+    EXPECT_EQ(reload()->systemSettings().savedCookies(), QStringList{});
+    controller.systemSettings().setSavedCookies(QStringList{QStringLiteral("a=1"), QStringLiteral("b=2")});
+    EXPECT_EQ(reload()->systemSettings().savedCookies(), (QStringList{QStringLiteral("a=1"), QStringLiteral("b=2")}));
+    controller.systemSettings().setSavedCookies(std::nullopt);
+    EXPECT_FALSE(reload()->systemSettings().savedCookies());
+}
+
 TEST_F(ZRSettingsControllerTests, ChangeNotifiesOnlyWhenTheValueChanges)
 {
     ZRSettingsController controller(m_center);

@@ -1,9 +1,11 @@
 #include "RecordingLogger.h"
 #include "Storyboard.h"
+#include "WindowCheck.h"
 #include "ZRModalWindowController.h"
 #include "ZRSoftwareUpdateStoryboard.h"
 #include "ZRSoftwareUpdater.h"
 #include "ZRUpdateViewController.h"
+
 
 #include <gtest/gtest.h>
 
@@ -37,5 +39,36 @@ TEST(ZRSoftwareUpdateTests, UpdateWindowShowsTheUpdateOrWhyThereIsNone)
     update->checkForUpdates();
     EXPECT_EQ(update->statusText(), QStringLiteral("Unable to check for updates: the update server cannot be reached."));
 }
+
+struct UpdateWindowCase {
+    const char* name;
+    std::optional<ZRServerProduct> product;
+};
+
+class ZRUpdateWindowLookTests : public ::testing::TestWithParam<UpdateWindowCase> {};
+
+TEST_P(ZRUpdateWindowLookTests, OpensCentredOnTheScreenWithTheWholeText)
+{
+    registerSoftwareUpdateStoryboard(QStringLiteral("/updates"));
+    auto window = controllerCast<ZRModalWindowController>(Storyboard::named(kSoftwareUpdateStoryboardName).instantiateInitialController());
+    ASSERT_TRUE(window);
+    auto* update = qobject_cast<ZRUpdateViewController*>(window->contentViewController());
+    ASSERT_TRUE(update);
+    update->setServerProduct(GetParam().product);
+    if (GetParam().product)
+        update->showAvailableUpdate();
+    else
+        update->checkForUpdates();
+
+    window->show();
+
+    checkShownWindow(window->window());
+    expectCentred(window->window());
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, ZRUpdateWindowLookTests,
+                         ::testing::Values(UpdateWindowCase{"available", ZRServerProduct{QStringLiteral("Corvina"), QStringLiteral("2.0")}},
+                                           UpdateWindowCase{"checkFailed", std::nullopt}),
+                         [](const ::testing::TestParamInfo<UpdateWindowCase>& info) { return std::string(info.param.name); });
 
 } // namespace

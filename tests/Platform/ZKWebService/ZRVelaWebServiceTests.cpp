@@ -46,8 +46,8 @@ TEST_F(ZRVelaWebServiceTest, EveryRequestFailsOnceAndIsLogged)
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return failures.load() == 6; }, 2000));
     EXPECT_EQ(statusCode.load(), 0);
-    EXPECT_TRUE(logger.contains(QStringLiteral("Unable to create teams: the polling service is not reachable"), QStringLiteral("ZRVelaWebService"), 3));
-    EXPECT_TRUE(logger.contains(QStringLiteral("Unable to send the chat message: the polling service is not reachable"), QStringLiteral("ZRVelaWebService"), 3));
+    EXPECT_TRUE(logger.contains(QStringLiteral("Unable to create teams: the polling service is not reachable"), QStringLiteral("ZRVelaWebService"), ZRLogLevel::error));
+    EXPECT_TRUE(logger.contains(QStringLiteral("Unable to send the chat message: the polling service is not reachable"), QStringLiteral("ZRVelaWebService"), ZRLogLevel::error));
 }
 
 TEST_F(ZRVelaWebServiceTest, KeepsTheLeaderBoardsOfSimulatedPolling)

@@ -1,4 +1,5 @@
 #include "Dispatch.h"
+#include "ManualClock.h"
 #include "RecordingLogger.h"
 #include "ZRProgressDisplayController.h"
 
@@ -112,8 +113,35 @@ TEST(ZRProgressDisplayTimeoutTests, UnansweredRunClosesAfterTheTimeOutWithAnErro
     EXPECT_GE(clock.elapsed(), 300);
     EXPECT_FALSE(controller.window()->isVisible());
     ASSERT_EQ(logger.entries().size(), 1);
-    EXPECT_EQ(logger.entries().first().level, 3);
+    EXPECT_EQ(logger.entries().first().level, ZRLogLevel::error);
     EXPECT_EQ(logger.entries().first().source, QStringLiteral("ZRProgressDisplayController"));
+}
+
+// A long refresh keeps the window up while the add-in keeps answering; only silence ends it.
+TEST(ZRProgressDisplayTimeoutTests, TimeOutCountsFromTheLastMessageOfTheAddIn)
+{
+    RecordingLogger logger;
+    ManualClock clock;
+    ZRProgressDisplayController controller(logger, 30s, clock);
+    bool runningAfterHeardFrom = false;
+    QTimer::singleShot(0, [&] {
+        clock.advance(20s);
+        std::thread([&] { controller.addInHeardFrom(); }).join();
+        clock.advance(25s);
+        // Several checks pass with 45 s since the start but 25 s since the add-in was heard.
+        QTimer::singleShot(5 * ZRProgressDisplayController::kTimeoutCheckInterval, [&] {
+            runningAfterHeardFrom = controller.isModalRunning() && logger.entries().isEmpty();
+            clock.advance(5s);
+        });
+    });
+    // Ends a run that the time-out never closed.
+    QTimer::singleShot(5s, [&] { controller.hideModalProgress(); });
+
+    controller.showModalProgress(QStringLiteral("Refreshing Slides"));
+
+    EXPECT_TRUE(runningAfterHeardFrom);
+    ASSERT_EQ(logger.entries().size(), 1);
+    EXPECT_EQ(logger.entries().first().level, ZRLogLevel::error);
 }
 
 } // namespace

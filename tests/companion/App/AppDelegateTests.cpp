@@ -2,6 +2,7 @@
 #include "FakeApplicationBundle.h"
 #include "NotificationCenter.h"
 #include "RecordingLogger.h"
+#include "WindowCheck.h"
 #include "ZKMobileResponsesNotifications.h"
 #include "ZKSettingsNotifications.h"
 #include "ZKSignInNotifications.h"
@@ -15,6 +16,7 @@
 #include "ZRRemotePollControllerDelegate.h"
 #include "ZRSettingsController.h"
 #include "ZRSettingsStoryboard.h"
+#include "ZRSignInInfo.h"
 #include "ZRSoftwareUpdateStoryboard.h"
 #include "ZRSystemRequirementsWindowController.h"
 #include "ZRTaskPaneNotifications.h"
@@ -25,11 +27,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -57,14 +62,16 @@ public:
     void displayError(const QString&) override {}
 };
 
-// Presses OK on the system-requirements window once its modal run has started.
-void pressOkWhenShown()
+// Presses OK on the system-requirements window once its modal run has started, after handing
+// over the window.
+void pressOkWhenShown(std::function<void(QWidget*)> inspect)
 {
-    QTimer::singleShot(10, [] {
+    QTimer::singleShot(10, [inspect = std::move(inspect)] {
         auto* window = QApplication::activeModalWidget();
         auto* ok = window ? window->findChild<QPushButton*>(QStringLiteral("okButton")) : nullptr;
         if (!ok)
-            return pressOkWhenShown();
+            return pressOkWhenShown(inspect);
+        inspect(window);
         QTest::mouseClick(ok, Qt::LeftButton);
     });
 }
@@ -77,7 +84,7 @@ protected:
         , m_remotePoll(m_events, m_logger)
     {
         m_settings.setSettingsFilePath(m_folder.filePath(QStringLiteral("config/Corvina.json")));
-        registerMainStoryboard();
+        registerMainStoryboard({[] { return false; }, [](const ZRPowerPointMacro&) { return true; }}, m_center);
         registerSettingsStoryboard();
         registerSoftwareUpdateStoryboard(m_folder.filePath(QStringLiteral("updates")));
     }
@@ -103,7 +110,7 @@ protected:
         services.center = &m_center;
         services.loadPollingSession = [this] { m_events << QStringLiteral("loadPollingSession"); };
         services.startMessenger = [this] { m_events << QStringLiteral("startMessenger"); };
-        services.stopSocketServer = [this] { m_events << QStringLiteral("stopSocketServer"); };
+        services.stopMessenger = [this] { m_events << QStringLiteral("stopMessenger"); };
         services.launchPowerPoint = [this] {
             m_events << QStringLiteral("launchPowerPoint");
             return m_launchSucceeds;
@@ -151,17 +158,16 @@ TEST_F(AppDelegateTests, WithoutPowerPointShowsTheRequirementsWindowThenQuits)
     AppDelegate delegate(services());
     QString title;
     QString details;
-    QTimer::singleShot(10, [&] {
-        if (QWidget* window = QApplication::activeModalWidget()) {
-            title = window->windowTitle();
-            details = window->findChild<QLabel*>(QStringLiteral("lblDetails"))->text();
-        }
+    pressOkWhenShown([&](QWidget* window) {
+        title = window->windowTitle();
+        details = window->findChild<QLabel*>(QStringLiteral("lblDetails"))->text();
+        checkShownWindow(window);
+        expectCentred(window);
     });
-    pressOkWhenShown();
 
     delegate.applicationDidFinishLaunching();
 
-    EXPECT_TRUE(m_logger.contains(QStringLiteral("PowerPoint not found"), QStringLiteral("AppDelegate"), 2));
+    EXPECT_TRUE(m_logger.contains(QStringLiteral("PowerPoint not found"), QStringLiteral("AppDelegate"), ZRLogLevel::notice));
     EXPECT_EQ(m_events, (QStringList{QStringLiteral("loadPollingSession"), QStringLiteral("stopRemotePolling"), QStringLiteral("quit")}));
     EXPECT_EQ(m_remotePoll.delegate(), &m_remotePollDelegate);
     EXPECT_EQ(title, QStringLiteral("Corvina"));
@@ -192,10 +198,13 @@ TEST_F(AppDelegateTests, WithPowerPointStartsInOrderAndShowsTheToolbarInFront)
     EXPECT_TRUE(toolbar->isVisible());
     EXPECT_EQ(toolbar->windowTitle(), QStringLiteral("Corvina"));
     EXPECT_TRUE(QTest::qWaitFor([toolbar] { return QApplication::activeWindow() == toolbar; }, 2000));
+    checkShownWindow(delegate.taskPaneWindowController()->window(), QStringLiteral("taskPane"));
+    checkShownWindow(toolbar, QStringLiteral("toolbar"));
+    EXPECT_EQ(toolbar->frameGeometry().topLeft(), toolbar->screen()->availableGeometry().topLeft());
     EXPECT_EQ(delegate.aboutMenuItem()->text(), QStringLiteral("About Corvina"));
     EXPECT_EQ(delegate.helpMenuItem()->text(), QStringLiteral("Corvina Help"));
     EXPECT_EQ(delegate.hideAppMenuItem()->text(), QStringLiteral("Hide Corvina"));
-    EXPECT_TRUE(m_logger.contains(QStringLiteral("Unable to find ZRSharedLib"), QStringLiteral("AppDelegate"), 3));
+    EXPECT_TRUE(m_logger.contains(QStringLiteral("Unable to find ZRSharedLib"), QStringLiteral("AppDelegate"), ZRLogLevel::error));
 }
 
 TEST_F(AppDelegateTests, FailedLaunchLeavesThePowerPointWindowWhereItIs)
@@ -240,10 +249,10 @@ TEST_F(AppDelegateTests, ClosingTheToolbarQuitsAfterTheTerminationSteps)
 
     delegate.mainWindowController()->window()->close();
 
-    EXPECT_EQ(m_events, (QStringList{QStringLiteral("stopRemotePolling"), QStringLiteral("stopSocketServer"), QStringLiteral("quit")}));
+    EXPECT_EQ(m_events, (QStringList{QStringLiteral("stopRemotePolling"), QStringLiteral("stopMessenger"), QStringLiteral("quit")}));
     EXPECT_FALSE(m_analytics.isStarted());
     EXPECT_FALSE(delegate.mainWindowController()->window()->isVisible());
-    m_center.post(kNotificationUserSignedIn);
+    m_center.post(kNotificationUserSignedIn, ZRSignInInfo{});
     EXPECT_EQ(m_events.size(), 3);
 }
 
@@ -254,7 +263,7 @@ TEST_F(AppDelegateTests, TaskPaneFollowsTheVisibilityNotificationWhenItCarriesAB
     delegate.applicationDidFinishLaunching();
     QWidget* taskPane = delegate.taskPaneWindowController()->window();
 
-    m_center.post(kNotificationTaskPaneVisibilityChanged, QStringLiteral("false"));
+    m_center.post(NotificationName<QString>(kNotificationTaskPaneVisibilityChanged), QStringLiteral("false"));
     EXPECT_TRUE(taskPane->isVisible());
     m_center.post(kNotificationTaskPaneVisibilityChanged, false);
     EXPECT_FALSE(taskPane->isVisible());
@@ -283,6 +292,8 @@ TEST_F(AppDelegateTests, AboutShowsTheSettingsWindowOnItsAboutTab)
     closeModalWhenShown([&](QWidget* window) {
         if (auto* label = window->findChild<QLabel*>(QStringLiteral("productLabel")))
             product = label->text();
+        checkShownWindow(window);
+        expectCentred(window);
     });
 
     delegate.aboutMenuItem()->trigger();
@@ -300,6 +311,8 @@ TEST_F(AppDelegateTests, ManualUpdateCheckForgetsTheStoredVersionAndShowsTheOutc
     closeModalWhenShown([&](QWidget* window) {
         if (auto* label = window->findChild<QLabel*>(QStringLiteral("statusLabel")))
             status = label->text();
+        checkShownWindow(window);
+        expectCentred(window);
     });
 
     m_center.post(kNotificationCheckForUpdates);
@@ -332,7 +345,7 @@ TEST_P(AppDelegateSignInTests, SignInSetsTheReceiverAndChecksForUpdatesAsSet)
     delegate.applicationDidFinishLaunching();
     m_events.clear();
 
-    m_center.post(kNotificationUserAutoSignedIn);
+    m_center.post(kNotificationUserAutoSignedIn, ZRSignInInfo{});
 
     EXPECT_EQ(m_events, QStringList{GetParam().expectedReceiverCall});
     EXPECT_EQ(delegate.softwareUpdater() != nullptr, GetParam().updaterCreated);

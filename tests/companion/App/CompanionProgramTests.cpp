@@ -28,6 +28,8 @@ protected:
         m_settings.setSettingsFilePath(m_folder.filePath(QStringLiteral("config/Halcyra/Corvina.json")));
         QFile addIn(m_folder.filePath(QStringLiteral("app/Resources/VelamaxAddIn.ppam")));
         addIn.open(QIODevice::WriteOnly);
+        QDir().mkpath(runtimeFolder());
+        QFile::setPermissions(runtimeFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     ~CompanionProgramTests() override
@@ -39,6 +41,12 @@ protected:
     }
 
     QString program() const { return m_folder.filePath(QStringLiteral("app/Corvina for PowerPoint")); }
+    // The program's own runtime folder, so its message port meets no other test's.
+    QString runtimeFolder() const { return m_folder.filePath(QStringLiteral("runtime")); }
+    QStringList messagePortSockets() const
+    {
+        return QDir(runtimeFolder() + QStringLiteral("/Halcyra")).entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot);
+    }
     QString logText() const
     {
         QFile file(m_folder.filePath(QStringLiteral("data/Halcyra/Corvina for PowerPoint/VelamaxAddIn.log")));
@@ -51,7 +59,9 @@ protected:
         environment.insert(QStringLiteral("HOME"), m_folder.filePath(QStringLiteral("home")));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.filePath(QStringLiteral("config")));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), m_folder.filePath(QStringLiteral("data")));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
+        // The platform of the test run: offscreen, or xcb under Xvfb.
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")));
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(program(), {});
@@ -110,8 +120,10 @@ TEST_F(CompanionProgramTests, WithTheFakePowerPointItStartsUpFullyAndQuitsWhenAs
     EXPECT_EQ(useSocket.value(QStringLiteral("parameters")).toArray(),
               (QJsonArray{QStringLiteral("true"), QString::number(port)}));
     EXPECT_FALSE(logText().contains(QStringLiteral("PowerPoint not found")));
+    EXPECT_EQ(messagePortSockets().size(), 1);
 
     askToQuitAndWait();
+    EXPECT_TRUE(messagePortSockets().isEmpty()) << "the message port's socket is left behind";
 }
 
 } // namespace

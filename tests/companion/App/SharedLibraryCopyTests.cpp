@@ -116,7 +116,7 @@ TEST_P(SharedLibraryRefusalTests, RefusedFolderOrMissingResourceIsLoggedAndNothi
 
     copySharedLibrary();
 
-    EXPECT_TRUE(m_logger.contains(GetParam().log, QStringLiteral("AppDelegate"), 3));
+    EXPECT_TRUE(m_logger.contains(GetParam().log, QStringLiteral("AppDelegate"), ZRLogLevel::error));
     EXPECT_TRUE(QDir(decoy).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(copy()));
 }

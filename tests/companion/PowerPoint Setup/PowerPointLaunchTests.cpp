@@ -58,11 +58,10 @@ protected:
         return m_themeColors;
     }
 
-    QTemporaryDir m_portFolder;
     FakePowerPoint m_fake{m_settings};
     ZRScriptRunner m_runner{m_settings.systemSettings(), m_logger};
     InertAnalytics m_analytics;
-    ZRPowerPointMessenger m_messenger{m_portFolder.path(), m_center, m_settings, m_analytics, m_logger};
+    ZRPowerPointMessenger m_messenger{m_platform.portFolder(), m_center, m_settings, m_analytics, m_logger};
     mutable std::mutex m_mutex;
     std::optional<ZRPowerPointThemeColors> m_themeColors;
     ObserverToken m_token;

@@ -1,52 +1,18 @@
 #pragma once
 
-#include "FakeWorkspace.h"
-#include "NotificationCenter.h"
-#include "RecordingLogger.h"
+#include "CompanionTestPlatform.h"
 #include "ScriptedAlertResponder.h"
-#include "ZRChartGenerator.h"
-#include "ZRHotSpotPlotGenerator.h"
 #include "ZRPowerPointProxy.h"
-#include "ZRPowerPointUtility.h"
-#include "ZRSettingsController.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-// What every proxy test builds on: settings in a temporary file, a resource folder holding the
-// add-in, a fake workspace, a recording logger, private chart generators and scripted alerts.
+// What every proxy test builds on: the companion's test platform under the names the proxy
+// tests use, and scripted alerts.
 class ProxyTestFixture : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_settings.setSettingsFilePath(m_folder.filePath(QStringLiteral("settings.json")));
-        m_resources = m_folder.filePath(QStringLiteral("Resources"));
-        ASSERT_TRUE(QDir().mkpath(m_resources));
-        QFile addIn(m_resources + QStringLiteral("/VelamaxAddIn.ppam"));
-        ASSERT_TRUE(addIn.open(QIODevice::WriteOnly));
-        addIn.write("add-in");
-    }
-
-    // The proxy's services over these members and the given runner; the socket server start
-    // and the file system are the test's to set.
-    ZRPowerPointProxy::Services services(ZRScriptRunnerProtocol& runner)
-    {
-        ZRPowerPointProxy::Services services;
-        services.runner = &runner;
-        services.utility = &m_utility;
-        services.settings = &m_settings;
-        services.workspace = &m_workspace;
-        services.center = &m_center;
-        services.logger = &m_logger;
-        services.chartGenerator = &m_chartGenerator;
-        services.hotSpotPlotGenerator = &m_hotSpotPlotGenerator;
-        services.resourceFolder = m_resources;
-        return services;
-    }
+    // The proxy's services on the platform and the given runner.
+    ZRPowerPointProxy::Services services(ZRScriptRunnerProtocol& runner) { return m_platform.proxyServices(runner); }
 
     static QStringList startUpMacros()
     {
@@ -54,14 +20,15 @@ protected:
                 QStringLiteral("SetPresentationInfo"), QStringLiteral("SendThemeColors")};
     }
 
-    QTemporaryDir m_folder;
-    QString m_resources;
-    NotificationCenter m_center;
-    ZRSettingsController m_settings{m_center};
-    ZRPowerPointUtility m_utility{m_settings.systemSettings()};
-    FakeWorkspace m_workspace;
-    RecordingLogger m_logger;
-    ZRChartGenerator m_chartGenerator{m_logger};
-    ZRHotSpotPlotGenerator m_hotSpotPlotGenerator{m_logger};
+    CompanionTestPlatform m_platform;
+    QTemporaryDir& m_folder = m_platform.folder;
+    const QString m_resources = m_platform.resourceFolder();
+    NotificationCenter& m_center = m_platform.center;
+    ZRSettingsController& m_settings = m_platform.settings;
+    ZRPowerPointUtility& m_utility = m_platform.utility;
+    FakeWorkspace& m_workspace = m_platform.workspace;
+    RecordingLogger& m_logger = m_platform.logger;
+    ZRChartGenerator& m_chartGenerator = m_platform.chartGenerator;
+    ZRHotSpotPlotGenerator& m_hotSpotPlotGenerator = m_platform.hotSpotPlotGenerator;
     ScriptedAlertResponder m_alerts;
 };

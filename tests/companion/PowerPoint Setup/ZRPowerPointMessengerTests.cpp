@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <ostream>
 #include <mutex>
@@ -446,7 +447,7 @@ TEST_P(ZRPowerPointMessengerDroppedTests, NothingIsPostedAndNothingChanges)
         EXPECT_TRUE(m_logger.entries().isEmpty());
     } else {
         ASSERT_EQ(m_logger.entries().size(), 1);
-        EXPECT_TRUE(m_logger.contains(dropped.log, QStringLiteral("ZRPowerPointMessenger"), 3)) << dropped.log.toStdString();
+        EXPECT_TRUE(m_logger.contains(dropped.log, QStringLiteral("ZRPowerPointMessenger"), ZRLogLevel::error)) << dropped.log.toStdString();
     }
 }
 
@@ -503,9 +504,27 @@ TEST_F(ZRPowerPointMessengerTests, UnreadablePortDataIsLoggedAndDropped)
     ASSERT_TRUE(peer.sendRaw(MessagePortPeer::encodedMessage(5, QByteArray("cut short")).left(12)));
     peer.close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_logger.entries().size() >= 2; }, 5000));
-    EXPECT_TRUE(m_logger.contains(QStringLiteral("Error converting message port data to string (3)"), QStringLiteral("ZRPowerPointMessenger"), 3));
-    EXPECT_TRUE(m_logger.contains(QStringLiteral("Error parsing message port data (5)"), QStringLiteral("ZRPowerPointMessenger"), 3));
+    EXPECT_TRUE(m_logger.contains(QStringLiteral("Error converting message port data to string (3)"), QStringLiteral("ZRPowerPointMessenger"), ZRLogLevel::error));
+    EXPECT_TRUE(m_logger.contains(QStringLiteral("Error parsing message port data (5)"), QStringLiteral("ZRPowerPointMessenger"), ZRLogLevel::error));
     EXPECT_TRUE(posted().isEmpty());
+}
+
+// Known, unknown and unreadable messages, on both channels, all count as word from the add-in.
+TEST_F(ZRPowerPointMessengerTests, EveryMessageOfTheAddInIsHeard)
+{
+    std::atomic<int> heard = 0;
+    m_messenger->setAddInHeardHandler([&] { ++heard; });
+    ASSERT_TRUE(startTcp());
+    ASSERT_TRUE(sendOverTcp(3, QStringLiteral("refresh")));
+    ASSERT_TRUE(sendOverTcp(999, QString()));
+    MessagePortPeer peer;
+    ASSERT_TRUE(peer.connect(m_messenger->messagePort()->socketPath()));
+    ASSERT_TRUE(peer.send(3, QByteArray("refresh")));
+    ASSERT_TRUE(peer.send(3, QByteArray("\xff\xfe", 2)));
+    peer.close();
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return heard == 4; }, 5000));
+    m_messenger->setAddInHeardHandler({});
 }
 
 TEST_F(ZRPowerPointMessengerTests, PortNameTakenLeavesOnlyTheTcpChannel)

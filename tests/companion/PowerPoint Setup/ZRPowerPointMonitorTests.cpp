@@ -49,8 +49,9 @@ TEST_F(ZRPowerPointMonitorTests, OtherApplicationsAndOtherObjectsPostNothing)
 {
     ZRPowerPointMonitor monitor(m_workspace, m_utility, m_center);
     m_workspace.activate({QStringLiteral("com.example.Editor"), QUrl::fromLocalFile(QStringLiteral("/Applications/Editor.app")), {}});
-    m_workspace.notificationCenter().post(kWorkspaceDidActivateApplicationNotification, QStringLiteral("not an application"));
-    m_workspace.notificationCenter().post(kWorkspaceDidActivateApplicationNotification);
+    m_workspace.notificationCenter().post(NotificationName<QString>(kWorkspaceDidActivateApplicationNotification),
+                                          QStringLiteral("not an application"));
+    m_workspace.notificationCenter().post(NotificationName<void>(kWorkspaceDidActivateApplicationNotification));
     EXPECT_EQ(m_posts, 0);
 }
 

@@ -1,7 +1,7 @@
 #include "FakePowerPoint.h"
 #include "FakeWorkspace.h"
 #include "NotificationCenter.h"
-#include "ProxyOperationsFixture.h"
+#include "CompanionTestPlatform.h"
 #include "RecordingLogger.h"
 #include "ZRAnalyticsReporter.h"
 #include "ZRPowerPointActions.h"
@@ -30,32 +30,14 @@ class ZRPowerPointProxyEndToEndTests : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_settings.setSettingsFilePath(m_folder.filePath(QStringLiteral("settings.json")));
         ASSERT_TRUE(m_fake.isValid());
-        ASSERT_TRUE(m_messenger.socketServer().startServer(0));
-        m_settings.systemSettings().setPowerPointSocketPort(m_messenger.socketServer().listeningPort());
-        const QString resources = m_folder.filePath(QStringLiteral("Resources"));
-        QDir().mkpath(resources);
-        QFile addIn(resources + QStringLiteral("/VelamaxAddIn.ppam"));
-        ASSERT_TRUE(addIn.open(QIODevice::WriteOnly));
-        addIn.write("add-in");
+        ASSERT_TRUE(m_messenger->socketServer().startServer(0));
+        m_settings.systemSettings().setPowerPointSocketPort(m_messenger->socketServer().listeningPort());
 
-        ZRPowerPointProxy::Services services;
-        services.runner = &m_runner;
-        services.utility = &m_utility;
-        services.settings = &m_settings;
-        services.workspace = &m_workspace;
-        services.center = &m_center;
-        services.logger = &m_logger;
-        services.startSocketServer = [](int) { return true; };
-        services.resourceFolder = resources;
-        services.progressDisplay = &m_progress;
-        services.chartGenerator = &m_chartGenerator;
-        services.wordCloudGenerator = &m_wordCloudGenerator;
+        ZRPowerPointProxy::Services services = m_platform.proxyServices(m_runner);
         services.wordCloudFolder = m_folder.filePath(QStringLiteral("WordCloudImages"));
-        services.screenCount = [] { return 1; };
         m_proxy = std::make_unique<ZRPowerPointProxy>(services);
-        m_messenger.setProxy(std::shared_ptr<ZRPowerPointProxyProtocol>(m_proxy.get(), [](ZRPowerPointProxyProtocol*) {}));
+        m_messenger->setProxy(std::shared_ptr<ZRPowerPointProxyProtocol>(m_proxy.get(), [](ZRPowerPointProxyProtocol*) {}));
 
         m_tokens.push_back(m_center.addObserver(kNotificationSlideData, [this](const Notification&) { ++m_slideData; }));
         m_tokens.push_back(m_center.addObserver(kNotificationRefreshStarted, [this](const Notification&) { ++m_refreshStarts; }));
@@ -73,7 +55,7 @@ protected:
 
     void TearDown() override
     {
-        m_messenger.setProxy(nullptr);
+        m_messenger->setProxy(nullptr);
         m_tokens.clear();
         m_proxy.reset();
     }
@@ -93,20 +75,15 @@ protected:
         return m_reposted;
     }
 
-    QTemporaryDir m_folder;
-    NotificationCenter m_center;
-    ZRSettingsController m_settings{m_center};
+    CompanionTestPlatform m_platform;
+    QTemporaryDir& m_folder = m_platform.folder;
+    NotificationCenter& m_center = m_platform.center;
+    ZRSettingsController& m_settings = m_platform.settings;
     FakePowerPoint m_fake{m_settings};
-    ZRPowerPointUtility m_utility{m_settings.systemSettings()};
-    RecordingLogger m_logger;
+    RecordingLogger& m_logger = m_platform.logger;
     ZRScriptRunner m_runner{m_settings.systemSettings(), m_logger};
-    FakeWorkspace m_workspace;
-    FakeProgressDisplay m_progress;
-    ZRChartGenerator m_chartGenerator{m_logger};
-    ZRWordCloudGenerator m_wordCloudGenerator;
-    QTemporaryDir m_portFolder;
-    ZRAnalyticsReporter m_analytics;
-    ZRPowerPointMessenger m_messenger{m_portFolder.path(), m_center, m_settings, m_analytics, m_logger};
+    FakeProgressDisplay& m_progress = m_platform.progress;
+    std::unique_ptr<ZRPowerPointMessenger> m_messenger = m_platform.makeMessenger();
     std::unique_ptr<ZRPowerPointProxy> m_proxy;
     std::atomic<int> m_slideData = 0;
     std::atomic<int> m_refreshStarts = 0;
@@ -122,7 +99,9 @@ TEST_F(ZRPowerPointProxyEndToEndTests, CompanionStartRefreshesEverySlideThenRuns
 
     m_proxy->startSlideShow(false);
 
-    ASSERT_TRUE(QTest::qWaitFor([this] { return m_proxy->slideShowRunning(); }, 15000));
+    // The start notification comes last, after the flag and the macros.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_slideShowStarts == 1; }, 15000));
+    EXPECT_TRUE(m_proxy->slideShowRunning());
     EXPECT_EQ(macrosAfterLaunch(),
               (QStringList{QStringLiteral("SendThemeColors"), QStringLiteral("GetPresentationInfo"), QStringLiteral("ConvertPCSlides"),
                            QStringLiteral("RefreshSlides"), QStringLiteral("SendCurrentSlideInfo"), QStringLiteral("SendSelectedSlides"), QStringLiteral("GoToSlide"),
@@ -141,12 +120,12 @@ TEST_F(ZRPowerPointProxyEndToEndTests, CompanionStartRefreshesEverySlideThenRuns
 TEST_F(ZRPowerPointProxyEndToEndTests, StartInPowerPointRefreshesAndRepostsTheCurrentSlide)
 {
     m_fake.updateState({{QStringLiteral("currentSlideIndex"), 3}});
-    m_messenger.handleMessageFromPort(15, QString());
+    m_messenger->handleMessageFromPort(15, QString());
     m_proxy->runScript(ZRPowerPointMacros::sendCurrentSlideInfo(kActionRefreshTaskPane));
     ASSERT_TRUE(QTest::qWaitFor([this] { return m_proxy->currentSlideInfo().has_value(); }, 10000));
 
     // The add-in's report that PowerPoint starts a slide show.
-    m_messenger.handleMessageFromPort(16, QString());
+    m_messenger->handleMessageFromPort(16, QString());
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return reposted().size() == 1; }, 15000));
     EXPECT_TRUE(m_proxy->slideShowRunning());
@@ -163,13 +142,13 @@ TEST_F(ZRPowerPointProxyEndToEndTests, StartInPowerPointRefreshesAndRepostsTheCu
 TEST_F(ZRPowerPointProxyEndToEndTests, CompanionStartWithEventsRunsTheShowAndTheReportedStartRepostsNothing)
 {
     m_fake.updateState({{QStringLiteral("currentSlideIndex"), 4}});
-    m_messenger.handleMessageFromPort(15, QString());
+    m_messenger->handleMessageFromPort(15, QString());
     m_proxy->runScript(ZRPowerPointMacros::sendCurrentSlideInfo(kActionRefreshTaskPane));
     ASSERT_TRUE(QTest::qWaitFor([this] { return m_proxy->currentSlideInfo().has_value(); }, 10000));
 
     m_proxy->startSlideShow(false);
     EXPECT_TRUE(m_fake.state().value(QStringLiteral("slideShowRunning")).toBool());
-    m_messenger.handleMessageFromPort(16, QString());
+    m_messenger->handleMessageFromPort(16, QString());
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return m_proxy->slideShowRunning(); }, 15000));
     QTest::qWait(800);

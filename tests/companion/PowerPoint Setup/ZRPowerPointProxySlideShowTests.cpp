@@ -1,6 +1,6 @@
 #include "ProxyOperationsFixture.h"
 
-#include "AppDelegate.h"
+#include "ZRApplicationNotifications.h"
 
 #include "ZRPowerPointActions.h"
 #include "ZRPowerPointMacros.h"
@@ -292,8 +292,8 @@ TEST_F(ZRPowerPointProxySlideShowTests, RefreshFinishedForAnotherActionChangesNo
     proxy.setSlideShowStarting(true);
 
     m_center.post(kNotificationRefreshFinished, kActionToolbarRefresh);
-    m_center.post(kNotificationRefreshFinished, 7);
-    m_center.post(kNotificationRefreshFinished);
+    m_center.post(NotificationName<int>(kNotificationRefreshFinished), 7);
+    m_center.post(NotificationName<void>(kNotificationRefreshFinished));
     QTest::qWait(50);
 
     EXPECT_TRUE(m_runner.scripts().isEmpty());
@@ -320,9 +320,11 @@ TEST_F(ZRPowerPointProxySlideShowTests, ObjectsOfAnotherTypeAreIgnored)
 {
     ZRPowerPointProxy proxy(services());
 
-    m_center.post(kNotificationThemeColors, QStringLiteral("colours"));
-    m_center.post(kNotificationSlideInfo, presentationInfo(kActionStartSlideShowRefresh));
-    m_center.post(kNotificationPresentationInfo, slideInfo(kActionStartSlideShow, QStringLiteral("1")));
+    m_center.post(NotificationName<QString>(kNotificationThemeColors), QStringLiteral("colours"));
+    m_center.post(NotificationName<ZRPresentationInfoWrapper>(kNotificationSlideInfo),
+                  presentationInfo(kActionStartSlideShowRefresh));
+    m_center.post(NotificationName<ZRSlideInfo>(kNotificationPresentationInfo),
+                  slideInfo(kActionStartSlideShow, QStringLiteral("1")));
 
     EXPECT_TRUE(proxy.chartColors().isEmpty());
     EXPECT_FALSE(proxy.currentSlideInfo());

@@ -18,9 +18,9 @@ const QString kApp = QStringLiteral("Microsoft PowerPoint");
 class RecordingFileSystem final : public ZRFileSystemProtocol
 {
 public:
-    bool createDirectory(const QString& path, bool, ZRDirectoryAccess) override
+    bool createDirectory(const QString& path, bool, ZRDirectoryAccess access) override
     {
-        calls << QStringLiteral("create ") + path;
+        calls << QStringLiteral("create ") + path + (access == ZRDirectoryAccess::ownerOnly ? QStringLiteral(" owner-only") : QString());
         return true;
     }
     bool copyItem(const QString& source, const QString& destination) override
@@ -81,8 +81,8 @@ TEST_F(ZRPowerPointProxyTests, LaunchRegistersTheCopiedAddInThenSendsTheStartUpM
     const QString copy = ZRGlobalPaths::powerPoint2016VelamaxAddInDirectory() + QStringLiteral("/VelamaxAddIn.ppam");
     EXPECT_EQ(m_startedPorts, QList<int>{40123});
     EXPECT_EQ(m_fileSystem.calls,
-              (QStringList{QStringLiteral("create ") + ZRGlobalPaths::powerPoint2016VelamaxAddInDirectory(),
-                           QStringLiteral("create ") + ZRGlobalPaths::powerPoint2016HotSpotImagesDirectory(),
+              (QStringList{QStringLiteral("create ") + ZRGlobalPaths::powerPoint2016VelamaxAddInDirectory() + QStringLiteral(" owner-only"),
+                           QStringLiteral("create ") + ZRGlobalPaths::powerPoint2016HotSpotImagesDirectory() + QStringLiteral(" owner-only"),
                            QStringLiteral("copy ") + m_resources + QStringLiteral("/VelamaxAddIn.ppam to ") + copy}));
     const QStringList scripts = m_runner.scripts();
     ASSERT_EQ(scripts.size(), 6);
@@ -133,7 +133,7 @@ TEST_F(ZRPowerPointProxyTests, RunningPowerPointGetsTheReloadScriptAndALogLine)
     const QString copy = ZRGlobalPaths::powerPoint2016VelamaxAddInDirectory() + QStringLiteral("/VelamaxAddIn.ppam");
     EXPECT_EQ(m_runner.scripts().first(), ZRPowerPointScripts::registerAddInScript(kApp, copy, true));
     EXPECT_TRUE(m_logger.contains(QStringLiteral("PowerPoint is already running, registering add-in"),
-                                  QStringLiteral("ZRPowerPointProxy"), 1));
+                                  QStringLiteral("ZRPowerPointProxy"), ZRLogLevel::progress));
 }
 
 TEST_F(ZRPowerPointProxyTests, NotInstalledShowsTheAlertAndDoesNothingElse)
@@ -173,7 +173,7 @@ TEST_F(ZRPowerPointProxyTests, ServerThatDoesNotListenSendsTheAddInToTheMessageP
 
     EXPECT_EQ(m_runner.scripts().at(1), macro(ZRPowerPointMacros::setUseSocket(false, m_settings.systemSettings().powerPointSocketPort())));
     ASSERT_EQ(m_logger.entries().size(), 1);
-    EXPECT_EQ(m_logger.entries().first().level, 3);
+    EXPECT_EQ(m_logger.entries().first().level, ZRLogLevel::error);
 }
 
 TEST_F(ZRPowerPointProxyTests, FailedRegistrationIsReportedAndSendsNoMacros)

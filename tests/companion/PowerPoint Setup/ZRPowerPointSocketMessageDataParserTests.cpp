@@ -44,6 +44,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParserTests,
         ParserCase{"oneByteFrame", {bytes("\x02x\x03")}, {bytes("x")}, {}},
         ParserCase{"splitOverTwoReads", {bytes("\x02" "5_he"), bytes("llo\x03")}, {bytes("5_hello")}, {}},
         ParserCase{"splitAtTheMarkers", {bytes("\x02"), bytes("7_x"), bytes("\x03")}, {bytes("7_x")}, {}},
+        ParserCase{"startsInOneReadEndsInAThird", {bytes("\x02" "8_a"), bytes("bc"), bytes("d\x03")}, {bytes("8_abcd")}, {}},
+        ParserCase{"markersFirstAndLastOfARead", {bytes("\x02" "1_a\x03"), bytes("\x02" "2_"), bytes("b\x03")},
+            {bytes("1_a"), bytes("2_b")}, {}},
+        ParserCase{"endFirstStartLast", {bytes("\x02" "3_"), bytes("\x03" "x\x02")}, {bytes("3_")}, bytes("\x02")},
         ParserCase{"twoFrames", {bytes("\x02" "1_a\x03\x02" "2_b\x03")}, {bytes("1_a"), bytes("2_b")}, {}},
         ParserCase{"frameThenStartOfAnother", {bytes("\x02" "1_a\x03\x02" "2_b")}, {bytes("1_a")}, bytes("\x02" "2_b")},
         ParserCase{"bytesBeforeStartDropped", {bytes("junk\x02" "3_c\x03")}, {bytes("3_c")}, {}},
@@ -61,6 +65,34 @@ TEST(ParserTests, TakingMessagesEmptiesThem)
     parser.processData(bytes("\x02" "1_a\x03"));
     EXPECT_EQ(parser.takeMessages(), QList<QByteArray>{bytes("1_a")});
     EXPECT_TRUE(parser.messages().isEmpty());
+}
+
+TEST(ParserTests, HandsFramesInsideAReadAsViewsOfIt)
+{
+    ZRPowerPointSocketMessageDataParser parser;
+    const QByteArray first = bytes("\x02" "1_a\x03\x02" "2_b");
+    QList<QByteArrayView> contents;
+    parser.processData(first, [&](QByteArrayView content) { contents.append(content); });
+    ASSERT_EQ(contents.size(), 1);
+    EXPECT_EQ(contents.front(), "1_a");
+    EXPECT_EQ(contents.front().data(), first.constData() + 1);
+
+    QByteArray spanning;
+    parser.processData(bytes("_c\x03"), [&](QByteArrayView content) { spanning = content.toByteArray(); });
+    EXPECT_EQ(spanning, bytes("2_b_c"));
+}
+
+// The scan reads 16 and 64 bytes at a time where it can; a marker is found at every offset.
+TEST(ParserTests, FindsMarkersAtEveryOffsetOfALongRead)
+{
+    for (qsizetype offset = 0; offset < 200; ++offset) {
+        ZRPowerPointSocketMessageDataParser parser;
+        QByteArray read(offset, 'x');
+        read += "\x02" "9_" + QByteArray(offset, 'y') + "\x03" + QByteArray(offset, 'z');
+        parser.processData(read);
+        EXPECT_EQ(parser.messages(), QList<QByteArray>{"9_" + QByteArray(offset, 'y')}) << "offset " << offset;
+        EXPECT_EQ(parser.bufferedByteCount(), offset) << "offset " << offset;
+    }
 }
 
 struct MessageCase {

@@ -1,3 +1,4 @@
+#include "DescriptorExhaustion.h"
 #include "LoopbackClient.h"
 #include "RecordingLogger.h"
 #include "ZRPowerPointSocketClient.h"
@@ -99,7 +100,33 @@ TEST_F(SocketServerTests, DeliversAFrameThenClosesTheConnection)
     EXPECT_EQ(m_delegate->messages().front().messageString, QStringLiteral("a|*#*|b"));
     EXPECT_TRUE(client.waitForClose(kWaitMs));
     EXPECT_TRUE(waitForNoConnections());
-    EXPECT_TRUE(m_logger.contains(QStringLiteral("Starting Server, listening on port 0"), QStringLiteral("ZRPowerPointSocketServer"), 1));
+    EXPECT_TRUE(m_logger.contains(QStringLiteral("Starting Server, listening on port 0"), QStringLiteral("ZRPowerPointSocketServer"), ZRLogLevel::progress));
+}
+
+// Out of descriptors, the listener pauses instead of spinning, logs once for the whole burst and
+// serves the waiting peer once descriptors are free again.
+TEST_F(SocketServerTests, KeepsServingAfterRunningOutOfDescriptors)
+{
+    const auto acceptErrors = [&] {
+        qsizetype count = 0;
+        for (const auto& entry : m_logger.entries())
+            count += entry.message.startsWith(u"Error accepting a connection, ") && entry.level == ZRLogLevel::error ? 1 : 0;
+        return count;
+    };
+    LoopbackClient client;
+    {
+        // Nothing that may open a descriptor runs here, the sanitizers' checks included.
+        DescriptorExhaustion exhaustion;
+        ASSERT_TRUE(exhaustion.isExhausted());
+        exhaustion.freeOne();
+        ASSERT_TRUE(client.connectTo(m_port));
+        ASSERT_TRUE(client.send(frame("1_after")));
+        // The first failed accept and three more of the back-off.
+        QTest::qWait(800);
+    }
+    ASSERT_TRUE(waitForMessages(1));
+    EXPECT_EQ(m_delegate->messages().front().messageString, QStringLiteral("after"));
+    EXPECT_EQ(acceptErrors(), 1);
 }
 
 TEST_F(SocketServerTests, KeepsAFrameSplitOverTwoReadsOpenUntilItEnds)
@@ -166,7 +193,7 @@ TEST_F(SocketServerTests, AnUnfinishedFrameOverTheLimitClosesTheConnection)
     client.send("more");
     EXPECT_TRUE(client.waitForClose(kWaitMs));
     EXPECT_TRUE(m_logger.contains(QStringLiteral("Unfinished frame larger than 16 MiB, closing the connection"),
-        QStringLiteral("ZRPowerPointSocketClient"), 3));
+        QStringLiteral("ZRPowerPointSocketClient"), ZRLogLevel::error));
     EXPECT_EQ(m_delegate->count(), 0U);
 }
 
@@ -244,7 +271,7 @@ TEST_F(SocketServerTests, AStartOnAPortInUseFailsWithTheErrorText)
     RecordingLogger logger;
     ZRPowerPointSocketServer other(logger);
     EXPECT_FALSE(other.startServer(m_port));
-    EXPECT_TRUE(logger.contains(QStringLiteral("Error starting server, Address already in use"), QStringLiteral("ZRPowerPointSocketServer"), 3));
+    EXPECT_TRUE(logger.contains(QStringLiteral("Error starting server, Address already in use"), QStringLiteral("ZRPowerPointSocketServer"), ZRLogLevel::error));
     EXPECT_EQ(other.listeningPort(), 0);
 }
 
@@ -252,7 +279,7 @@ TEST_F(SocketServerTests, ASecondStartReplacesTheListener)
 {
     const int firstPort = m_port;
     ASSERT_TRUE(m_server.startServer(firstPort));
-    EXPECT_TRUE(m_logger.contains(QStringLiteral("Stopping Server"), QStringLiteral("ZKPowerPointSocketServer"), 1));
+    EXPECT_TRUE(m_logger.contains(QStringLiteral("Stopping Server"), QStringLiteral("ZKPowerPointSocketServer"), ZRLogLevel::progress));
     EXPECT_EQ(m_server.listeningPort(), firstPort);
     LoopbackClient client = connectedClient();
     ASSERT_TRUE(client.send(frame("8_again")));
@@ -288,7 +315,7 @@ TEST(SocketServerStartTests, APortOutsideTheRangeIsAFailedStart)
         ZRPowerPointSocketServer server(logger);
         EXPECT_FALSE(server.startServer(port)) << port;
         EXPECT_TRUE(logger.contains(QStringLiteral("Error starting server, Port %1 is outside 0 to 65535").arg(port),
-            QStringLiteral("ZRPowerPointSocketServer"), 3));
+            QStringLiteral("ZRPowerPointSocketServer"), ZRLogLevel::error));
         EXPECT_EQ(server.listeningPort(), 0);
     }
 }

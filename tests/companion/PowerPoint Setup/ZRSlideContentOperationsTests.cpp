@@ -1,4 +1,5 @@
 #include "ProxyOperationsFixture.h"
+#include "ScopedUmask.h"
 
 #include "ZRHorizontalChartData.h"
 #include "ZRJoinInfoSlide.h"
@@ -13,10 +14,12 @@
 #include "ZRTeamRankingSlide.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -473,7 +476,7 @@ TEST_F(ZRSlideContentOperationsTests, FailedSlideInsertLogsAndAddsNothingElse)
 
     ASSERT_EQ(actual.size(), 1);
     EXPECT_EQ(actual.first().name, QStringLiteral("AddSlide"));
-    EXPECT_TRUE(m_logger.contains(QStringLiteral("Error adding slide for question Why?"), QStringLiteral("ZRPowerPointProxy"), 3));
+    EXPECT_TRUE(m_logger.contains(QStringLiteral("Error adding slide for question Why?"), QStringLiteral("ZRPowerPointProxy"), ZRLogLevel::error));
 }
 
 struct FailureLogCase {
@@ -492,7 +495,7 @@ TEST_P(FailureLogTests, FailedRunIsLogged)
 {
     m_runner.setResult({false, -1, {}});
     run(GetParam().operation);
-    EXPECT_TRUE(m_logger.contains(QString::fromUtf8(GetParam().logLine), QStringLiteral("ZRPowerPointProxy"), 3));
+    EXPECT_TRUE(m_logger.contains(QString::fromUtf8(GetParam().logLine), QStringLiteral("ZRPowerPointProxy"), ZRLogLevel::error));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -613,6 +616,28 @@ TEST_F(ZRSlideContentOperationsTests, NewWordCloudPictureReplacesTheQuestionsPre
     EXPECT_EQ(QImage(second).size(), QSize(2048, 1024));
 }
 
+TEST_F(ZRSlideContentOperationsTests, FailedWordCloudMacroKeepsThePictureTheSlideShows)
+{
+    const auto question = shortAnswer(true);
+    ZRPowerPointProxy proxy(services());
+    proxy.updateWordCloud(question, true, false);
+    const QString shown = macros().at(0).parameters.at(1);
+
+    m_runner.setResult({true, 1, {}});
+    proxy.updateWordCloud(question, true, false);
+    const QString refused = macros().at(1).parameters.at(1);
+    EXPECT_TRUE(QFileInfo(shown).isFile());
+    EXPECT_FALSE(QFileInfo::exists(refused));
+    EXPECT_TRUE(m_logger.contains(QStringLiteral("Error adding the word cloud of question ") + question->questionText(),
+                                  QStringLiteral("ZRPowerPointProxy"), ZRLogLevel::error));
+
+    m_runner.setResult({true, 0, {}});
+    proxy.updateWordCloud(question, true, false);
+    const QString replacement = macros().at(2).parameters.at(1);
+    EXPECT_FALSE(QFileInfo::exists(shown));
+    EXPECT_TRUE(QFileInfo(replacement).isFile());
+}
+
 TEST_F(ZRSlideContentOperationsTests, UnwritableWordCloudFolderSendsAnEmptyPath)
 {
     QFile blocker(m_folder.filePath(QStringLiteral("Blocked")));
@@ -669,6 +694,21 @@ TEST_F(ZRSlideContentOperationsTests, NullQuestionIsIgnored)
         proxy.updateTable(nullptr, ZRResults(), 1, true);
     });
     EXPECT_TRUE(actual.isEmpty());
+}
+
+TEST_F(ZRSlideContentOperationsTests, WordCloudFolderAndPictureAreMadeOwnerOnly)
+{
+    const ScopedUmask umask(022);
+    const auto actual = run([&](ZRPowerPointProxy& proxy) { proxy.updateWordCloud(shortAnswer(true), true, false); });
+    ASSERT_EQ(actual.size(), 1);
+    const QString picture = actual.first().parameters.at(1);
+
+    for (const auto& [path, mode] : {std::pair{QFileInfo(wordCloudFolder()).path(), 0700}, std::pair{wordCloudFolder(), 0700},
+                                     std::pair{picture, 0600}}) {
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+        EXPECT_EQ(status.st_mode & 07777, mode_t(mode)) << path.toStdString();
+    }
 }
 
 } // namespace

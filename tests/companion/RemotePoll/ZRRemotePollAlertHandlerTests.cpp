@@ -1,4 +1,5 @@
 #include "ScriptedAlertResponder.h"
+#include "WindowCheck.h"
 #include "ZRRemotePollAlertHandler.h"
 #include "ZRRemotePollAlertWindowController.h"
 #include "ZRRemotePollController.h"
@@ -97,6 +98,7 @@ TEST_P(ZRRemotePollAlertStateTests, ReconnectWindowFollowsTheStateTable)
     EXPECT_EQ(window->retryButton()->isEnabled(), state.retryEnabled);
     EXPECT_TRUE(window->closeButton()->isEnabled());
     EXPECT_EQ(window->isProgressAnimating(), state.spinning);
+    checkShownWindow(window->window());
 }
 
 using enum Step;
@@ -130,6 +132,19 @@ TEST(ZRRemotePollAlertHandlerTests, CloseReleasesTheWindowAndTheNextErrorMakesAF
     handler.mobileResponsesConnectionError();
     settle();
     EXPECT_TRUE(handler.remotePollAlertController());
+}
+
+TEST(ZRRemotePollAlertHandlerTests, ReconnectWindowOpensCentredOnTheScreen)
+{
+    FakeRemotePollController controller;
+    ZRRemotePollAlertHandler handler(controller);
+    handler.mobileResponsesConnectionError();
+    settle();
+    ASSERT_TRUE(handler.remotePollAlertController());
+    QWidget* window = handler.remotePollAlertController()->window();
+
+    checkShownWindow(window);
+    expectCentred(window);
 }
 
 TEST(ZRRemotePollAlertHandlerTests, ReportsFromOtherThreadsBecomeAlertsOnTheMainThread)

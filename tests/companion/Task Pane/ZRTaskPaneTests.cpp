@@ -1,10 +1,13 @@
 #include "NotificationCenter.h"
+#include "WindowCheck.h"
+#include "ZREmptyTaskPaneViewController.h"
 #include "ZRPowerPointMacros.h"
 #include "ZRTaskPaneNotifications.h"
 #include "ZRTaskPaneViewController.h"
 #include "ZRTaskPaneWindowController.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -17,11 +20,13 @@ TEST_P(ZRTaskPaneWindowTests, BecomingActiveAsksForTheSlideAndSelectionOnlyWitho
 {
     const bool eventsSupported = GetParam();
     QList<ZRPowerPointMacro> macros;
+    NotificationCenter center;
     ZRTaskPaneWindowController controller({[eventsSupported] { return eventsSupported; },
                                            [&macros](const ZRPowerPointMacro& macro) {
                                                macros << macro;
                                                return true;
                                            }});
+    controller.setContentViewController(new ZRTaskPaneViewController(center));
 
     controller.showWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(controller.window()));
@@ -34,14 +39,35 @@ TEST_P(ZRTaskPaneWindowTests, BecomingActiveAsksForTheSlideAndSelectionOnlyWitho
 INSTANTIATE_TEST_SUITE_P(Events, ZRTaskPaneWindowTests, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "supported" : "notSupported"; });
 
+// A host without a child pane gave the window no size, and such a window is never mapped.
+TEST(ZRTaskPaneWindowLookTests, OpensWithTheEmptyPaneAndItsHint)
+{
+    NotificationCenter center;
+    ZRTaskPaneWindowController controller({});
+    auto* host = new ZRTaskPaneViewController(center);
+    controller.setContentViewController(host);
+
+    controller.showWindow();
+
+    checkShownWindow(controller.window());
+    ASSERT_TRUE(host->emptyController());
+    EXPECT_EQ(host->emptyController()->parentWidget(), host->containerView());
+    EXPECT_TRUE(host->emptyController()->isVisible());
+    EXPECT_EQ(host->emptyController()->lblDetail()->text(),
+              QStringLiteral("Click \"Add New\" from the Corvina toolbar to add a question."));
+}
+
 TEST(ZRTaskPaneViewControllerTests, KeepsTheVisibilityOnlyFromABool)
 {
     NotificationCenter center;
     ZRTaskPaneViewController pane(center);
+    EXPECT_TRUE(pane.windowVisible());
 
+    center.post(kNotificationTaskPaneVisibilityChanged, false);
+    EXPECT_FALSE(pane.windowVisible());
     center.post(kNotificationTaskPaneVisibilityChanged, true);
     EXPECT_TRUE(pane.windowVisible());
-    center.post(kNotificationTaskPaneVisibilityChanged, 0);
+    center.post(NotificationName<int>(kNotificationTaskPaneVisibilityChanged), 0);
     EXPECT_TRUE(pane.windowVisible());
     center.post(kNotificationTaskPaneVisibilityChanged, false);
     EXPECT_FALSE(pane.windowVisible());

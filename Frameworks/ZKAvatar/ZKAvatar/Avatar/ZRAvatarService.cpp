@@ -16,7 +16,6 @@
 namespace {
 
 const QString kSource = QStringLiteral("ZRAvatarService");
-constexpr int kErrorLevel = 3;
 constexpr int kImageSide = 48;
 constexpr int kFontSize = 16;
 
@@ -68,7 +67,7 @@ void ZRAvatarService::cacheAvatar(const QString& email, const std::optional<QByt
         // Never write into a folder that is a link, another user's, or open to others.
         m_logger.log(QStringLiteral("Error saving avatar for user ") + email
                          + QStringLiteral(": the cache folder is not a private folder"),
-                     kSource, kErrorLevel);
+                     kSource, ZRLogLevel::error);
         return;
     }
     const QString path = folder + u'/' + stringWithNewUUID();
@@ -76,7 +75,7 @@ void ZRAvatarService::cacheAvatar(const QString& email, const std::optional<QByt
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(*avatarData) != avatarData->size() || !file.commit()) {
         m_logger.log(QStringLiteral("Error saving avatar for user ") + email + QStringLiteral(": ") + file.errorString(),
-                     kSource, kErrorLevel);
+                     kSource, ZRLogLevel::error);
         return;
     }
 
@@ -158,7 +157,7 @@ std::optional<QImage> ZRAvatarService::cachedImage(const QString& email, const Q
     const QString failure = QStringLiteral("Error loading avatar for user ") + email + QStringLiteral(": ");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_logger.log(failure + file.errorString(), kSource, kErrorLevel);
+        m_logger.log(failure + file.errorString(), kSource, ZRLogLevel::error);
         return std::nullopt;
     }
     QByteArray bytes = file.readAll();
@@ -166,7 +165,7 @@ std::optional<QImage> ZRAvatarService::cachedImage(const QString& email, const Q
     QImageReader reader(&buffer);
     QImage image = reader.read();
     if (image.isNull()) {
-        m_logger.log(failure + reader.errorString(), kSource, kErrorLevel);
+        m_logger.log(failure + reader.errorString(), kSource, ZRLogLevel::error);
         return std::nullopt;
     }
     return image;

@@ -1,5 +1,6 @@
 #include "NotificationCenter.h"
 #include "Storyboard.h"
+#include "WindowCheck.h"
 #include "ZKSettingsNotifications.h"
 #include "ZRFullVersion.h"
 #include "ZRModalWindowController.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -31,5 +33,41 @@ TEST(ZRSettingsViewControllerTests, AboutTabShowsProductAndVersionAndAsksForUpda
     EXPECT_EQ(settings->findChild<QLabel*>(QStringLiteral("versionLabel"))->text(), QStringLiteral("Version ") + fullVersion());
     EXPECT_EQ(checks, 1);
 }
+
+enum class Closing { closeButton, escapeKey };
+
+class ZRSettingsWindowClosingTests : public ::testing::TestWithParam<Closing> {};
+
+TEST_P(ZRSettingsWindowClosingTests, CloseButtonAndEscapeEndTheModalRun)
+{
+    registerSettingsStoryboard();
+    auto window = controllerCast<ZRModalWindowController>(Storyboard::named(kSettingsStoryboardName).instantiateInitialController());
+    ASSERT_TRUE(window);
+    bool checked = false;
+    QObject::connect(window.get(), &ZRModalWindowController::modalRunStarted, window.get(), [&] {
+        checkShownWindow(window->window());
+        expectCentred(window->window());
+        auto* close = window->window()->findChild<QPushButton*>(QStringLiteral("closeButton"));
+        ASSERT_TRUE(close);
+        EXPECT_TRUE(close->isVisible());
+        checked = true;
+        if (GetParam() == Closing::closeButton)
+            QTest::mouseClick(close, Qt::LeftButton);
+        else
+            QTest::keyClick(window->window(), Qt::Key_Escape);
+    });
+    // A guard: a key press that is lost would leave the run waiting.
+    QTimer::singleShot(10000, window->window(), [&] { window->stopModal(); });
+
+    window->runModal();
+
+    EXPECT_TRUE(checked);
+    EXPECT_FALSE(window->window()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ZRSettingsWindowClosingTests, ::testing::Values(Closing::closeButton, Closing::escapeKey),
+                         [](const ::testing::TestParamInfo<Closing>& info) {
+                             return info.param == Closing::closeButton ? "closeButton" : "escapeKey";
+                         });
 
 } // namespace

@@ -64,38 +64,11 @@ QString hyphenated(const QString& guid)
 
 SessionTestFixture::SessionTestFixture()
 {
-    settings.setSettingsFilePath(folder.filePath(QStringLiteral("settings.json")));
-    chartGenerator.setChartImagesDirectory(folder.filePath(QStringLiteral("Charts")));
-    hotSpotPlotGenerator.setImagesDirectory(folder.filePath(QStringLiteral("Plots")));
     analytics.setStorageDirectory(folder.filePath(QStringLiteral("Analytics")));
     analytics.start();
-
-    ZRPowerPointProxy::Services proxyServices;
-    proxyServices.runner = &runner;
-    proxyServices.utility = &utility;
-    proxyServices.settings = &settings;
-    proxyServices.workspace = &workspace;
-    proxyServices.fileSystem = fileSystem.get();
-    proxyServices.center = &center;
-    proxyServices.logger = &logger;
-    proxyServices.startSocketServer = [](int) { return true; };
-    proxyServices.resourceFolder = folder.filePath(QStringLiteral("Resources"));
-    proxyServices.chartGenerator = &chartGenerator;
-    proxyServices.hotSpotPlotGenerator = &hotSpotPlotGenerator;
-    proxyServices.wordCloudGenerator = &wordCloudGenerator;
-    proxyServices.wordCloudFolder = folder.filePath(QStringLiteral("Charts/WordCloudImages"));
-    proxy = std::make_unique<ZRPowerPointProxy>(proxyServices);
-
-    ZRPowerPointPollingSession::Services services;
-    services.proxy = proxy.get();
-    services.settings = &settings;
-    services.analyticsReporter = &analytics;
-    services.hotSpotPlotGenerator = &hotSpotPlotGenerator;
-    services.center = &center;
-    services.logger = &logger;
-    session = std::make_unique<ZRPowerPointPollingSession>(services, simulated, clock);
-    messenger = std::make_unique<ZRPowerPointMessenger>(folder.filePath(QStringLiteral("port")), center, settings,
-                                                        analytics, logger);
+    proxy = std::make_unique<ZRPowerPointProxy>(proxyServices(runner));
+    session = std::make_unique<ZRPowerPointPollingSession>(sessionServices(*proxy), simulated, clock);
+    messenger = makeMessenger();
 }
 
 SessionTestFixture::~SessionTestFixture()
@@ -108,11 +81,6 @@ SessionTestFixture::~SessionTestFixture()
 void SessionTestFixture::post(const SlideMessage& message)
 {
     messenger->handleMessageFromPort(static_cast<long long>(ZRPowerPointMessageType::slideData), message.text());
-}
-
-void SessionTestFixture::post(const QString& name, std::any object)
-{
-    center.post(name, std::move(object));
 }
 
 QStringList SessionTestFixture::analyticsLines() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CompanionTestPlatform.h"
 #include "FakeApplicationBundle.h"
 #include "FakeWorkspace.h"
 #include "ManualClock.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 // What the add-in reports for one slide, with the fields a test sets by name.
 struct SlideMessage {
@@ -64,9 +66,8 @@ QString questionXMLOfType(ZRQuestionType type);
 // The hyphenated form of a bare identifier.
 QString hyphenated(const QString& guid);
 
-// A session on a recording runner, its own settings, chart generators, analytics file and
-// simulated polling on a hand-moved clock.
-class SessionTestFixture : public ::testing::Test
+// A session on a recording runner over the companion's test platform, with usage reports started.
+class SessionTestFixture : public ::testing::Test, protected CompanionTestPlatform
 {
 protected:
     SessionTestFixture();
@@ -74,29 +75,18 @@ protected:
 
     // Through the messenger, as the add-in's slide-data message.
     void post(const SlideMessage& message);
-    void post(const QString& name, std::any object = {});
+    template <typename T, typename... Object>
+    void post(const NotificationName<T>& name, Object&&... object)
+    {
+        center.post(name, std::forward<Object>(object)...);
+    }
     QList<ZRPowerPointMacro> macros() const { return recordedMacros(runner.scripts()); }
     QStringList macroNames() const { return runner.macroNames(); }
     QStringList analyticsLines() const;
     bool waitFor(const std::function<bool()>& condition, int milliseconds = 5000);
 
-    QTemporaryDir folder;
-    NotificationCenter center;
-    ZRSettingsController settings{center};
-    RecordingLogger logger;
     RecordingScriptRunner runner;
-    FakeWorkspace workspace;
-    std::shared_ptr<ZRFileSystem> fileSystem = ZRFileSystem::sharedFileSystem();
-    ZRPowerPointUtility utility{settings.systemSettings()};
-    ZRChartGenerator chartGenerator{logger};
-    ZRWordCloudGenerator wordCloudGenerator;
-    ZRHotSpotPlotGenerator hotSpotPlotGenerator{logger};
-    ZRAnalyticsReporter analytics;
     std::unique_ptr<ZRPowerPointProxy> proxy;
-    ManualClock clock;
-    WorkerDispatchQueue webQueue{QStringLiteral("web completions")};
-    ZRVelaWebService webService{logger, webQueue};
-    ZRSimulatedPolling simulated{center, webService, clock, 7};
     std::unique_ptr<ZRPowerPointPollingSession> session;
     std::unique_ptr<ZRPowerPointMessenger> messenger;
 };

@@ -1,5 +1,7 @@
+#include "CompanionTestPlatform.h"
 #include "FakePowerPoint.h"
 #include "FakeWorkspace.h"
+#include "ZKPollingNotifications.h"
 #include "NotificationCenter.h"
 #include "RecordingLogger.h"
 #include "ManualClock.h"
@@ -23,11 +25,15 @@
 #include "ZRWordCloudGenerator.h"
 
 #include <QJsonArray>
+#include <QImage>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
 
 namespace {
 
@@ -41,15 +47,13 @@ QString xmlOf(ZRQuestionType type)
 
 // The session, proxy and messenger against the fake PowerPoint, which answers over the message
 // port: its one thread keeps the messages of a refresh in order.
-class SessionEndToEndTest : public ::testing::Test
+class SessionEndToEndTest : public ::testing::Test, protected CompanionTestPlatform
 {
 protected:
     void SetUp() override
     {
-        settings.setSettingsFilePath(folder.filePath(QStringLiteral("settings.json")));
         ASSERT_TRUE(fake.isValid());
-        ASSERT_NE(messenger.messagePort(), nullptr);
-        chartGenerator.setChartImagesDirectory(folder.filePath(QStringLiteral("Charts")));
+        ASSERT_NE(messenger->messagePort(), nullptr);
         const QJsonArray slides{
             QJsonObject{{QStringLiteral("guid"), QStringLiteral("7C4A8D09CA3762AF61E59520943DC264")},
                         {QStringLiteral("slideType"), QStringLiteral("PowerPoint")}},
@@ -66,30 +70,13 @@ protected:
         presentation.insert(QStringLiteral("slides"), slides);
         fake.updateState({{QStringLiteral("running"), true},
                           {QStringLiteral("useSocket"), false},
-                          {QStringLiteral("messagePortPath"), messenger.messagePort()->socketPath()},
+                          {QStringLiteral("messagePortPath"), messenger->messagePort()->socketPath()},
                           {QStringLiteral("presentation"), presentation}});
 
-        ZRPowerPointProxy::Services proxyServices;
-        proxyServices.runner = &runner;
-        proxyServices.utility = &utility;
-        proxyServices.settings = &settings;
-        proxyServices.workspace = &workspace;
-        proxyServices.center = &center;
-        proxyServices.logger = &logger;
-        proxyServices.startSocketServer = [](int) { return true; };
-        proxyServices.chartGenerator = &chartGenerator;
-        proxyServices.wordCloudGenerator = &wordCloudGenerator;
-        proxyServices.wordCloudFolder = folder.filePath(QStringLiteral("WordCloudImages"));
-        proxy = std::make_unique<ZRPowerPointProxy>(proxyServices);
-
-        ZRPowerPointPollingSession::Services services;
-        services.proxy = proxy.get();
-        services.settings = &settings;
-        services.analyticsReporter = &analytics;
-        services.hotSpotPlotGenerator = &hotSpotPlotGenerator;
-        services.center = &center;
-        services.logger = &logger;
-        session = std::make_unique<ZRPowerPointPollingSession>(services, simulated, clock);
+        ZRPowerPointProxy::Services services = proxyServices(runner);
+        services.wordCloudFolder = folder.filePath(QStringLiteral("WordCloudImages"));
+        proxy = std::make_unique<ZRPowerPointProxy>(services);
+        session = std::make_unique<ZRPowerPointPollingSession>(sessionServices(*proxy), simulated, clock);
     }
 
     void TearDown() override
@@ -98,24 +85,9 @@ protected:
         proxy.reset();
     }
 
-    QTemporaryDir folder;
-    NotificationCenter center;
-    ZRSettingsController settings{center};
     FakePowerPoint fake{settings};
-    ZRPowerPointUtility utility{settings.systemSettings()};
-    RecordingLogger logger;
     ZRScriptRunner runner{settings.systemSettings(), logger};
-    FakeWorkspace workspace;
-    ZRChartGenerator chartGenerator{logger};
-    ZRWordCloudGenerator wordCloudGenerator;
-    ZRHotSpotPlotGenerator hotSpotPlotGenerator{logger};
-    ZRAnalyticsReporter analytics;
-    QTemporaryDir portFolder;
-    ZRPowerPointMessenger messenger{portFolder.path(), center, settings, analytics, logger};
-    ManualClock clock;
-    WorkerDispatchQueue webQueue{QStringLiteral("web completions")};
-    ZRVelaWebService webService{logger, webQueue};
-    ZRSimulatedPolling simulated{center, webService, clock, 7};
+    std::unique_ptr<ZRPowerPointMessenger> messenger = makeMessenger();
     std::unique_ptr<ZRPowerPointProxy> proxy;
     std::unique_ptr<ZRPowerPointPollingSession> session;
 };
@@ -146,6 +118,93 @@ TEST_F(SessionEndToEndTest, RefreshTurnsQuestionSlidesIntoQuestionsAndWritesThem
     EXPECT_EQ(names.mid(refresh), (QStringList{QStringLiteral("RefreshSlides"), QStringLiteral("UpdateQuestionXML"),
                                                QStringLiteral("UpdateQuestionXML"), QStringLiteral("AddChart")}));
     EXPECT_TRUE(session->questionsToUpdate().isEmpty());
+}
+
+// The names of an "UpdateSlideTable" call as the fake received it.
+QStringList tableNames(const QJsonObject& call)
+{
+    const QString names = powerPointDecodedString(call.value(QStringLiteral("parameters")).toArray().at(2).toString());
+    return names.isEmpty() ? QStringList() : names.split(ZRPowerPointMacros::kTableSeparator);
+}
+
+// The answers of a short-answer poll, the most frequent first, then in alphabetical order.
+QStringList rankedAnswers(const QHash<QString, ZRResponse>& responses)
+{
+    std::map<QString, int> counts;
+    for (const ZRResponse& response : responses)
+        ++counts[response.text];
+    QList<std::pair<QString, int>> rows(counts.begin(), counts.end());
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    QStringList names;
+    for (const auto& row : rows)
+        names << row.first;
+    return names;
+}
+
+TEST_F(SessionEndToEndTest, PollOfASlideShowsTheAnswersLiveAndWritesTheFinalResults)
+{
+    QJsonObject presentation = fake.state().value(QStringLiteral("presentation")).toObject();
+    QJsonArray slides = presentation.value(QStringLiteral("slides")).toArray();
+    QJsonObject textSlide = slides.at(2).toObject();
+    textSlide.insert(QStringLiteral("liveCharting"), true);
+    slides.replace(2, textSlide);
+    presentation.insert(QStringLiteral("slides"), slides);
+    fake.updateState({{QStringLiteral("presentation"), presentation}});
+    ASSERT_TRUE(proxy->runScript(ZRPowerPointMacros::refreshSlides(QStringLiteral("ZRToolbarRefresh"))));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fake.macroNames().contains(QStringLiteral("AddChart")); }, 10000));
+    const QString guid = hyphenatedUUIDRepresentation(kTextGuid);
+    const auto question = session->question(guid);
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->showResults(), ZRShowResultsType::duringPolling);
+
+    std::atomic_int closed = 0;
+    const ObserverToken closedToken = center.addObserver(kNotificationPollingClosed, [&](const Notification&) { ++closed; });
+    session->setAllowSimulated(true);
+    std::atomic_bool opened = false;
+    session->openPolling(guid, [&](bool success, std::optional<ZRServiceError>) { opened = success; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.load(); }, 10000));
+    const qsizetype atOpen = fake.calls(QStringLiteral("macro")).size();
+
+    // Participants answer within the first seconds; the slide's chart and table follow every second.
+    for (int second = 1; second <= ZRSimulatedPolling::kLatestAnswerSeconds; ++second) {
+        const qsizetype tables = fake.macroNames().count(QStringLiteral("UpdateSlideTable"));
+        clock.advance(std::chrono::seconds(1));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fake.macroNames().count(QStringLiteral("UpdateSlideTable")) > tables; }, 10000))
+            << "second " << second;
+    }
+    EXPECT_EQ(simulated.pendingResponseCount(), 0);
+    ASSERT_GT(session->responseCountForCurrentlyPolledQuestion(), 0);
+    session->closePolling();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed == 1; }, 10000));
+
+    const QList<QJsonObject> calls = fake.calls(QStringLiteral("macro")).mid(atOpen);
+    QStringList names;
+    for (const QJsonObject& call : calls)
+        names << call.value(QStringLiteral("name")).toString();
+    const qsizetype closing = names.lastIndexOf(QStringLiteral("UpdateResultsIndex"));
+    ASSERT_GE(closing, 2 * ZRSimulatedPolling::kLatestAnswerSeconds);
+    for (qsizetype live = 0; live < closing; live += 2) {
+        EXPECT_EQ(names.mid(live, 2), (QStringList{QStringLiteral("AddChart"), QStringLiteral("UpdateSlideTable")}))
+            << "live update " << live / 2;
+    }
+    EXPECT_EQ(names.mid(closing), (QStringList{QStringLiteral("UpdateResultsIndex"), QStringLiteral("UpdateShapeVisibility"),
+                                               QStringLiteral("AddChart"), QStringLiteral("UpdateSlideTable")}));
+
+    QStringList answers;
+    {
+        const std::scoped_lock lock(session->threadLock());
+        answers = rankedAnswers(question->responses());
+    }
+    ASSERT_FALSE(answers.isEmpty());
+    EXPECT_EQ(tableNames(calls.last()), answers);
+    const QString finalChart = calls.at(closing + 2).value(QStringLiteral("parameters")).toArray().at(2).toString();
+    EXPECT_FALSE(QImage(finalChart).isNull()) << finalChart.toStdString();
+    QStringList shownLive;
+    for (qsizetype live = 1; live < closing; live += 2)
+        shownLive << tableNames(calls.at(live));
+    EXPECT_FALSE(shownLive.isEmpty());
+    for (const QString& name : std::as_const(shownLive))
+        EXPECT_TRUE(answers.contains(name)) << name.toStdString();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QImage>
 
 #include <atomic>
+#include <thread>
 
 namespace {
 
@@ -155,6 +156,40 @@ TEST_F(HookTest, LiveResultsOnlyWhileShownDuringPolling)
     EXPECT_FALSE(session->shouldStartLiveResults(makeQuestion(Kind::hotSpot, ZRShowResultsType::afterPolling)));
     EXPECT_FALSE(session->shouldStartLiveResults(makeQuestion(Kind::hotSpot, ZRShowResultsType::hide)));
     EXPECT_FALSE(session->shouldStartLiveResults(nullptr));
+}
+
+// The add-in's thread adds and removes answers while the engine's thread draws the live chart.
+TEST_F(HookTest, LiveResultsDrawWhileSlideDataChangesTheAnswers)
+{
+    SlideMessage two;
+    two.questionXML = questionXMLOfType(ZRQuestionType::multipleChoice);
+    two.liveCharting = true;
+    SlideMessage five = two;
+    five.answers = {QStringLiteral("Red"), QStringLiteral("Blue"), QStringLiteral("Green"), QStringLiteral("Black"),
+                    QStringLiteral("White")};
+    post(two);
+    const auto question = session->question(kGuid);
+    ASSERT_TRUE(question);
+
+    constexpr int kDraws = 10;
+    std::atomic_bool drawing = true;
+    std::thread slideData([&] {
+        while (drawing) {
+            post(five);
+            post(two);
+            std::this_thread::yield();
+        }
+    });
+    for (int draw = 0; draw < kDraws; ++draw)
+        session->updateLiveChartHandler(question);
+    drawing = false;
+    slideData.join();
+
+    EXPECT_EQ(macroNames(), QStringList(kDraws, QStringLiteral("AddChart")));
+    for (const ZRPowerPointMacro& macro : macros())
+        EXPECT_FALSE(macro.parameters.at(2).isEmpty());
+    const std::scoped_lock lock(session->threadLock());
+    EXPECT_EQ(std::static_pointer_cast<ZRMultipleChoiceQuestion>(question)->answerCount(), 2);
 }
 
 // ---- countdown ----

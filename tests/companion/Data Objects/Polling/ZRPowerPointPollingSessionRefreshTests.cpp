@@ -90,7 +90,7 @@ TEST_F(RefreshTest, RefreshShowsOnlyItsOwnUnsupportedContent)
     SlideMessage wager = slide(kFirst, QStringLiteral("WagerSlide"));
     post(kNotificationRefreshStarted);
     post(wager);
-    post(kNotificationRefreshFinished);
+    post(kNotificationRefreshFinished, QString());
     ZRUnsupportedFeatureHandler& handler = session->unsupportedFeatureHandler();
     ASSERT_TRUE(waitFor([&] { return handler.presentationAnalysisWindow() != nullptr; }));
     EXPECT_TRUE(handler.presentationAnalysisWindow()->warningTextView()->toPlainText().contains(
@@ -274,7 +274,7 @@ TEST_F(RefreshTest, ApplyAllCountdownSettingsSetsEveryCountdown)
 
 TEST_F(RefreshTest, ApplyAllWithAnotherObjectIsIgnored)
 {
-    post(kNotificationApplyAllPowerPointCountdownSettings, QStringLiteral("settings"));
+    post(NotificationName<QString>(kNotificationApplyAllPowerPointCountdownSettings), QStringLiteral("settings"));
     EXPECT_TRUE(macroNames().isEmpty());
 }
 

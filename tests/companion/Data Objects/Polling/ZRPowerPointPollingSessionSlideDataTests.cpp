@@ -212,7 +212,7 @@ TEST_F(SlideDataTest, FewerLinesRemoveAnswersAndMarkTheChart)
     SlideMessage message = multipleChoice(numberedAnswers(4));
     const auto question = std::dynamic_pointer_cast<ZRMultipleChoiceQuestion>(reported(message));
     ASSERT_TRUE(question);
-    post(QStringLiteral("ZRNotificationRefreshFinished"));
+    post(kNotificationRefreshFinished, QString());
     ASSERT_TRUE(session->chartsToUpdate().isEmpty());
 
     message.answers = numberedAnswers(2);
@@ -225,7 +225,7 @@ TEST_F(SlideDataTest, UnchangedAnswersDoNotMarkTheChart)
 {
     SlideMessage message = multipleChoice();
     reported(message);
-    post(QStringLiteral("ZRNotificationRefreshFinished"));
+    post(kNotificationRefreshFinished, QString());
     post(message);
     EXPECT_EQ(session->questionsToUpdate().size(), 1);
     EXPECT_TRUE(session->chartsToUpdate().isEmpty());
@@ -298,7 +298,7 @@ TEST_F(SlideDataTest, ColourTypeChangesMarkTheChartAndUnknownTextsAreIgnored)
     ASSERT_TRUE(question);
     EXPECT_EQ(question->chartSettings().chartColorType(), ZRChartColorType::correctOnly);
 
-    post(QStringLiteral("ZRNotificationRefreshFinished"));
+    post(kNotificationRefreshFinished, QString());
     message.chartColorType = QStringLiteral("PLAID");
     post(message);
     EXPECT_EQ(question->chartSettings().chartColorType(), ZRChartColorType::correctOnly);
@@ -326,7 +326,7 @@ TEST_F(SlideDataTest, JoinSlideTakesItsOptions)
     message.slideType = QStringLiteral("JoinSlide");
     ZRSlideData data = message.record();
     data.joinInfoOptions = ZRJoinInfoOptions(false, false, true);
-    center.post(QStringLiteral("ZRNotificationSlideData"), data);
+    center.post(NotificationName<ZRSlideData>(QStringLiteral("ZRNotificationSlideData")), data);
     const auto slide = session->question(hyphenated(message.guid));
     ASSERT_TRUE(slide);
     EXPECT_FALSE(slide->joinCode());
@@ -342,7 +342,7 @@ TEST_F(SlideDataTest, IdentifierThatIsNoUUIDIsDropped)
     EXPECT_TRUE(session->questions().isEmpty());
     EXPECT_TRUE(session->questionsToUpdate().isEmpty());
     EXPECT_TRUE(logger.contains(QStringLiteral("Slide data with an invalid slide identifier dropped"),
-                                QStringLiteral("ZRPowerPointPollingSession"), 3));
+                                QStringLiteral("ZRPowerPointPollingSession"), ZRLogLevel::error));
 }
 
 TEST_F(SlideDataTest, HiddenModePhraseSwitchesToTheBlinkingIndicator)

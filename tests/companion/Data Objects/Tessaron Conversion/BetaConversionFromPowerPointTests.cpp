@@ -1,3 +1,4 @@
+#include "CompanionTestPlatform.h"
 #include "FakePowerPoint.h"
 #include "MessagePort.h"
 #include "NotificationCenter.h"
@@ -93,16 +94,12 @@ QJsonObject betaSlide(const QString& guid, const QString& text, const QJsonObjec
 
 TEST(BetaConversionFromPowerPointTests, BetaSlidesOfThePresentationBecomeQuestionsWrittenBackByMacros)
 {
-    QTemporaryDir folder;
-    NotificationCenter center;
-    ZRSettingsController settings(center);
-    settings.setSettingsFilePath(folder.filePath(QStringLiteral("settings.json")));
-    FakePowerPoint powerPoint(settings);
+    CompanionTestPlatform platform;
+    NotificationCenter& center = platform.center;
+    FakePowerPoint powerPoint(platform.settings);
     ASSERT_TRUE(powerPoint.isValid());
-    RecordingLogger logger;
-    ZRAnalyticsReporter analytics;
-    ZRPowerPointMessenger messenger(folder.filePath(QStringLiteral("port")), center, settings, analytics, logger);
-    ASSERT_TRUE(messenger.messagePort());
+    const std::unique_ptr<ZRPowerPointMessenger> messenger = platform.makeMessenger();
+    ASSERT_TRUE(messenger->messagePort());
 
     const QString multipleChoice = QStringLiteral("0A1B2C3D4E5F6A7B8C9D0E1F2A3B4C5D");
     const QString shortAnswer = QStringLiteral("1B2C3D4E5F6A7B8C9D0E1F2A3B4C5D6E");
@@ -119,18 +116,11 @@ TEST(BetaConversionFromPowerPointTests, BetaSlidesOfThePresentationBecomeQuestio
     };
     powerPoint.updateState({{QStringLiteral("running"), true},
                             {QStringLiteral("useSocket"), false},
-                            {QStringLiteral("messagePortPath"), messenger.messagePort()->socketPath()},
+                            {QStringLiteral("messagePortPath"), messenger->messagePort()->socketPath()},
                             {QStringLiteral("presentation"), QJsonObject{{QStringLiteral("slides"), slides}}}});
 
-    ZRPowerPointUtility utility(settings.systemSettings());
-    ZRScriptRunner runner(settings.systemSettings(), logger);
-    ZRPowerPointProxy::Services services;
-    services.runner = &runner;
-    services.utility = &utility;
-    services.settings = &settings;
-    services.center = &center;
-    services.logger = &logger;
-    ZRPowerPointProxy proxy(services);
+    ZRScriptRunner runner(platform.settings.systemSettings(), platform.logger);
+    ZRPowerPointProxy proxy(platform.proxyServices(runner));
     ProxySlideContent content(proxy);
     CountingProgressDisplay progress;
     ZRVelaPollingSession session;

@@ -1,7 +1,9 @@
+#include "WindowCheck.h"
 #include "ZRPresentationAnalysisWindowController.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -72,6 +74,40 @@ TEST(ZRPresentationAnalysisWindowControllerTest, ButtonClosesThenCallsTheComplet
     controller.cancelButton()->click();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(windowClosedFirst);
+}
+
+// The unsupported-feature handler centres the window, then shows it.
+void centreAndShow(ZRPresentationAnalysisWindowController& controller)
+{
+    controller.centerWindow();
+    controller.showWindow();
+}
+
+TEST(ZRPresentationAnalysisWindowControllerTest, ALongListOpensAtItsTopCentredOnTheScreen)
+{
+    QStringList low;
+    for (int index = 1; index <= 40; ++index)
+        low << QStringLiteral("Unsupported item %1.").arg(index);
+    ZRPresentationAnalysisWindowController controller(low, kHigh);
+
+    centreAndShow(controller);
+
+    checkShownWindow(controller.window());
+    QTextEdit* list = controller.warningTextView();
+    ASSERT_GT(list->verticalScrollBar()->maximum(), 0) << "the list should be long enough to scroll";
+    EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(list->viewport()->rect().contains(list->cursorRect(QTextCursor(list->document()))));
+    expectCentred(controller.window());
+}
+
+TEST(ZRPresentationAnalysisWindowControllerTest, WithoutMessagesTheWindowShowsItsButtonWhole)
+{
+    ZRPresentationAnalysisWindowController controller({}, {});
+
+    centreAndShow(controller);
+
+    checkShownWindow(controller.window());
+    EXPECT_TRUE(controller.cancelButton()->isVisible());
 }
 
 } // namespace

@@ -43,6 +43,12 @@ using enum ZRUnsupportedFeatureImportance;
 INSTANTIATE_TEST_SUITE_P(Tags, SlideTypeTagTest,
     testing::Values(
         SlideTypeCase{"105", ZRZKSlideType::momentToMoment, "Moment to Moment slides are not supported.", low},
+        SlideTypeCase{"+105", ZRZKSlideType::momentToMoment, "Moment to Moment slides are not supported.", low},
+        SlideTypeCase{" 105", ZRZKSlideType::unknown, "Some slides are of an unrecognized type.", high},
+        SlideTypeCase{"105 ", ZRZKSlideType::unknown, "Some slides are of an unrecognized type.", high},
+        SlideTypeCase{"10 5", ZRZKSlideType::unknown, "Some slides are of an unrecognized type.", high},
+        SlideTypeCase{"105.0", ZRZKSlideType::unknown, "Some slides are of an unrecognized type.", high},
+        SlideTypeCase{"18446744073709551721", ZRZKSlideType::unknown, "Some slides are of an unrecognized type.", high},
         SlideTypeCase{"M2MSlide", ZRZKSlideType::momentToMoment, "Moment to Moment slides are not supported.", low},
         SlideTypeCase{"999", ZRZKSlideType::unknown, "Some slides are of an unrecognized type.", high},
         SlideTypeCase{"NoSuchSlide", ZRZKSlideType::unknown, "Some slides are of an unrecognized type.", high},

@@ -51,7 +51,7 @@ protected:
         const auto entries = logger.entries();
         return std::any_of(entries.begin(), entries.end(), [&](const auto& entry) {
             return entry.message.startsWith(prefix) && entry.source == QStringLiteral("ZRAvatarService")
-                && entry.level == 3;
+                && entry.level == ZRLogLevel::error;
         });
     }
 

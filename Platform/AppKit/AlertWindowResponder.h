@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ZRAlertResponder.h"
+
+// Answers alerts with the modal alert window: what a program installs as the alert handler's
+// default. Main thread.
+class AlertWindowResponder final : public ZRAlertResponder
+{
+public:
+    int respond(const QString& title, const QString& message, const QStringList& buttons) override;
+};

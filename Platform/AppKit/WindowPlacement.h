@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// Where a window opens: centred on its parent window, or on its screen when it has none, and
+// kept inside the screen's available area.
+class WindowPlacement
+{
+public:
+    // The frame of the given size centred on around, moved into available (its top-left corner
+    // first when the frame is larger than available).
+    static QRect centeredFrame(const QSize& frame, const QRect& around, const QRect& available);
+
+    // Sizes window from its layout unless someone sized it, then centres it on its parent
+    // window or its screen.
+    static void center(QWidget* window);
+
+    // Moves a shown window whose frame has left its screen's available area back inside it.
+    static void keepOnScreen(QWidget* window);
+};

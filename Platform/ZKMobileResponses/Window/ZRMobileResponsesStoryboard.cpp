@@ -1,0 +1,23 @@
+#include "ZRMobileResponsesStoryboard.h"
+
+#include "NotificationCenter.h"
+#include "Storyboard.h"
+#include "WindowController.h"
+#include "ZRMobileResponsesContainerViewController.h"
+#include "ZRMobileResponsesWebService.h"
+
+#include <QDialog>
+
+void registerMobileResponsesStoryboard()
+{
+    Storyboard::registerController(kMobileResponsesStoryboardName, QStringLiteral("mobileResponsesWindow"), [] {
+        auto* window = new QDialog;
+        auto controller = std::make_unique<WindowController>(window);
+        auto* content = new ZRMobileResponsesContainerViewController(ZRMobileResponsesWebService::sharedInstance(),
+                                                                     NotificationCenter::defaultCenter());
+        controller->setContentViewController(content);
+        QObject::connect(content, &ZRMobileResponsesContainerViewController::finished, window, &QDialog::reject);
+        return controller;
+    });
+    Storyboard::setInitialController(kMobileResponsesStoryboardName, QStringLiteral("mobileResponsesWindow"));
+}

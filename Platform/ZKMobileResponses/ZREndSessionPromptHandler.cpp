@@ -1,0 +1,76 @@
+#include "ZREndSessionPromptHandler.h"
+
+#include "Dispatch.h"
+#include "ZKMobileResponsesNotifications.h"
+#include "ZREndMobileResponsesAction.h"
+#include "ZRAlertHandler.h"
+#include "ZRLogger.h"
+#include "ZRSignInController.h"
+#include "ZRVelaWebServiceProtocol.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace {
+
+const QString kSource = QStringLiteral("ZREndSessionPromptHandler");
+
+} // namespace
+
+ZREndSessionPromptHandler::ZREndSessionPromptHandler(NotificationCenter& center, ZRVelaWebServiceProtocol& webService,
+                                                     QObject* parent)
+    : QObject(parent)
+    , m_center(center)
+    , m_webService(webService)
+{
+    m_token = m_center.addObserver(kNotificationEndSessionPrompt, [this](const Notification& notification) {
+        const auto* action = notification.object<ZREndMobileResponsesAction>();
+        if (!action)
+            return;
+        Dispatch::main().async([handler = QPointer(this), raw = static_cast<int>(*action)] {
+            if (handler)
+                handler->prompt(raw);
+        });
+    });
+}
+
+void ZREndSessionPromptHandler::prompt(int raw)
+{
+    if (!m_webService.sessionRunning()) {
+        // A simulated session: nothing runs at the service, and the presenter already chose to end it.
+        ZRLogger::sharedLogger().log(QStringLiteral("Ending the simulated session"), kSource, ZRLogLevel::progress);
+        finish(raw);
+        return;
+    }
+    const int answer = ZRAlertHandler::showAlert(tr("End Session", "alert title text"),
+                                                 tr("Are you sure you want to end this session?", "alert message text"),
+                                                 {tr("End Session", "button text"), tr("Cancel", "button text")});
+    if (answer != 0) {
+        m_center.post(kNotificationEndSessionCancelled);
+        return;
+    }
+    ZRLogger::sharedLogger().log(QStringLiteral("Ending the session at the service"), kSource, ZRLogLevel::progress);
+    m_webService.endSession([handler = QPointer(this), raw] {
+        Dispatch::main().async([handler, raw] {
+            if (handler)
+                handler->finish(raw);
+        });
+    });
+}
+
+void ZREndSessionPromptHandler::finish(int raw)
+{
+    switch (static_cast<ZREndMobileResponsesAction>(raw)) {
+    case ZREndMobileResponsesAction::endFreestand:
+        m_center.post(kNotificationEndSessionFreestand);
+        return;
+    case ZREndMobileResponsesAction::signOut:
+        ZRSignInController::signOut();
+        return;
+    case ZREndMobileResponsesAction::quit:
+        QCoreApplication::quit();
+        return;
+    case ZREndMobileResponsesAction::endSession:
+        return;
+    }
+}

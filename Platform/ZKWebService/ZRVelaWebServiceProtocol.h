@@ -1,0 +1,43 @@
+#pragma once
+
+#include "TeamRequest.h"
+#include "ZRParticipantLeaderResponse.h"
+#include "ZRTeamLeaderResponse.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The polling service's web session: whether one runs, its chat, participant messages, teams
+// and leader boards. Completions run once, on any thread.
+class ZRVelaWebServiceProtocol
+{
+public:
+    using Completion = std::function<void()>;
+    using SendCompletion = std::function<void(bool sent)>;
+    using CreateTeamsCompletion = std::function<void(bool success, int statusCode)>;
+    using ParticipantResultsCompletion = std::function<void(bool success, std::optional<ZRParticipantLeaderResponse> response)>;
+    using TeamResultsCompletion = std::function<void(bool success, std::optional<ZRTeamLeaderResponse> response)>;
+
+    virtual ~ZRVelaWebServiceProtocol() = default;
+
+    // A session at the service runs (a simulated session is not one).
+    virtual bool sessionRunning() const = 0;
+    virtual QString currentSessionId() const = 0;
+
+    // Ends the running session; completion runs once it has ended (at once when none runs).
+    virtual void endSession(Completion completion) = 0;
+    virtual void sendChatMessage(const QString& text, SendCompletion completion) = 0;
+    // A text shown on the participants' devices; completion may be empty.
+    virtual void sendParticipantMessage(const QString& text, SendCompletion completion = {}) = 0;
+    virtual void createTeams(const QList<TeamRequest>& teams, CreateTeamsCompletion completion) = 0;
+    virtual void deleteTeams(SendCompletion completion) = 0;
+    virtual void requestParticipantResults(const QString& sessionId, ParticipantResultsCompletion completion) = 0;
+    virtual void requestTeamResults(const QString& sessionId, TeamResultsCompletion completion) = 0;
+
+    // Leader boards of the live session as the service last sent them.
+    virtual std::optional<ZRParticipantLeaderResponse> participantLeaderResponse() const = 0;
+    virtual std::optional<ZRTeamLeaderResponse> teamLeaderResponse() const = 0;
+};

@@ -1,0 +1,236 @@
+#include "CompanionServices.h"
+
+#include "AlertWindowResponder.h"
+#include "MessagePort.h"
+#include "NotificationCenter.h"
+#include "SystemClock.h"
+#include "ZRAlertHandler.h"
+#include "ZRAnalyticsReporter.h"
+#include "ZRChartGenerator.h"
+#include "ZRCrashReporter.h"
+#include "ZRFileSystem.h"
+#include "ZRGlobalPaths.h"
+#include "ZRHotSpotPlotGenerator.h"
+#include "ZRLogger.h"
+#include "ZRMainStoryboard.h"
+#include "ZRPowerPointMessenger.h"
+#include "ZRPowerPointUtility.h"
+#include "ZRProgressDisplayController.h"
+#include "ZRRemotePollAlertHandler.h"
+#include "ZRRemotePollController.h"
+#include "ZRScriptRunner.h"
+#include "ZRServerURLs.h"
+#include "ZRSettingsController.h"
+#include "ZRSimulatedPolling.h"
+#include "ZRVelaWebService.h"
+#include "ZRWebAddinBetaConverter.h"
+#include "ZRWordCloudGenerator.h"
+#include "ZRWorkspace.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+std::atomic<CompanionServices*> currentRoot = nullptr;
+
+int attachedScreenCount()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? static_cast<int>(QGuiApplication::screens().size()) : 1;
+}
+
+} // namespace
+
+CompanionServices::Platform CompanionServices::processWide()
+{
+    // Each is made on first use; touching them here fixes the order they are made in, and so
+    // the reverse order they end in once main() has returned.
+    Platform platform;
+    platform.logger = &ZRLogger::sharedLogger();
+    platform.center = &NotificationCenter::defaultCenter();
+    platform.settings = &ZRSettingsController::sharedInstance();
+    platform.runner = &ZRScriptRunner::sharedRunner();
+    platform.utility = &ZRPowerPointUtility::sharedUtility();
+    platform.workspace = &ZRWorkspace::sharedWorkspace();
+    static const std::shared_ptr<ZRFileSystem> fileSystem = ZRFileSystem::sharedFileSystem();
+    platform.fileSystem = fileSystem.get();
+    platform.chartGenerator = &ZRChartGenerator::sharedGenerator();
+    platform.hotSpotPlotGenerator = &ZRHotSpotPlotGenerator::sharedGenerator();
+    platform.wordCloudGenerator = &ZRWordCloudGenerator::sharedGenerator();
+    platform.analyticsReporter = &ZRAnalyticsReporter::sharedReporter();
+    platform.crashReporter = &ZRCrashReporter::sharedReporter();
+    platform.remotePollController = &ZRRemotePollController::sharedController();
+    platform.simulatedPolling = &ZRSimulatedPolling::sharedInstance();
+    platform.clock = &Clock::system();
+    platform.messagePortFolder = MessagePort::defaultFolder();
+    platform.resourceFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/Resources");
+    platform.wordCloudFolder = ZRGlobalPaths::powerPoint2016ChartsDirectory() + QStringLiteral("/WordCloudImages");
+    platform.applicationSupportFolder = ZRGlobalPaths::userApplicationSupportDirectory();
+    platform.softwareUpdateFolder = ZRGlobalPaths::softwareUpdatePath();
+    platform.sharedLibraryFolder = QStringLiteral("/tmp/Halcyra");
+    platform.screenCount = attachedScreenCount;
+    platform.setCurrentRegion = [](const QString& regionId) {
+        // The default region is the only one known without the service.
+        const ZRRegion& known = ZRServerURLs::defaultRegion();
+        ZRServerURLs::setCurrentRegion(regionId == known.id ? std::optional<ZRRegion>(known) : std::nullopt);
+    };
+    platform.sessionRunning = [] { return ZRVelaWebService::sharedInstance().sessionRunning(); };
+    platform.quit = [] { QCoreApplication::quit(); };
+    platform.makeProgressDisplay = [logger = platform.logger] { return std::make_unique<ZRProgressDisplayController>(*logger); };
+    return platform;
+}
+
+CompanionServices::CompanionServices(Platform platform)
+    : m_platform(std::move(platform))
+    , m_alertWindow(std::make_unique<AlertWindowResponder>())
+{
+    ZRAlertHandler::setDefaultResponder(m_alertWindow.get());
+    m_progressDisplay = m_platform.makeProgressDisplay();
+    ZRPowerPointProxy::Services services = proxyServices(m_platform, *m_progressDisplay);
+    services.startSocketServer = [this](int port) { return messenger().socketServer().startServer(port); };
+    // Beta presentations become questions of the root's session.
+    services.makeBetaConverter = [this]() -> std::unique_ptr<ZRWebAddinBetaConverterProtocol> {
+        return std::make_unique<ZRWebAddinBetaConverter>(*m_proxy, *m_progressDisplay, *m_session, *m_platform.center);
+    };
+    m_proxy = std::make_shared<ZRPowerPointProxy>(std::move(services));
+    m_session = std::make_unique<ZRPowerPointPollingSession>(sessionServices(m_platform, *m_proxy), *m_platform.simulatedPolling,
+                                                             *m_platform.clock);
+    m_remotePollAlerts = std::make_unique<ZRRemotePollAlertHandler>(*m_platform.remotePollController);
+    registerMainStoryboard(taskPaneServices(m_proxy), *m_platform.center);
+    m_appDelegate = std::make_unique<AppDelegate>(appDelegateServices());
+    currentRoot = this;
+}
+
+CompanionServices::~CompanionServices()
+{
+    stop();
+    currentRoot = nullptr;
+    m_messenger.reset();
+    m_appDelegate.reset();
+    m_platform.remotePollController->setDelegate(nullptr);
+    m_remotePollAlerts.reset();
+    m_session.reset();
+    m_proxy.reset();
+    m_progressDisplay.reset();
+    ZRAlertHandler::setDefaultResponder(nullptr);
+    m_alertWindow.reset();
+}
+
+CompanionServices& CompanionServices::current()
+{
+    CompanionServices* root = currentRoot.load();
+    if (!root) {
+        std::fputs("The companion's services were used before they were made\n", stderr);
+        std::abort();
+    }
+    return *root;
+}
+
+ZRPowerPointProxy::Services CompanionServices::proxyServices(const Platform& platform, ZRProgressDisplayProtocol& progressDisplay)
+{
+    ZRPowerPointProxy::Services services;
+    services.runner = platform.runner;
+    services.utility = platform.utility;
+    services.settings = platform.settings;
+    services.workspace = platform.workspace;
+    services.fileSystem = platform.fileSystem;
+    services.center = platform.center;
+    services.logger = platform.logger;
+    services.chartGenerator = platform.chartGenerator;
+    services.hotSpotPlotGenerator = platform.hotSpotPlotGenerator;
+    services.resourceFolder = platform.resourceFolder;
+    services.wordCloudGenerator = platform.wordCloudGenerator;
+    services.wordCloudFolder = platform.wordCloudFolder;
+    services.progressDisplay = &progressDisplay;
+    services.screenCount = platform.screenCount;
+    return services;
+}
+
+ZRPowerPointPollingSession::Services CompanionServices::sessionServices(const Platform& platform, ZRPowerPointProxy& proxy)
+{
+    ZRPowerPointPollingSession::Services services;
+    services.proxy = &proxy;
+    services.settings = platform.settings;
+    services.analyticsReporter = platform.analyticsReporter;
+    services.hotSpotPlotGenerator = platform.hotSpotPlotGenerator;
+    services.center = platform.center;
+    services.logger = platform.logger;
+    return services;
+}
+
+ZRTaskPaneWindowController::Services CompanionServices::taskPaneServices(const std::weak_ptr<ZRPowerPointProxy>& proxy)
+{
+    // The storyboard's factory outlives the root: the window asks a proxy that is gone nothing.
+    return {[proxy] {
+                const auto held = proxy.lock();
+                return held && held->eventsSupported();
+            },
+            [proxy](const ZRPowerPointMacro& macro) {
+                const auto held = proxy.lock();
+                return held && held->runScript(macro);
+            }};
+}
+
+AppDelegate::Services CompanionServices::appDelegateServices()
+{
+    AppDelegate::Services services;
+    services.logger = m_platform.logger;
+    services.settings = m_platform.settings;
+    services.powerPointUtility = m_platform.utility;
+    services.remotePollController = m_platform.remotePollController;
+    services.remotePollDelegate = m_remotePollAlerts.get();
+    services.analyticsReporter = m_platform.analyticsReporter;
+    services.crashReporter = m_platform.crashReporter;
+    services.center = m_platform.center;
+    services.loadPollingSession = [this] { m_session->load(); };
+    services.startMessenger = [this] { messenger(); };
+    services.stopMessenger = [this] { stop(); };
+    services.launchPowerPoint = [this] { return m_proxy->launchPowerPoint(); };
+    services.setPresentationWindowBounds = [this](const QRectF& bounds) { m_proxy->setPresentationWindowBounds(bounds); };
+    services.setCurrentRegion = m_platform.setCurrentRegion;
+    services.sessionRunning = m_platform.sessionRunning;
+    services.quit = m_platform.quit;
+    services.applicationSupportFolder = m_platform.applicationSupportFolder;
+    services.softwareUpdateFolder = m_platform.softwareUpdateFolder;
+    services.resourceFolder = m_platform.resourceFolder;
+    services.sharedLibraryFolder = m_platform.sharedLibraryFolder;
+    return services;
+}
+
+ZRPowerPointMessenger& CompanionServices::messenger()
+{
+    if (!m_messenger) {
+        m_messenger = std::make_unique<ZRPowerPointMessenger>(m_platform.messagePortFolder, *m_platform.center, *m_platform.settings,
+                                                              *m_platform.analyticsReporter, *m_platform.logger);
+        m_messenger->setProxy(m_proxy);
+        m_messenger->setAddInHeardHandler([display = m_progressDisplay.get()] { display->addInHeardFrom(); });
+    }
+    return *m_messenger;
+}
+
+void CompanionServices::stop()
+{
+    if (m_messenger)
+        m_messenger->stop();
+}
+
+// The shared accessors of the companion's classes return what the root made.
+
+ZRPowerPointProxy& ZRPowerPointProxy::sharedProxy()
+{
+    return CompanionServices::current().proxy();
+}
+
+ZRPowerPointPollingSession& ZRPowerPointPollingSession::sharedSession()
+{
+    return CompanionServices::current().session();
+}
+
+ZRRemotePollAlertHandler& ZRRemotePollAlertHandler::sharedInstance()
+{
+    return CompanionServices::current().remotePollAlerts();
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "AppDelegate.h"
+#include "ZRPowerPointPollingSession.h"
+#include "ZRPowerPointProxy.h"
+#include "ZRTaskPaneWindowController.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class AlertWindowResponder;
+class Clock;
+class NotificationCenter;
+class ZRAnalyticsReporter;
+class ZRChartGenerator;
+class ZRCrashReporter;
+class ZRFileSystemProtocol;
+class ZRHotSpotPlotGenerator;
+class ZRLoggerProtocol;
+class ZRPowerPointMessenger;
+class ZRPowerPointUtility;
+class ZRProgressDisplayProtocol;
+class ZRRemotePollAlertHandler;
+class ZRRemotePollController;
+class ZRScriptRunnerProtocol;
+class ZRSettingsController;
+class ZRSimulatedPolling;
+class ZRWordCloudGenerator;
+class ZRWorkspaceProtocol;
+
+// The companion's composition root, made on the main thread once per run (by main.cpp, and by
+// the tests' fixture over their own doubles). It makes the companion's services in one order:
+// the alert window, the progress window, the proxy, the polling session, the clicker alerts,
+// the "Main" storyboard and the application delegate; the messenger follows when the delegate
+// starts it, once the settings are loaded. The shared accessors (sharedProxy(), sharedSession()
+// and ZRRemotePollAlertHandler::sharedInstance()) return what it made.
+//
+// stop() ends everything that calls in from other threads: the TCP listener and its threads,
+// the message-port thread and its socket, and the messenger's hold on the proxy. The delegate
+// runs it when the application will terminate, main.cpp again once the event loop has ended,
+// and the destructor a last time before it ends the services in reverse order.
+class CompanionServices
+{
+public:
+    // What the companion builds on: process-wide in the program, the test's own in tests. Every
+    // field is needed.
+    struct Platform {
+        ZRLoggerProtocol* logger = nullptr;
+        NotificationCenter* center = nullptr;
+        ZRSettingsController* settings = nullptr;
+        ZRScriptRunnerProtocol* runner = nullptr;
+        ZRPowerPointUtility* utility = nullptr;
+        ZRWorkspaceProtocol* workspace = nullptr;
+        ZRFileSystemProtocol* fileSystem = nullptr;
+        ZRChartGenerator* chartGenerator = nullptr;
+        ZRHotSpotPlotGenerator* hotSpotPlotGenerator = nullptr;
+        ZRWordCloudGenerator* wordCloudGenerator = nullptr;
+        ZRAnalyticsReporter* analyticsReporter = nullptr;
+        ZRCrashReporter* crashReporter = nullptr;
+        ZRRemotePollController* remotePollController = nullptr;
+        ZRSimulatedPolling* simulatedPolling = nullptr;
+        const Clock* clock = nullptr;
+        // The folder of the message port's socket.
+        QString messagePortFolder;
+        // The application's resource folder.
+        QString resourceFolder;
+        // Where word-cloud pictures are written.
+        QString wordCloudFolder;
+        QString applicationSupportFolder;
+        QString softwareUpdateFolder;
+        QString sharedLibraryFolder;
+        // How many screens are attached.
+        std::function<int()> screenCount;
+        // Sets the server region from the stored region identifier (empty for none).
+        std::function<void(const QString& regionId)> setCurrentRegion;
+        // A web polling session runs.
+        std::function<bool()> sessionRunning;
+        // Ends the event loop.
+        std::function<void()> quit;
+        // Makes the modal progress window of the refreshes; called once, on the main thread.
+        std::function<std::unique_ptr<ZRProgressDisplayProtocol>()> makeProgressDisplay;
+    };
+
+    // The process-wide services of the program, made here in this order.
+    static Platform processWide();
+
+    explicit CompanionServices(Platform platform);
+    ~CompanionServices();
+    CompanionServices(const CompanionServices&) = delete;
+    CompanionServices& operator=(const CompanionServices&) = delete;
+
+    // The root of this run; aborts when there is none.
+    static CompanionServices& current();
+
+    // The services of each over the platform. The proxy's socket-server start and beta converter
+    // are the root's (or a test's) to add.
+    static ZRPowerPointProxy::Services proxyServices(const Platform& platform, ZRProgressDisplayProtocol& progressDisplay);
+    static ZRPowerPointPollingSession::Services sessionServices(const Platform& platform, ZRPowerPointProxy& proxy);
+    static ZRTaskPaneWindowController::Services taskPaneServices(const std::weak_ptr<ZRPowerPointProxy>& proxy);
+
+    const Platform& platform() const { return m_platform; }
+    ZRProgressDisplayProtocol& progressDisplay() { return *m_progressDisplay; }
+    ZRPowerPointProxy& proxy() { return *m_proxy; }
+    ZRPowerPointPollingSession& session() { return *m_session; }
+    ZRRemotePollAlertHandler& remotePollAlerts() { return *m_remotePollAlerts; }
+    AppDelegate& appDelegate() { return *m_appDelegate; }
+
+    // Makes the messenger on first use: its socket server (not listening) and its message port,
+    // named by the loaded settings. The proxy acts on what messages 15 and 16 ask, and every
+    // add-in message restarts the progress window's time-out.
+    ZRPowerPointMessenger& messenger();
+    bool messengerStarted() const { return m_messenger != nullptr; }
+
+    // Ends the channels and their threads and clears the messenger's proxy. Main thread; later
+    // calls do nothing more.
+    void stop();
+
+private:
+    AppDelegate::Services appDelegateServices();
+
+    Platform m_platform;
+    std::unique_ptr<AlertWindowResponder> m_alertWindow;
+    std::unique_ptr<ZRProgressDisplayProtocol> m_progressDisplay;
+    std::shared_ptr<ZRPowerPointProxy> m_proxy;
+    std::unique_ptr<ZRPowerPointPollingSession> m_session;
+    std::unique_ptr<ZRRemotePollAlertHandler> m_remotePollAlerts;
+    std::unique_ptr<AppDelegate> m_appDelegate;
+    std::unique_ptr<ZRPowerPointMessenger> m_messenger;
+};

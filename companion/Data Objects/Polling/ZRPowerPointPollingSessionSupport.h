@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ZRQuestion.h"
+#include "ZRResultsChartType.h"
+#include "ZRResultsChartTypeTag.h"
+
+#include <QString>
+
+// What the source files of ZRPowerPointPollingSession share.
+namespace ZRPowerPointPollingSessionSupport {
+
+inline const QString kSource = QStringLiteral("ZRPowerPointPollingSession");
+
+ZRResultsChartType chartTypeForTag(ZRResultsChartTypeTag tag);
+// 32 hex digits, bare or in the 8-4-4-4-12 form.
+bool isUUIDText(const QString& text);
+bool isWordCloud(const ZRQuestion& question);
+
+} // namespace ZRPowerPointPollingSessionSupport

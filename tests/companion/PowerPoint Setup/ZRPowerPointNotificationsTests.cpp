@@ -1,0 +1,20 @@
+#include "CanPost.h"
+#include "ZRPowerPointNotifications.h"
+#include "ZRPresentationInfoWrapper.h"
+#include "ZRSlideData.h"
+#include "ZRSlideInfo.h"
+
+#include <QStringList>
+
+// Each name posts its own object type and no other; these checks run when this file compiles.
+static_assert(canPost<decltype(kNotificationSlideInfo), ZRSlideInfo>);
+static_assert(!canPost<decltype(kNotificationSlideInfo), QString>);
+static_assert(!canPost<decltype(kNotificationSlideInfo), ZRPresentationInfoWrapper>);
+static_assert(!canPost<decltype(kNotificationSlideInfo)>);
+static_assert(canPost<decltype(kNotificationSlideData), ZRSlideData>);
+static_assert(canPost<decltype(kNotificationRefreshFinished), QString>);
+static_assert(!canPost<decltype(kNotificationRefreshFinished), int>);
+static_assert(canPost<decltype(kNotificationSelectedSlides), QStringList>);
+static_assert(!canPost<decltype(kNotificationSelectedSlides), QString>);
+static_assert(canPost<decltype(kNotificationSlideShowEnded)>);
+static_assert(!canPost<decltype(kNotificationSlideShowEnded), ZRSlideInfo>);

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "CompanionServices.h"
+#include "FakeProgressDisplay.h"
+#include "FakeWorkspace.h"
+#include "ManualClock.h"
+#include "NotificationCenter.h"
+#include "RecordingLogger.h"
+#include "WorkerDispatchQueue.h"
+#include "ZRAnalyticsReporter.h"
+#include "ZRChartGenerator.h"
+#include "ZRCrashReporter.h"
+#include "ZRFileSystem.h"
+#include "ZRHotSpotPlotGenerator.h"
+#include "ZRPowerPointMessenger.h"
+#include "ZRPowerPointUtility.h"
+#include "ZRRemotePollController.h"
+#include "ZRSettingsController.h"
+#include "ZRSimulatedPolling.h"
+#include "ZRVelaWebService.h"
+#include "ZRWordCloudGenerator.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+class ZRScriptRunnerProtocol;
+
+// The one wiring of the companion's services in tests, over doubles of the platform: a
+// temporary folder holding the settings file, the resource folder with the add-in, the chart
+// pictures and the message port; a recording logger; a fake workspace; chart generators and
+// usage reports of their own; simulated polling on a hand-moved clock; and a progress display
+// that runs its block at once. The script runner is the test's.
+class CompanionTestPlatform
+{
+public:
+    CompanionTestPlatform();
+    ~CompanionTestPlatform();
+    CompanionTestPlatform(const CompanionTestPlatform&) = delete;
+    CompanionTestPlatform& operator=(const CompanionTestPlatform&) = delete;
+
+    // What a composition root is made on, with the given runner; the program would quit where
+    // this counts a request.
+    CompanionServices::Platform platform(ZRScriptRunnerProtocol* runner);
+    // The proxy's services as the root makes them; the socket server "starts" without listening.
+    ZRPowerPointProxy::Services proxyServices(ZRScriptRunnerProtocol& runner);
+    ZRPowerPointPollingSession::Services sessionServices(ZRPowerPointProxy& proxy);
+    // A messenger whose port lives in the folder, not in the user's runtime folder.
+    std::unique_ptr<ZRPowerPointMessenger> makeMessenger();
+
+    QString resourceFolder() const;
+    QString portFolder() const;
+    QString wordCloudFolder() const;
+    // How often the platform's quit was asked for.
+    int quitRequests() const { return m_quitRequests; }
+
+    QTemporaryDir folder;
+    NotificationCenter center;
+    ZRSettingsController settings{center};
+    RecordingLogger logger;
+    FakeWorkspace workspace;
+    std::shared_ptr<ZRFileSystem> fileSystem = ZRFileSystem::sharedFileSystem();
+    ZRPowerPointUtility utility{settings.systemSettings()};
+    ZRChartGenerator chartGenerator{logger};
+    ZRHotSpotPlotGenerator hotSpotPlotGenerator{logger};
+    ZRWordCloudGenerator wordCloudGenerator;
+    ZRAnalyticsReporter analytics;
+    ZRCrashReporter crashReporter;
+    ZRRemotePollController remotePoll{logger};
+    ManualClock clock;
+    WorkerDispatchQueue webQueue{QStringLiteral("web completions")};
+    ZRVelaWebService webService{logger, webQueue};
+    ZRSimulatedPolling simulated{center, webService, clock, 7};
+    FakeProgressDisplay progress;
+
+private:
+    int m_quitRequests = 0;
+};

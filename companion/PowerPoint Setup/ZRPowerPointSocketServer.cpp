@@ -55,7 +55,8 @@ ZRPowerPointSocketServer::ZRPowerPointSocketServer(ZRLoggerProtocol& logger)
         m_threads.emplace_back([this] { m_serverQueue.run(); });
 }
 
-ZRPowerPointSocketServer::~ZRPowerPointSocketServer()
+// Asio's timer cancel() throws only on a reactor error that epoll never reports.
+ZRPowerPointSocketServer::~ZRPowerPointSocketServer() // NOLINT(bugprone-exception-escape)
 {
     shutdown();
 }

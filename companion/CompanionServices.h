@@ -108,7 +108,8 @@ public:
     AppDelegate& appDelegate() { return *m_appDelegate; }
 
     // Makes the messenger on first use: its socket server (not listening) and its message port,
-    // named by the loaded settings. The proxy acts on what messages 15 and 16 ask.
+    // named by the loaded settings. The proxy acts on what messages 15 and 16 ask, and every
+    // add-in message restarts the progress window's time-out.
     ZRPowerPointMessenger& messenger();
     bool messengerStarted() const { return m_messenger != nullptr; }
 

@@ -36,3 +36,13 @@ void WindowPlacement::center(QWidget* window)
     const QRect frame = centeredFrame(window->size() + decorations, around, available);
     window->move(frame.topLeft());
 }
+
+void WindowPlacement::keepOnScreen(QWidget* window)
+{
+    if (!window || !window->isVisible() || !window->screen())
+        return;
+    const QRect frame = window->frameGeometry();
+    const QRect inside = centeredFrame(frame.size(), frame, window->screen()->availableGeometry());
+    if (inside.topLeft() != frame.topLeft())
+        window->move(inside.topLeft());
+}

@@ -17,4 +17,7 @@ public:
     // Sizes window from its layout unless someone sized it, then centres it on its parent
     // window or its screen.
     static void center(QWidget* window);
+
+    // Moves a shown window whose frame has left its screen's available area back inside it.
+    static void keepOnScreen(QWidget* window);
 };

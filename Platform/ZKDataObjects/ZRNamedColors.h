@@ -9,6 +9,8 @@ public:
     static QColor accent1();
     static QColor customGray5();
     static QColor customTextColor();
+    // Strong secondary text and dark backgrounds.
+    static QColor customGray8();
     // The background of the product's own windows.
     static QColor customViewBackground();
 };

@@ -2,6 +2,7 @@
 
 #include "ZRSettingsGroup.h"
 
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -18,6 +19,7 @@ public:
     static inline const QString kDefaultScriptRunnerPath = QStringLiteral("/usr/bin/osascript");
     static constexpr std::chrono::milliseconds kDefaultScriptRunnerTimeout{120000};
     static inline const QString kDefaultWebAddInIdentifier = QStringLiteral("com.halcyra.corvina.webaddin");
+    static inline const QString kDefaultSimulatedPollingJoinAddress = QStringLiteral("https://join.halcyra.example");
 
     explicit ZRSystemSettings(ZRSettingsController& controller);
 
@@ -28,6 +30,14 @@ public:
     // Absent unless set; none clears them.
     std::optional<QStringList> savedCookies() const;
     void setSavedCookies(const std::optional<QStringList>& cookies);
+
+    // The Freestand strip's last frame: its top-left corner on the screen and its size.
+    QRectF freestandWindowFrame() const;
+    void setFreestandWindowFrame(const QRectF& frame);
+
+    // The control strip's last frame; a zero rectangle when none was saved.
+    QRectF lecternWindowPosition() const;
+    void setLecternWindowPosition(const QRectF& frame);
 
     // The local presenter account of "Work offline" (user id, names, e-mail); empty when there is
     // none. Kept only in this owner-only file.
@@ -46,6 +56,11 @@ public:
     QString region() const;
     void setRegion(const QString& regionId);
 
+    // The polling service's public web address, which join QR codes carry while a session runs
+    // simulated polling; an empty setting gives the default.
+    QString simulatedPollingJoinAddress() const;
+    void setSimulatedPollingJoinAddress(const QString& address);
+
     // The program that runs scripts; an empty setting gives the default.
     QString scriptRunnerPath() const;
     void setScriptRunnerPath(const QString& path);
@@ -58,4 +73,9 @@ public:
     // Reverse-DNS identifier of the web add-in, shared with it; names the local message port.
     QString webAddInIdentifier() const;
     void setWebAddInIdentifier(const QString& identifier);
+
+private:
+    // Kept as [x, y, width, height]; anything else reads as the zero rectangle.
+    QRectF rectangle(const QString& key) const;
+    void setRectangle(const QString& key, const QRectF& rect);
 };

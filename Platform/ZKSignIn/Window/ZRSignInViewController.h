@@ -7,9 +7,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The sign-in window's content: the service form (region, e-mail, password), which reports
-// that the service is not reachable, and "Work offline" (first name, last name, e-mail), which
-// signs a local account in through ZRSignInController. Main thread.
+// The sign-in window's content (stand-in): the service form (region, e-mail, password), which
+// reports that the service is not reachable, and "Work offline" (first name, last name,
+// e-mail), which signs a local account in through ZRSignInController. Main thread.
 class ZRSignInViewController : public ViewController
 {
     Q_OBJECT

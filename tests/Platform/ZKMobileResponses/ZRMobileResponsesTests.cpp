@@ -3,8 +3,8 @@
 #include "RecordingLogger.h"
 #include "ScriptedAlertResponder.h"
 #include "Storyboard.h"
+#include "WindowCheck.h"
 #include "WindowController.h"
-#include "WindowScreenshot.h"
 #include "WorkerDispatchQueue.h"
 #include "ZKMobileResponsesNotifications.h"
 #include "ZKSignInNotifications.h"
@@ -83,7 +83,8 @@ protected:
 TEST_F(ZRMobileResponsesTests, ASimulatedSessionGivesParticipantsAndJoinInformationButNoServiceSession)
 {
     show();
-    saveWindowScreenshot(*window->window(), QStringLiteral("mobile-responses-window"));
+    checkShownWindow(window->window());
+    expectCentred(window->window());
 
     QTest::keyClick(child<QPushButton>(QStringLiteral("simulatedSessionButton")), Qt::Key_Return);
 
@@ -108,7 +109,7 @@ TEST_F(ZRMobileResponsesTests, StartingASessionAtTheServiceSaysItIsNotReachable)
     EXPECT_TRUE(window->window()->isVisible());
     EXPECT_TRUE(posted.isEmpty());
     EXPECT_TRUE(logger.contains(QStringLiteral("Unable to start a session: the mobile-responses service is not reachable"), {}, ZRLogLevel::error));
-    saveWindowScreenshot(*window->window(), QStringLiteral("mobile-responses-window-service-failed"));
+    checkShownWindow(window->window(), QStringLiteral("service-failed"));
 }
 
 TEST_F(ZRMobileResponsesTests, ClosingWithoutASessionCancelsOnce)

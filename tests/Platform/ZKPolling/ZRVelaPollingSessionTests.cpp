@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -219,28 +220,35 @@ TEST_F(ZRVelaPollingSessionTest, TakingAwayTheLastSecondsEndsTheCountdown)
 TEST_F(ZRVelaPollingSessionTest, WaitsForTheReviewBeforeTheNextPollOpens)
 {
     session->setSendChartToParticipants(true);
+    // The responder runs on the engine's thread; the reviewer may finish before it is stored.
+    std::mutex reviewerMutex;
     std::thread reviewer;
     session->setReviewResponder([&](ZRVelaPollingSession::ReviewCompletion completion) {
-        reviewer = std::thread([this, completion] {
+        const std::lock_guard lock(reviewerMutex);
+        reviewer = std::thread([this, completion = std::move(completion)] {
             std::this_thread::sleep_for(100ms);
             session->record(QStringLiteral("reviewFinished"));
             completion();
         });
     });
+    const auto joinReviewer = [&] {
+        const std::lock_guard lock(reviewerMutex);
+        reviewer.join();
+    };
     addQuestion(TestQuestionKind::multipleChoice, QStringLiteral("q1"));
     addQuestion(TestQuestionKind::trueFalse, QStringLiteral("q2"));
     session->setAllowSimulated(true);
     ASSERT_TRUE(open(QStringLiteral("q1")));
     closeAndWait();
     ASSERT_TRUE(open(QStringLiteral("q2")));
-    reviewer.join();
+    joinReviewer();
 
     const auto names = session->names();
     EXPECT_LT(names.indexOf(kNotificationPollingClosed), names.indexOf(QStringLiteral("reviewHandler")));
     EXPECT_LT(names.indexOf(QStringLiteral("reviewFinished")), names.lastIndexOf(QStringLiteral("openPollingSuccessHandler")));
     closeAndWait();
     EXPECT_TRUE(waitFor([&] { return session->count(QStringLiteral("reviewFinished")) == 2; }));
-    reviewer.join();
+    joinReviewer();
 }
 
 TEST_F(ZRVelaPollingSessionTest, ReadsParticipantsTeamsJoinInformationAndChatOfSimulatedPolling)
@@ -351,7 +359,7 @@ TEST_F(ZRVelaPollingSessionTest, InfoSlidePollingNeedsSimulatedPolling)
     std::atomic_int outcome = 0;
     std::optional<QString> guid;
     std::mutex guidMutex;
-    auto completion = [&](bool success, std::optional<QString> slideGuid, std::optional<QString> imageUrl, std::optional<ZRServiceError> error) {
+    auto completion = [&](bool success, const std::optional<QString>& slideGuid, const std::optional<QString>& imageUrl, const std::optional<ZRServiceError>& error) {
         std::lock_guard lock(guidMutex);
         guid = slideGuid;
         EXPECT_FALSE(imageUrl.has_value());

@@ -99,7 +99,9 @@ TEST_F(ZRPowerPointProxyEndToEndTests, CompanionStartRefreshesEverySlideThenRuns
 
     m_proxy->startSlideShow(false);
 
-    ASSERT_TRUE(QTest::qWaitFor([this] { return m_proxy->slideShowRunning(); }, 15000));
+    // The start notification comes last, after the flag and the macros.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_slideShowStarts == 1; }, 15000));
+    EXPECT_TRUE(m_proxy->slideShowRunning());
     EXPECT_EQ(macrosAfterLaunch(),
               (QStringList{QStringLiteral("SendThemeColors"), QStringLiteral("GetPresentationInfo"), QStringLiteral("ConvertPCSlides"),
                            QStringLiteral("RefreshSlides"), QStringLiteral("SendCurrentSlideInfo"), QStringLiteral("SendSelectedSlides"), QStringLiteral("GoToSlide"),

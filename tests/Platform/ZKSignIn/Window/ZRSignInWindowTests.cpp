@@ -68,6 +68,7 @@ TEST_F(ZRSignInWindowTests, TheServiceFormSaysTheServiceIsNotReachable)
     EXPECT_EQ(child<QComboBox>(QStringLiteral("regionPopUp"))->currentText(), ZRServerURLs::defaultRegion().name);
     EXPECT_FALSE(child<QLabel>(QStringLiteral("serviceStatusLabel"))->isVisible());
     checkShownWindow(m_window->window());
+    expectCentred(m_window->window());
 
     type(QStringLiteral("emailField"), QStringLiteral("ada@example.org"));
     type(QStringLiteral("passwordField"), QStringLiteral("secret"));
@@ -126,6 +127,7 @@ void pressWhenShown(const QString& button)
         if (!found)
             return pressWhenShown(button);
         checkShownWindow(window);
+        expectCentred(window);
         QTest::mouseClick(found, Qt::LeftButton);
     });
 }

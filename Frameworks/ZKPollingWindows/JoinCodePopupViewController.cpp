@@ -1,0 +1,152 @@
+#include "JoinCodePopupViewController.h"
+
+#include "Dispatch.h"
+#include "QRGenerator.h"
+#include "SizeText.h"
+#include "ZRJoinAddress.h"
+#include "ZRNamedColors.h"
+#include "ZRQRCodeImageView.h"
+#include "ZRServerURLs.h"
+#include "ZRVelaPollingSession.h"
+
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+void makeLargeWhite(QLabel* label, qreal pointSize)
+{
+    QFont font = label->font();
+    font.setPointSizeF(pointSize);
+    font.setWeight(QFont::DemiBold);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: white;"));
+}
+
+} // namespace
+
+JoinCodePopupViewController::JoinCodePopupViewController(ZRSettingsController& settings, QWidget* parent)
+    : ViewController(parent)
+    , m_labelLinkForGoTo(new QLabel(this))
+    , m_labelJoinCode(new QLabel(this))
+    , m_viewContainer(new QFrame(this))
+    , m_imageQRCode(new ZRQRCodeImageView(m_viewContainer))
+    , m_settings(settings)
+{
+    m_labelLinkForGoTo->setObjectName(QStringLiteral("labelLinkForGoTo"));
+    m_labelJoinCode->setObjectName(QStringLiteral("labelJoinCode"));
+    m_viewContainer->setObjectName(QStringLiteral("viewContainer"));
+    m_imageQRCode->setObjectName(QStringLiteral("imageQRCode"));
+    setWindowTitle(tr("Join Code", "join-code pop-up title"));
+
+    makeLargeWhite(m_labelLinkForGoTo, 20);
+    makeLargeWhite(m_labelJoinCode, 16);
+
+    auto* cardLayout = new QVBoxLayout(m_viewContainer);
+    cardLayout->setContentsMargins(0, 0, 0, 0);
+    cardLayout->addWidget(m_imageQRCode);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(8);
+    layout->addWidget(m_labelLinkForGoTo);
+    layout->addWidget(m_labelJoinCode);
+    layout->addSpacing(8);
+    layout->addWidget(m_viewContainer, 1);
+}
+
+JoinCodePopupViewController::~JoinCodePopupViewController()
+{
+    m_lifetime.end();
+}
+
+std::shared_ptr<ZRVelaPollingSession> JoinCodePopupViewController::pollingSession() const
+{
+    const std::lock_guard lock(m_sessionMutex);
+    return m_pollingSession;
+}
+
+void JoinCodePopupViewController::setPollingSession(std::shared_ptr<ZRVelaPollingSession> session)
+{
+    {
+        const std::lock_guard lock(m_sessionMutex);
+        m_pollingSession = std::move(session);
+    }
+    Dispatch::main().async([popup = m_lifetime.handle(this)] {
+        if (!popup.expired())
+            popup.lock()->updateJoinInformation();
+    });
+}
+
+void JoinCodePopupViewController::viewDidLoad()
+{
+    setUpAppearance();
+    updateJoinInformation();
+}
+
+void JoinCodePopupViewController::viewDidDisappear()
+{
+    saveWindowSize();
+}
+
+void JoinCodePopupViewController::setUpAppearance()
+{
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, ZRNamedColors::customGray8());
+    setPalette(background);
+
+    m_viewContainer->setAutoFillBackground(true);
+    QPalette card = m_viewContainer->palette();
+    card.setColor(QPalette::Window, Qt::white);
+    m_viewContainer->setPalette(card);
+
+    m_labelLinkForGoTo->setText(ZRServerURLs::pollingDomain());
+
+    auto* shadow = new QGraphicsDropShadowEffect(m_viewContainer);
+    shadow->setColor(QColor(0, 0, 0, 77));
+    shadow->setOffset(0, 2);
+    shadow->setBlurRadius(5);
+    m_viewContainer->setGraphicsEffect(shadow);
+}
+
+void JoinCodePopupViewController::updateJoinInformation()
+{
+    const std::shared_ptr<ZRVelaPollingSession> session = pollingSession();
+    if (!session)
+        return;
+    const ZRJoinInformation joinInformation = session->getJoinInformation();
+    updateJoinCode(joinInformation.joinCode);
+    const QString text =
+        ZRJoinAddress::qrCodeText(joinInformation, session->allowSimulated(), m_settings.systemSettings());
+    const std::optional<QImage> image =
+        QRGenerator::create(text, {Qt::black, std::nullopt, Qt::white, std::nullopt}, 400, QRCode::Quality::medium);
+    if (image)
+        m_imageQRCode->setImage(*image);
+}
+
+QString JoinCodePopupViewController::joinCodeText(const QString& code)
+{
+    if (!code.isEmpty() && !code.toLower().contains(QStringLiteral("unknown")))
+        return QStringLiteral("Enter code ") + code;
+    return QStringLiteral("Unknown");
+}
+
+void JoinCodePopupViewController::updateJoinCode(const QString& code)
+{
+    m_labelJoinCode->setText(joinCodeText(code));
+}
+
+void JoinCodePopupViewController::saveWindowSize()
+{
+    ZRUserDefaults* userDefaults = m_settings.userDefaults();
+    if (!userDefaults)
+        return;
+    // The content size, which is what a window is resized to when the size is restored.
+    userDefaults->set(SizeText::string(window()->size()), userDefaultsKey);
+}

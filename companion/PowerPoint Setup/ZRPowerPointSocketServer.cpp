@@ -56,8 +56,7 @@ ZRPowerPointSocketServer::ZRPowerPointSocketServer(ZRLoggerProtocol& logger)
         m_threads.emplace_back([this] { m_serverQueue.run(); });
 }
 
-// Asio's timer cancel() throws only on a reactor error that epoll never reports.
-ZRPowerPointSocketServer::~ZRPowerPointSocketServer() // NOLINT(bugprone-exception-escape)
+ZRPowerPointSocketServer::~ZRPowerPointSocketServer()
 {
     // A lock or a join that fails at exit is reported; a destructor must not throw.
     try {

@@ -102,10 +102,15 @@ TEST_F(ZRPowerPointProxyEndToEndTests, CompanionStartRefreshesEverySlideThenRuns
     // The start notification comes last, after the flag and the macros.
     ASSERT_TRUE(QTest::qWaitFor([this] { return m_slideShowStarts == 1; }, 15000));
     EXPECT_TRUE(m_proxy->slideShowRunning());
-    EXPECT_EQ(macrosAfterLaunch(),
-              (QStringList{QStringLiteral("SendThemeColors"), QStringLiteral("GetPresentationInfo"), QStringLiteral("ConvertPCSlides"),
-                           QStringLiteral("RefreshSlides"), QStringLiteral("SendCurrentSlideInfo"), QStringLiteral("SendSelectedSlides"), QStringLiteral("GoToSlide"),
-                           QStringLiteral("SlideShowStarted")}));
+    // The selection is asked for on the refresh's thread while the answer about the current slide
+    // runs the show on another, so it may come anywhere after that question.
+    QStringList macros = macrosAfterLaunch();
+    const qsizetype selection = macros.indexOf(QStringLiteral("SendSelectedSlides"));
+    ASSERT_GT(selection, macros.indexOf(QStringLiteral("SendCurrentSlideInfo")));
+    macros.removeAt(selection);
+    EXPECT_EQ(macros, (QStringList{QStringLiteral("SendThemeColors"), QStringLiteral("GetPresentationInfo"), QStringLiteral("ConvertPCSlides"),
+                                   QStringLiteral("RefreshSlides"), QStringLiteral("SendCurrentSlideInfo"), QStringLiteral("GoToSlide"),
+                                   QStringLiteral("SlideShowStarted")}));
     EXPECT_EQ(scripts().mid(1), (QStringList{QStringLiteral("runSlideShow"), QStringLiteral("activate")}));
     EXPECT_EQ(m_slideData, 4);
     EXPECT_EQ(m_refreshStarts, 1);

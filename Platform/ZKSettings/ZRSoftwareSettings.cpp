@@ -1,5 +1,6 @@
 #include "ZRSoftwareSettings.h"
 
+#include <QJsonValue>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -73,6 +74,24 @@ bool ZRSoftwareSettings::clickerSupportEnabled() const
 void ZRSoftwareSettings::setClickerSupportEnabled(bool enabled)
 {
     setValue(QStringLiteral("clickerSupportEnabled"), enabled);
+}
+
+QList<ZRCustomQuestion> ZRSoftwareSettings::customQuestions() const
+{
+    QList<ZRCustomQuestion> questions;
+    for (const QVariant& entry : value(QStringLiteral("customQuestions"), QVariantList()).toList()) {
+        if (std::optional<ZRCustomQuestion> question = ZRCustomQuestion::fromJson(QJsonValue::fromVariant(entry)))
+            questions.append(*question);
+    }
+    return questions;
+}
+
+void ZRSoftwareSettings::setCustomQuestions(const QList<ZRCustomQuestion>& questions)
+{
+    QVariantList entries;
+    for (const ZRCustomQuestion& question : questions)
+        entries.append(question.toJson().toVariantMap());
+    setValue(QStringLiteral("customQuestions"), entries);
 }
 
 int ZRSoftwareSettings::countdownTime() const

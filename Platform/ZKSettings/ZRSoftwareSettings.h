@@ -2,6 +2,7 @@
 
 #include "ZRChartColorType.h"
 #include "ZRChartValueFormatType.h"
+#include "ZRCustomQuestion.h"
 #include "ZRGradientColor.h"
 #include "ZRResultsChartType.h"
 #include "ZRSettingsGroup.h"
@@ -35,6 +36,10 @@ public:
 
     bool clickerSupportEnabled() const;
     void setClickerSupportEnabled(bool enabled);
+
+    // The presenter's recent custom questions, the latest first; entries that are no question are dropped.
+    QList<ZRCustomQuestion> customQuestions() const;
+    void setCustomQuestions(const QList<ZRCustomQuestion>& questions);
 
     // Seconds.
     int countdownTime() const;

@@ -70,6 +70,8 @@ ZRCountdownViewController::~ZRCountdownViewController()
 
 void ZRCountdownViewController::viewDidLoad()
 {
+    for (CustomNSButtonCell* button : {m_playPauseButton, m_addTimeButton, m_subtractTimeButton})
+        button->setShowsAlternateWhilePressed(true);
     m_session.setCountdownDelegate(this);
     updateCountdownTime();
 }

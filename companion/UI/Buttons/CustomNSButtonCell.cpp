@@ -75,6 +75,17 @@ void CustomNSButtonCell::setImageName(const QString& imageName)
     update();
 }
 
+bool CustomNSButtonCell::showsAlternateWhilePressed() const
+{
+    return m_showsAlternateWhilePressed;
+}
+
+void CustomNSButtonCell::setShowsAlternateWhilePressed(bool shows)
+{
+    m_showsAlternateWhilePressed = shows;
+    update();
+}
+
 QRectF CustomNSButtonCell::imageFrame() const
 {
     if (m_imageName.isEmpty())
@@ -95,11 +106,15 @@ QRectF CustomNSButtonCell::titleFrame() const
 
 QColor CustomNSButtonCell::titleColor() const
 {
+    if (m_showsAlternateWhilePressed && isDown())
+        return ZRNamedColors::primaryDark();
     return isEnabled() ? ZRNamedColors::customTextColor() : ZRNamedColors::customGray();
 }
 
 QColor CustomNSButtonCell::iconTint() const
 {
+    if (m_showsAlternateWhilePressed && isDown())
+        return ZRNamedColors::primaryDark();
     return isEnabled() ? ZRNamedColors::customTextColor() : ZRNamedColors::customGray5();
 }
 

@@ -24,6 +24,9 @@ public:
 
     QString imageName() const;
     void setImageName(const QString& imageName);
+    // While pressed, the icon and the title show in the pressed colour.
+    bool showsAlternateWhilePressed() const;
+    void setShowsAlternateWhilePressed(bool shows);
 
     // The frames before the paddings: the icon centred above the title, or the title alone.
     QRectF imageFrame() const;
@@ -49,4 +52,5 @@ private:
     double m_textPaddingLeft = 0;
     double m_textPaddingTop = 0;
     QString m_imageName;
+    bool m_showsAlternateWhilePressed = false;
 };

@@ -3,6 +3,7 @@
 #include "WindowCheck.h"
 #include "ZRCountdownViewController.h"
 #include "ZRMultipleChoiceQuestion.h"
+#include "ZRNamedColors.h"
 
 #include <QLabel>
 #include <QTest>
@@ -49,6 +50,15 @@ TEST_F(CountdownPanelTest, FollowsTheSessionsCountdownFromStartToStop)
     EXPECT_TRUE(labelBecomes(QStringLiteral("1:05")));
     EXPECT_TRUE(imageBecomes(QStringLiteral("countdown_pause")));
     checkShownWindow(panel.get());
+
+    // A pressed button shows its alternate look.
+    QTest::mousePress(panel->addTimeButton(), Qt::LeftButton);
+    EXPECT_EQ(panel->addTimeButton()->titleColor(), ZRNamedColors::primaryDark());
+    QTest::mouseRelease(panel->addTimeButton(), Qt::LeftButton);
+    EXPECT_EQ(panel->addTimeButton()->titleColor(), ZRNamedColors::customTextColor());
+    EXPECT_TRUE(labelBecomes(QStringLiteral("1:15")));
+    QTest::mouseClick(panel->subtractTimeButton(), Qt::LeftButton);
+    EXPECT_TRUE(labelBecomes(QStringLiteral("1:05")));
 
     clock.advance(std::chrono::seconds(1));
     EXPECT_TRUE(labelBecomes(QStringLiteral("1:04")));

@@ -1,3 +1,4 @@
+#include "BenchmarkRatioReporter.h"
 #include "QRGenerator.h"
 
 #include <QByteArray>
@@ -7,8 +8,11 @@
 
 #include <qrencode.h>
 
+#include <iostream>
+
 // The join QR code of a session as the windows make it, beside libqrencode's encode of the same
-// address alone: what the drawing costs over the encode is the difference of the two.
+// address alone. The ratio printed after the table is the encode's time over the image's: 0.5
+// when drawing the image costs as much as the encode (goal at least 0.5).
 namespace {
 
 const QString kJoinAddress = QStringLiteral("https://go.halcyra.example/c/demo/DEMO24");
@@ -33,6 +37,16 @@ void BM_JoinAddressImage400(benchmark::State& state)
     }
 }
 
+// The white square alone: allocating and filling the image the code is drawn into.
+void BM_BackgroundImage400(benchmark::State& state)
+{
+    const QRCode::Color blackOnWhite{Qt::black, std::nullopt, Qt::white, std::nullopt};
+    for (auto _ : state) {
+        std::optional<QImage> image = QRGenerator::createBackgroundImage(blackOnWhite, 400);
+        benchmark::DoNotOptimize(image);
+    }
+}
+
 void BM_GradientJoinAddressImage400(benchmark::State& state)
 {
     const QRCode::Color shaded{Qt::black, QColor(Qt::blue), Qt::white, QColor(Qt::yellow)};
@@ -46,6 +60,7 @@ void BM_GradientJoinAddressImage400(benchmark::State& state)
 
 BENCHMARK(BM_EncodeJoinAddress)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_JoinAddressImage400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BackgroundImage400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GradientJoinAddressImage400)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
@@ -54,7 +69,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    BenchmarkRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    reporter.printRatio(std::cout, "QR image", "BM_JoinAddressImage400", "BM_EncodeJoinAddress", 0.5);
     return 0;
 }

@@ -4,6 +4,9 @@ include(GoogleTest)
 set(CORVINA_LSAN_SUPPRESSIONS "${CMAKE_SOURCE_DIR}/scripts/lsan.supp")
 set(CORVINA_XVFB_RUNNER "${CMAKE_SOURCE_DIR}/tests/support/run-under-xvfb")
 
+# The test executables labelled "threaded", which the ThreadSanitizer preset builds.
+add_custom_target(corvina_threaded_tests)
+
 # corvina_add_test(<name> KIND core|gui|widgets [XVFB] [THREADED] SOURCES ... LIBS ...)
 # One test executable per library; KIND picks the application object the test main creates.
 # Every test runs on the offscreen platform; with XVFB the whole executable runs once more, as
@@ -19,6 +22,7 @@ function(corvina_add_test name)
   set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(ARG_THREADED)
     list(APPEND properties LABELS threaded)
+    add_dependencies(corvina_threaded_tests ${name})
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
   if(ARG_XVFB)

@@ -71,7 +71,7 @@ void ZRFeedbackViewController::viewDidLoad()
 {
     m_successText->hide();
     m_submitButton->setEnabled(false);
-    m_cancelButton->setIsPrimary(false);
+    m_cancelButton->setPrimary(false);
     m_instructionText->setText(
         QStringLiteral("We love getting feedback from our users! Tell us about your experience with %1.").arg(kAppName));
 }

@@ -1,8 +1,8 @@
 #include "ZRJoinInfoViewController.h"
 
-#include "WindowPlacement.h"
 #include "Dispatch.h"
 #include "QRGenerator.h"
+#include "WindowPlacement.h"
 #include "ZKRemotePollNotifications.h"
 #include "ZKSettingsNotifications.h"
 #include "ZRJoinAddress.h"
@@ -38,7 +38,7 @@ QLabel* caption(const QString& text, QWidget* parent)
 void makeFigure(QLabel* label)
 {
     QFont font = label->font();
-    font.setPointSize(20);
+    font.setPointSize(16);
     font.setWeight(QFont::DemiBold);
     label->setFont(font);
     label->setTextFormat(Qt::PlainText);
@@ -57,10 +57,8 @@ QVBoxLayout* column(QLabel* captionLabel, QLabel* figure)
 {
     auto* layout = new QVBoxLayout;
     layout->setSpacing(8);
-    layout->addStretch();
     layout->addWidget(captionLabel);
     layout->addWidget(figure);
-    layout->addStretch();
     return layout;
 }
 
@@ -78,7 +76,7 @@ ZRJoinInfoViewController::ZRJoinInfoViewController(ZRSettingsController& setting
     , m_viewClickerChannelsContainer(new QFrame(m_customViewHolderMiddleSection))
     , m_viewSeparatorVertical1(separator(m_customViewHolderMiddleSection))
     , m_viewSeparatorVertical2(separator(m_customViewHolderMiddleSection))
-    , m_imageQRCode(new ZRQRCodeImageView(m_customViewHolderMiddleSection))
+    , m_imageQRCode(new ZRQRCodeImageView(this))
     , m_settings(settings)
     , m_remotePoll(remotePoll)
     , m_center(center)
@@ -108,6 +106,8 @@ ZRJoinInfoViewController::ZRJoinInfoViewController(ZRSettingsController& setting
     makeFigure(m_labelLinkForGoTo);
     makeFigure(m_labelJoinCode);
     makeFigure(m_channelNumberLabel);
+    // Room for a join code from the start, so the window keeps its place when the code arrives.
+    m_labelJoinCode->setMinimumWidth(m_labelJoinCode->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMM")));
 
     auto* clickerLayout =
         column(caption(tr("Clicker channels", "join information clicker caption"), m_viewClickerChannelsContainer),
@@ -115,27 +115,25 @@ ZRJoinInfoViewController::ZRJoinInfoViewController(ZRSettingsController& setting
     clickerLayout->setContentsMargins(0, 0, 0, 0);
     m_viewClickerChannelsContainer->setLayout(clickerLayout);
 
-    auto* addressLayout = new QVBoxLayout;
-    addressLayout->setSpacing(16);
-    addressLayout->addStretch();
-    addressLayout->addLayout(column(caption(tr("Go to", "join information address caption"), this), m_labelLinkForGoTo));
-    addressLayout->addLayout(column(caption(tr("Enter code", "join information code caption"), this), m_labelJoinCode));
-    addressLayout->addStretch();
-
     auto* middleLayout = new QHBoxLayout(m_customViewHolderMiddleSection);
     middleLayout->setContentsMargins(0, 0, 0, 0);
     middleLayout->setSpacing(16);
-    middleLayout->addWidget(m_imageQRCode, 1);
+    middleLayout->addStretch();
+    middleLayout->addLayout(column(caption(tr("Go to", "join information address caption"), this), m_labelLinkForGoTo));
     middleLayout->addWidget(m_viewSeparatorVertical1);
-    middleLayout->addLayout(addressLayout);
+    middleLayout->addLayout(column(caption(tr("Enter code", "join information code caption"), this), m_labelJoinCode));
     middleLayout->addWidget(m_viewSeparatorVertical2);
     middleLayout->addWidget(m_viewClickerChannelsContainer);
+    middleLayout->addStretch();
+
+    m_imageQRCode->setShownSide(240);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(16);
     layout->addWidget(m_customViewHolderTopHeading);
-    layout->addWidget(m_customViewHolderMiddleSection, 1);
+    layout->addWidget(m_customViewHolderMiddleSection);
+    layout->addWidget(m_imageQRCode, 1);
 }
 
 ZRJoinInfoViewController::~ZRJoinInfoViewController()

@@ -10,7 +10,6 @@ namespace {
 // four modules or more for every code.
 constexpr int kModulesOfSmallestCode = 21;
 constexpr int kMarginModules = 4;
-constexpr int kShownSide = 280;
 constexpr int kSmallestShownSide = 160;
 
 int withMargins(int imageSide)
@@ -32,6 +31,12 @@ void ZRQRCodeImageView::setImage(const QImage& image)
     update();
 }
 
+void ZRQRCodeImageView::setShownSide(int side)
+{
+    m_shownSide = std::max(side, kSmallestShownSide);
+    updateGeometry();
+}
+
 QRect ZRQRCodeImageView::imageRect() const
 {
     const int square = std::min(width(), height());
@@ -43,7 +48,7 @@ QRect ZRQRCodeImageView::imageRect() const
 
 QSize ZRQRCodeImageView::sizeHint() const
 {
-    return {withMargins(kShownSide), withMargins(kShownSide)};
+    return {withMargins(m_shownSide), withMargins(m_shownSide)};
 }
 
 QSize ZRQRCodeImageView::minimumSizeHint() const

@@ -15,6 +15,9 @@ public:
     const QImage& image() const { return m_image; }
     void setImage(const QImage& image);
 
+    // The side of the image that the view's size hint leaves room for.
+    void setShownSide(int side);
+
     // Where the image is drawn within the view.
     QRect imageRect() const;
 
@@ -26,4 +29,5 @@ protected:
 
 private:
     QImage m_image;
+    int m_shownSide = 280;
 };

@@ -66,11 +66,11 @@ std::unique_ptr<QObject> Storyboard::instantiateController(const QString& identi
     return make ? make() : nullptr;
 }
 
-void Storyboard::registerController(const QString& storyboard, const QString& identifier, Factory factory)
+void Storyboard::registerController(const QString& storyboard, const QString& identifier, const Factory& factory)
 {
     Registry& scenes = registry();
     const std::lock_guard lock(scenes.mutex);
-    scenes.storyboards[storyboard].factories.insert(identifier, std::move(factory));
+    scenes.storyboards[storyboard].factories.insert(identifier, factory);
 }
 
 void Storyboard::setInitialController(const QString& storyboard, const QString& identifier)

@@ -20,7 +20,7 @@ public:
     std::unique_ptr<QObject> instantiateController(const QString& identifier) const;
 
     // A later registration of the same scene replaces the earlier one.
-    static void registerController(const QString& storyboard, const QString& identifier, Factory factory);
+    static void registerController(const QString& storyboard, const QString& identifier, const Factory& factory);
     static void setInitialController(const QString& storyboard, const QString& identifier);
 
 private:

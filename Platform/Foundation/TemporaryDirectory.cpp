@@ -35,7 +35,7 @@ QString temporaryDirectory()
 
 QString temporaryDirectory(const QString& base)
 {
-    const QString path = base + u'/' + userFolderName();
+    QString path = base + u'/' + userFolderName();
     if (makePrivateDirectory(path))
         return path;
 

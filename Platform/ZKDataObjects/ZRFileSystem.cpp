@@ -43,3 +43,22 @@ bool ZRFileSystem::copyItem(const QString& source, const QString& destination)
     }
     return input.error() == QFileDevice::NoError && output.commit();
 }
+
+bool ZRFileSystem::clearDirectory(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    QDir folder(path);
+    if (!folder.exists())
+        return QDir().mkpath(path);
+    bool cleared = true;
+    // Links are removed, never followed.
+    const QFileInfoList entries = folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isDir() && !entry.isSymLink())
+            cleared = QDir(entry.filePath()).removeRecursively() && cleared;
+        else
+            cleared = QFile::remove(entry.filePath()) && cleared;
+    }
+    return cleared;
+}

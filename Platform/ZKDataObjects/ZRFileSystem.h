@@ -13,4 +13,5 @@ public:
     bool createDirectory(const QString& path, bool withIntermediateDirectories,
                          ZRDirectoryAccess access = ZRDirectoryAccess::standard) override;
     bool copyItem(const QString& source, const QString& destination) override;
+    bool clearDirectory(const QString& path) override;
 };

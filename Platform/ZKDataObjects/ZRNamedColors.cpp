@@ -1,5 +1,15 @@
 #include "ZRNamedColors.h"
 
+QColor ZRNamedColors::accent1()
+{
+    return QColor(0x2f, 0x6f, 0xeb);
+}
+
+QColor ZRNamedColors::customTextColor()
+{
+    return QColor(0x1f, 0x23, 0x28);
+}
+
 QColor ZRNamedColors::customGray5()
 {
     return QColor(0x9e, 0xa3, 0xa8);
@@ -15,9 +25,24 @@ QColor ZRNamedColors::customViewBackground()
     return QColor(0xf4, 0xf5, 0xf7);
 }
 
-QColor ZRNamedColors::accent1()
+QColor ZRNamedColors::chatInstructorBorder()
 {
     return QColor(0x2f, 0x6f, 0xeb);
+}
+
+QColor ZRNamedColors::chatInstructorBackground()
+{
+    return QColor(0xe8, 0xf0, 0xfd);
+}
+
+QColor ZRNamedColors::chatLearnerBorder()
+{
+    return QColor(0xd1, 0xd5, 0xdb);
+}
+
+QColor ZRNamedColors::chatLearnerBackground()
+{
+    return QColor(0xf4, 0xf5, 0xf7);
 }
 
 QColor ZRNamedColors::primaryButton()
@@ -38,11 +63,6 @@ QColor ZRNamedColors::successDark()
 QColor ZRNamedColors::dangerDark()
 {
     return QColor(0xc6, 0x28, 0x28);
-}
-
-QColor ZRNamedColors::customTextColor()
-{
-    return QColor(0x1f, 0x23, 0x28);
 }
 
 QColor ZRNamedColors::customGray()

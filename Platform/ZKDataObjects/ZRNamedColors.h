@@ -6,8 +6,13 @@
 class ZRNamedColors
 {
 public:
-    // Tinted icons, links and focus.
     static QColor accent1();
+    static QColor customGray5();
+    static QColor customTextColor();
+    // Strong secondary text and dark backgrounds.
+    static QColor customGray8();
+    // The background of the product's own windows.
+    static QColor customViewBackground();
     // The fill of primary buttons and header cells.
     static QColor primaryButton();
     // Pressed primary buttons and selected toggles.
@@ -16,17 +21,15 @@ public:
     static QColor successDark();
     // Wrong answers, stop and errors.
     static QColor dangerDark();
-    // Body text.
-    static QColor customTextColor();
     // Secondary text and disabled titles.
     static QColor customGray();
     // Separators and hover backgrounds.
     static QColor customGray2();
     // Borders.
     static QColor customGray4();
-    static QColor customGray5();
-    // Strong secondary text and dark backgrounds.
-    static QColor customGray8();
-    // The background of the product's own windows.
-    static QColor customViewBackground();
+    // Chat bubbles: the presenter's and the participants'.
+    static QColor chatInstructorBorder();
+    static QColor chatInstructorBackground();
+    static QColor chatLearnerBorder();
+    static QColor chatLearnerBackground();
 };

@@ -163,7 +163,7 @@ public:
     const std::optional<ZRHorizontalChartData>& horizontalChartData() const { return m_horizontalChartData; }
     void setHorizontalChartData(std::optional<ZRHorizontalChartData> data) { m_horizontalChartData = std::move(data); }
     const std::optional<ZRShapePosition>& answerShapePosition() const { return m_answerShapePosition; }
-    void setAnswerShapePosition(std::optional<ZRShapePosition> position) { m_answerShapePosition = std::move(position); }
+    void setAnswerShapePosition(std::optional<ZRShapePosition> position) { m_answerShapePosition = position; }
     // The leader options of the slide: itemsToDisplay and the animation effect's text.
     ZRLeaderOptions leaderOptions() const;
     // The join-information options of the slide: joinCode, qRCode and clickerChannel.

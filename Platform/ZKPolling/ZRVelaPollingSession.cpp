@@ -641,7 +641,8 @@ bool ZRVelaPollingSession::sendChartToParticipants()
     return false;
 }
 
-void ZRVelaPollingSession::reviewHandler(const QuestionPointer&, ReviewCompletion completion)
+// The completion is taken by value for the overrides, which keep it to call later.
+void ZRVelaPollingSession::reviewHandler(const QuestionPointer&, ReviewCompletion completion) // NOLINT(performance-unnecessary-value-param)
 {
     if (completion)
         completion();

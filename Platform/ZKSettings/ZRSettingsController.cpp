@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -78,25 +79,14 @@ QString ZRSettingsController::settingsFilePath() const
 bool ZRSettingsController::loadSettings()
 {
     std::lock_guard lock(m_mutex);
-    QFile file(m_filePath);
-    if (!file.exists()) {
+    m_changedKeys.clear();
+    if (!QFile::exists(m_filePath)) {
         m_values.clear();
         return true;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        ZRLogger::sharedLogger().log(QStringLiteral("Cannot read settings ") + m_filePath, kSource, ZRLogLevel::error);
-        return false;
-    }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (!document.isObject()) {
-        ZRLogger::sharedLogger().log(
-            QStringLiteral("Settings file is not valid, defaults used: ") + error.errorString(), kSource, ZRLogLevel::error);
-        m_values.clear();
-        return false;
-    }
-    m_values = document.object().toVariantMap();
-    return true;
+    std::optional<QVariantMap> stored = readFileLocked();
+    m_values = stored.value_or(QVariantMap());
+    return stored.has_value();
 }
 
 bool ZRSettingsController::saveSettings()
@@ -105,7 +95,24 @@ bool ZRSettingsController::saveSettings()
     return saveLocked();
 }
 
-bool ZRSettingsController::saveLocked() const
+std::optional<QVariantMap> ZRSettingsController::readFileLocked() const
+{
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ZRLogger::sharedLogger().log(QStringLiteral("Cannot read settings ") + m_filePath, kSource, ZRLogLevel::error);
+        return std::nullopt;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (!document.isObject()) {
+        ZRLogger::sharedLogger().log(
+            QStringLiteral("Settings file is not valid, defaults used: ") + error.errorString(), kSource, ZRLogLevel::error);
+        return std::nullopt;
+    }
+    return document.object().toVariantMap();
+}
+
+bool ZRSettingsController::saveLocked()
 {
     const QFileInfo info(m_filePath);
     if (!QDir().mkpath(info.absolutePath())) {
@@ -113,17 +120,36 @@ bool ZRSettingsController::saveLocked() const
         return false;
     }
     QFile::setPermissions(info.absolutePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    // The other program saves through the same lock; a lock left by a crashed program goes stale.
+    QLockFile fileLock(m_filePath + QStringLiteral(".lock"));
+    fileLock.setStaleLockTime(std::chrono::milliseconds(10000));
+    if (!fileLock.tryLock(std::chrono::milliseconds(5000)))
+        ZRLogger::sharedLogger().log(QStringLiteral("Settings are saved without their lock ") + m_filePath, kSource, ZRLogLevel::notice);
+
+    // What the other program saved is kept; an unreadable file is replaced by what is known here.
+    QVariantMap merged = m_values;
+    if (QFile::exists(m_filePath)) {
+        if (std::optional<QVariantMap> stored = readFileLocked()) {
+            merged = *stored;
+            for (const QString& key : std::as_const(m_changedKeys))
+                merged.insert(key, m_values.value(key));
+        }
+    }
+
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly)) {
         ZRLogger::sharedLogger().log(QStringLiteral("Cannot write settings ") + m_filePath, kSource, ZRLogLevel::error);
         return false;
     }
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(QJsonDocument(QJsonObject::fromVariantMap(m_values)).toJson());
+    file.write(QJsonDocument(QJsonObject::fromVariantMap(merged)).toJson());
     if (!file.commit()) {
         ZRLogger::sharedLogger().log(QStringLiteral("Cannot write settings ") + m_filePath, kSource, ZRLogLevel::error);
         return false;
     }
+    m_values = merged;
+    m_changedKeys.clear();
     return true;
 }
 
@@ -141,7 +167,16 @@ void ZRSettingsController::setValue(const QString& group, const QString& key, co
         if (m_values.value(fullKey) == value)
             return;
         m_values.insert(fullKey, value);
+        m_changedKeys.insert(fullKey);
         saveLocked();
     }
     m_center.post(kNotificationSettingChanged, {{QStringLiteral("group"), group}, {QStringLiteral("key"), key}});
+}
+
+ObserverToken ZRSettingsController::addKeyObserver(const QString& key, std::function<void(const QString& key)> callback)
+{
+    return m_center.addObserver(kNotificationSettingChanged, [key, callback = std::move(callback)](const Notification& notification) {
+        if (notification.userInfo().value(QStringLiteral("key")).toString() == key)
+            callback(key);
+    });
 }

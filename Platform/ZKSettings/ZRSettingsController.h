@@ -5,12 +5,17 @@
 #include "ZRUserDefaults.h"
 
 #include "NotificationName.h"
+#include "ObserverToken.h"
 
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
 
+#include <QSet>
+
+#include <functional>
 #include <mutex>
+#include <optional>
 
 class NotificationCenter;
 
@@ -18,7 +23,9 @@ class NotificationCenter;
 inline const NotificationName<void> kNotificationSettingChanged{QStringLiteral("ZRNotificationSettingChanged")};
 
 // The settings of one settings group, kept in memory and in a JSON file that only its owner can
-// read ("<config>/Halcyra/<group>.json"). Every change is saved and announced.
+// read ("<config>/Halcyra/<group>.json"). Every change is saved and announced. Both programs
+// share the file: a save reads it again and writes only the keys changed here since the last
+// load or save, so what the other program saved meanwhile stays.
 class ZRSettingsController
 {
 public:
@@ -46,14 +53,21 @@ public:
     QVariant value(const QString& group, const QString& key, const QVariant& defaultValue) const;
     void setValue(const QString& group, const QString& key, const QVariant& value);
 
+    // Calls back with the key after a setting of that key, in any group, took a new value; on the
+    // thread that changed it, until the token is dropped.
+    [[nodiscard]] ObserverToken addKeyObserver(const QString& key, std::function<void(const QString& key)> callback);
+
 private:
-    bool saveLocked() const;
+    bool saveLocked();
+    // The file's settings; none when it cannot be read or is not valid.
+    std::optional<QVariantMap> readFileLocked() const;
 
     NotificationCenter& m_center;
     mutable std::mutex m_mutex;
     QString m_groupName;
     QString m_filePath;
     QVariantMap m_values;
+    QSet<QString> m_changedKeys;
     ZRSoftwareSettings m_softwareSettings;
     ZRSystemSettings m_systemSettings;
     ZRUserDefaults m_userDefaults;

@@ -12,6 +12,7 @@ public:
     ZRSettingsGroup(ZRSettingsController& controller, QString groupName);
 
 protected:
+    ZRSettingsController& controller() const { return m_controller; }
     QVariant value(const QString& key, const QVariant& defaultValue) const;
     void setValue(const QString& key, const QVariant& value);
 

@@ -1,5 +1,7 @@
 #include "ZRSoftwareSettings.h"
 
+#include "ZRSettingsKeys.h"
+
 #include <QJsonValue>
 #include <QVariantList>
 #include <QVariantMap>
@@ -96,9 +98,7 @@ void ZRSoftwareSettings::setCustomQuestions(const QList<ZRCustomQuestion>& quest
 
 int ZRSoftwareSettings::countdownTime() const
 {
-    bool ok = false;
-    const int seconds = value(QStringLiteral("countdownTime"), 30).toInt(&ok);
-    return ok ? seconds : 30;
+    return wholeNumber(QStringLiteral("countdownTime"), 30);
 }
 
 void ZRSoftwareSettings::setCountdownTime(int seconds)
@@ -183,6 +183,129 @@ void ZRSoftwareSettings::setForceDefinedColors(bool force)
     setValue(QStringLiteral("forceDefinedColors"), force);
 }
 
+int ZRSoftwareSettings::freestandAnswerCount() const
+{
+    return wholeNumber(QStringLiteral("freestandAnswerCount"), 4);
+}
+
+void ZRSoftwareSettings::setFreestandAnswerCount(int count)
+{
+    setValue(QStringLiteral("freestandAnswerCount"), count);
+}
+
+bool ZRSoftwareSettings::freestandChartOption() const
+{
+    return value(QStringLiteral("freestandChartOption"), false).toBool();
+}
+
+void ZRSoftwareSettings::setFreestandChartOption(bool option)
+{
+    setValue(QStringLiteral("freestandChartOption"), option);
+}
+
+ZRChartValueFormatType ZRSoftwareSettings::freestandChartValueFormat() const
+{
+    return chartValueFormatTypeFromText(value(QStringLiteral("freestandChartValueFormat"), QStringLiteral("PERCENT")).toString());
+}
+
+void ZRSoftwareSettings::setFreestandChartValueFormat(ZRChartValueFormatType format)
+{
+    setValue(QStringLiteral("freestandChartValueFormat"), textForChartValueFormatType(format));
+}
+
+double ZRSoftwareSettings::freestandCorrectPoints() const
+{
+    bool ok = false;
+    const double points = value(QStringLiteral("freestandCorrectPoints"), 100.0).toDouble(&ok);
+    return ok ? points : 100.0;
+}
+
+void ZRSoftwareSettings::setFreestandCorrectPoints(double points)
+{
+    setValue(QStringLiteral("freestandCorrectPoints"), points);
+}
+
+int ZRSoftwareSettings::freestandCountdownTime() const
+{
+    return wholeNumber(kFreestandCountdownTimeKey, 30);
+}
+
+void ZRSoftwareSettings::setFreestandCountdownTime(int seconds)
+{
+    setValue(kFreestandCountdownTimeKey, seconds);
+}
+
+bool ZRSoftwareSettings::freestandSendChartToParticipants() const
+{
+    return value(QStringLiteral("freestandSendChartToParticipants"), false).toBool();
+}
+
+void ZRSoftwareSettings::setFreestandSendChartToParticipants(bool send)
+{
+    setValue(QStringLiteral("freestandSendChartToParticipants"), send);
+}
+
+bool ZRSoftwareSettings::freestandSendScreenshots() const
+{
+    return value(QStringLiteral("freestandSendScreenshots"), false).toBool();
+}
+
+void ZRSoftwareSettings::setFreestandSendScreenshots(bool send)
+{
+    setValue(QStringLiteral("freestandSendScreenshots"), send);
+}
+
+ZRShowResultsType ZRSoftwareSettings::freestandShowResults() const
+{
+    return showResultsTypeFromText(value(QStringLiteral("freestandShowResults"), QString()).toString())
+        .value_or(ZRShowResultsType::afterPolling);
+}
+
+void ZRSoftwareSettings::setFreestandShowResults(ZRShowResultsType type)
+{
+    setValue(QStringLiteral("freestandShowResults"), textForShowResultsType(type));
+}
+
+bool ZRSoftwareSettings::hideResultSlideResults() const
+{
+    return value(QStringLiteral("hideResultSlideResults"), false).toBool();
+}
+
+void ZRSoftwareSettings::setHideResultSlideResults(bool hide)
+{
+    setValue(QStringLiteral("hideResultSlideResults"), hide);
+}
+
+bool ZRSoftwareSettings::sendSlideScreenshots() const
+{
+    return value(QStringLiteral("sendSlideScreenshots"), false).toBool();
+}
+
+void ZRSoftwareSettings::setSendSlideScreenshots(bool send)
+{
+    setValue(QStringLiteral("sendSlideScreenshots"), send);
+}
+
+bool ZRSoftwareSettings::showLecternOnAllSlides() const
+{
+    return value(QStringLiteral("showLecternOnAllSlides"), true).toBool();
+}
+
+void ZRSoftwareSettings::setShowLecternOnAllSlides(bool show)
+{
+    setValue(QStringLiteral("showLecternOnAllSlides"), show);
+}
+
+bool ZRSoftwareSettings::slideShowEndFlag() const
+{
+    return value(QStringLiteral("slideShowEndFlag"), false).toBool();
+}
+
+void ZRSoftwareSettings::setSlideShowEndFlag(bool flag)
+{
+    setValue(QStringLiteral("slideShowEndFlag"), flag);
+}
+
 bool ZRSoftwareSettings::sendChartToParticipants() const
 {
     return value(QStringLiteral("sendChartToParticipants"), false).toBool();
@@ -258,12 +381,19 @@ void ZRSoftwareSettings::setUseBulletsOnChart(bool use)
 
 bool ZRSoftwareSettings::usePowerPointSockets() const
 {
-    return value(QStringLiteral("usePowerPointSockets"), true).toBool();
+    return value(kUsePowerPointSocketsMacKey, true).toBool();
 }
 
 void ZRSoftwareSettings::setUsePowerPointSockets(bool use)
 {
-    setValue(QStringLiteral("usePowerPointSockets"), use);
+    setValue(kUsePowerPointSocketsMacKey, use);
+}
+
+int ZRSoftwareSettings::wholeNumber(const QString& key, int defaultValue) const
+{
+    bool ok = false;
+    const int number = value(key, defaultValue).toInt(&ok);
+    return ok ? number : defaultValue;
 }
 
 QList<QColor> ZRSoftwareSettings::colorList(const QString& key) const

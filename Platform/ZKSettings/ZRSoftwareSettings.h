@@ -64,9 +64,36 @@ public:
     bool forceDefinedColors() const;
     void setForceDefinedColors(bool force);
 
+    // Freestand polling: answers of the quick question, the chart's correct-answer marks, value
+    // format, points of a correct answer, countdown seconds, what is sent and when results show.
+    int freestandAnswerCount() const;
+    void setFreestandAnswerCount(int count);
+    bool freestandChartOption() const;
+    void setFreestandChartOption(bool option);
+    ZRChartValueFormatType freestandChartValueFormat() const;
+    void setFreestandChartValueFormat(ZRChartValueFormatType format);
+    double freestandCorrectPoints() const;
+    void setFreestandCorrectPoints(double points);
+    int freestandCountdownTime() const;
+    void setFreestandCountdownTime(int seconds);
+    bool freestandSendChartToParticipants() const;
+    void setFreestandSendChartToParticipants(bool send);
+    bool freestandSendScreenshots() const;
+    void setFreestandSendScreenshots(bool send);
+    ZRShowResultsType freestandShowResults() const;
+    void setFreestandShowResults(ZRShowResultsType type);
+
+    // The presenter's last choice in the hide-results window of result slides.
+    bool hideResultSlideResults() const;
+    void setHideResultSlideResults(bool hide);
+
     // Charts of a poll are sent to the participants' devices.
     bool sendChartToParticipants() const;
     void setSendChartToParticipants(bool send);
+
+    // Screenshots of result slides are sent to the service.
+    bool sendSlideScreenshots() const;
+    void setSendSlideScreenshots(bool send);
 
     bool showCorrectAnswerIndicators() const;
     void setShowCorrectAnswerIndicators(bool show);
@@ -74,8 +101,16 @@ public:
     bool showCountdownTimer() const;
     void setShowCountdownTimer(bool show);
 
+    // The control strip stays shown on slides without polling.
+    bool showLecternOnAllSlides() const;
+    void setShowLecternOnAllSlides(bool show);
+
     ZRShowResultsType showResults() const;
     void setShowResults(ZRShowResultsType type);
+
+    // Passed to the usage report at the end of a slide show.
+    bool slideShowEndFlag() const;
+    void setSlideShowEndFlag(bool flag);
 
     // The version an update check compares against; none checks against the running one.
     std::optional<QString> storedUpdateVersion() const;
@@ -92,6 +127,7 @@ public:
     void setUsePowerPointSockets(bool use);
 
 private:
+    int wholeNumber(const QString& key, int defaultValue) const;
     QList<QColor> colorList(const QString& key) const;
     void setColorList(const QString& key, const QList<QColor>& colors);
 };

@@ -1,5 +1,7 @@
 #include "ZRSystemSettings.h"
 
+#include <QVariantList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -29,6 +31,26 @@ std::optional<QStringList> ZRSystemSettings::savedCookies() const
 void ZRSystemSettings::setSavedCookies(const std::optional<QStringList>& cookies)
 {
     setValue(QStringLiteral("savedCookies"), cookies ? QVariant(*cookies) : QVariant());
+}
+
+QRectF ZRSystemSettings::freestandWindowFrame() const
+{
+    return rectangle(QStringLiteral("freestandWindowFrame"));
+}
+
+void ZRSystemSettings::setFreestandWindowFrame(const QRectF& frame)
+{
+    setRectangle(QStringLiteral("freestandWindowFrame"), frame);
+}
+
+QRectF ZRSystemSettings::lecternWindowPosition() const
+{
+    return rectangle(QStringLiteral("lecternWindowPosition"));
+}
+
+void ZRSystemSettings::setLecternWindowPosition(const QRectF& frame)
+{
+    setRectangle(QStringLiteral("lecternWindowPosition"), frame);
 }
 
 QVariantMap ZRSystemSettings::offlineAccount() const
@@ -119,4 +141,24 @@ QString ZRSystemSettings::webAddInIdentifier() const
 void ZRSystemSettings::setWebAddInIdentifier(const QString& identifier)
 {
     setValue(QStringLiteral("webAddInIdentifier"), identifier);
+}
+
+QRectF ZRSystemSettings::rectangle(const QString& key) const
+{
+    const QVariantList numbers = value(key, QVariantList()).toList();
+    if (numbers.size() != 4)
+        return {};
+    double parts[4] = {};
+    for (int index = 0; index < 4; ++index) {
+        bool ok = false;
+        parts[index] = numbers.at(index).toDouble(&ok);
+        if (!ok || !std::isfinite(parts[index]))
+            return {};
+    }
+    return QRectF(parts[0], parts[1], parts[2], parts[3]);
+}
+
+void ZRSystemSettings::setRectangle(const QString& key, const QRectF& rect)
+{
+    setValue(key, QVariantList{rect.x(), rect.y(), rect.width(), rect.height()});
 }

@@ -2,6 +2,7 @@
 
 #include "ZRSettingsGroup.h"
 
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -29,6 +30,14 @@ public:
     // Absent unless set; none clears them.
     std::optional<QStringList> savedCookies() const;
     void setSavedCookies(const std::optional<QStringList>& cookies);
+
+    // The Freestand strip's last frame: its top-left corner on the screen and its size.
+    QRectF freestandWindowFrame() const;
+    void setFreestandWindowFrame(const QRectF& frame);
+
+    // The control strip's last frame; a zero rectangle when none was saved.
+    QRectF lecternWindowPosition() const;
+    void setLecternWindowPosition(const QRectF& frame);
 
     // The local presenter account of "Work offline" (user id, names, e-mail); empty when there is
     // none. Kept only in this owner-only file.
@@ -64,4 +73,9 @@ public:
     // Reverse-DNS identifier of the web add-in, shared with it; names the local message port.
     QString webAddInIdentifier() const;
     void setWebAddInIdentifier(const QString& identifier);
+
+private:
+    // Kept as [x, y, width, height]; anything else reads as the zero rectangle.
+    QRectF rectangle(const QString& key) const;
+    void setRectangle(const QString& key, const QRectF& rect);
 };

@@ -1,5 +1,7 @@
 #include "ZRUserDefaults.h"
 
+#include "ZRSettingsController.h"
+
 #include <QVariant>
 
 ZRUserDefaults::ZRUserDefaults(ZRSettingsController& controller)
@@ -18,4 +20,9 @@ std::optional<QString> ZRUserDefaults::string(const QString& forKey) const
 void ZRUserDefaults::set(const QString& value, const QString& forKey)
 {
     setValue(forKey, value);
+}
+
+ObserverToken ZRUserDefaults::addObserver(const QString& forKeyPath, std::function<void(const QString& keyPath)> callback)
+{
+    return controller().addKeyObserver(forKeyPath, std::move(callback));
 }

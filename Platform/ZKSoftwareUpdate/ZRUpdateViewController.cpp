@@ -7,6 +7,24 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <atomic>
+
+namespace {
+
+std::atomic<int> currentUpdateMode = 0;
+
+} // namespace
+
+int ZRUpdateViewController::updateMode()
+{
+    return currentUpdateMode;
+}
+
+void ZRUpdateViewController::setUpdateMode(int mode)
+{
+    currentUpdateMode = mode;
+}
+
 ZRUpdateViewController::ZRUpdateViewController(QString updateRootPath, QWidget* parent)
     : ViewController(parent)
     , m_updateRootPath(std::move(updateRootPath))

@@ -18,6 +18,10 @@ class ZRUpdateViewController : public ViewController
 public:
     explicit ZRUpdateViewController(QString updateRootPath = {}, QWidget* parent = nullptr);
 
+    // Which program shows the update window (0 the presenter); set at start-up.
+    static int updateMode();
+    static void setUpdateMode(int mode);
+
     const std::optional<ZRServerProduct>& serverProduct() const { return m_serverProduct; }
     void setServerProduct(std::optional<ZRServerProduct> product) { m_serverProduct = std::move(product); }
 

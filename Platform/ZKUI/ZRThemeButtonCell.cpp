@@ -13,7 +13,7 @@ bool ZRThemeButtonCell::isPrimary() const
     return m_isPrimary;
 }
 
-void ZRThemeButtonCell::setIsPrimary(bool primary)
+void ZRThemeButtonCell::setPrimary(bool primary)
 {
     m_isPrimary = primary;
     update();
@@ -33,16 +33,16 @@ void ZRThemeButtonCell::setBackgroundColor(const std::optional<QColor>& color)
 QColor ZRThemeButtonCell::titleColor() const
 {
     if (!isEnabled())
-        return m_isPrimary ? QColor(Qt::white) : ZRNamedColors::customGray5();
+        return ZRNamedColors::customGray5();
     return m_isPrimary ? QColor(Qt::white) : ZRNamedColors::customTextColor();
 }
 
 QColor ZRThemeButtonCell::fillColor() const
 {
+    if (!isEnabled())
+        return ZRNamedColors::customGray2();
     if (!m_isPrimary)
         return isDown() ? ZRNamedColors::customGray2() : QColor(Qt::white);
-    if (!isEnabled())
-        return ZRNamedColors::customGray5();
     if (isDown())
         return ZRNamedColors::primaryDark();
     return m_backgroundColor.value_or(ZRNamedColors::primaryButton());
@@ -51,6 +51,7 @@ QColor ZRThemeButtonCell::fillColor() const
 void ZRThemeButtonCell::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintContent(painter, fillColor(), m_isPrimary ? QColor(Qt::transparent) : ZRNamedColors::customGray4(),
-                 titleColor());
+    // A disabled button reads as one: grey fill, border and title.
+    const bool outlined = !m_isPrimary || !isEnabled();
+    paintContent(painter, fillColor(), outlined ? ZRNamedColors::customGray4() : QColor(Qt::transparent), titleColor());
 }

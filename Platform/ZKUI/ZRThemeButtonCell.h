@@ -5,7 +5,8 @@
 #include <optional>
 
 // The product's button: primary (filled, white title) or secondary (outlined); pressed primary
-// buttons darken. A background colour set on the cell replaces the primary fill.
+// buttons darken, disabled ones turn grey. A background colour set on the cell replaces the
+// primary fill.
 class ZRThemeButtonCell : public ZRBaseButtonCell
 {
     Q_OBJECT
@@ -15,7 +16,7 @@ public:
     explicit ZRThemeButtonCell(const QString& title, QWidget* parent = nullptr);
 
     bool isPrimary() const;
-    void setIsPrimary(bool primary);
+    void setPrimary(bool primary);
     std::optional<QColor> backgroundColor() const;
     void setBackgroundColor(const std::optional<QColor>& color);
 

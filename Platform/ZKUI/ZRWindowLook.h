@@ -6,7 +6,7 @@ class QPushButton;
 // The product's look for plain controls: buttons, headers, explanations and status lines.
 namespace ZRWindowLook {
 
-// Filled with the primary colour, white title.
+// Filled with the primary colour, white title; grey while disabled.
 void makePrimary(QPushButton* button);
 // Outlined.
 void makeSecondary(QPushButton* button);

@@ -2,7 +2,7 @@
 
 QString ZRVelaParticipant::displayName() const
 {
-    const QString name = (firstName + u' ' + lastName).trimmed();
+    QString name = (firstName + u' ' + lastName).trimmed();
     if (!name.isEmpty())
         return name;
     if (!email.isEmpty())

@@ -87,7 +87,7 @@ ZRCustomQuestionWindowController::ZRCustomQuestionWindowController(ZRSettingsCon
     m_answerView->setObjectName(QStringLiteral("answerView"));
     m_insertButton->setObjectName(QStringLiteral("insertButton"));
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    m_cancelButton->setIsPrimary(false);
+    m_cancelButton->setPrimary(false);
 
     auto* answerLayout = new QVBoxLayout(m_answerView);
     answerLayout->setContentsMargins(0, 0, 0, 0);

@@ -91,7 +91,7 @@ public:
     static inline const QString kAddInFileName = QStringLiteral("VelamaxAddIn.ppam");
 
     explicit ZRPowerPointProxy(Services services);
-    ~ZRPowerPointProxy();
+    ~ZRPowerPointProxy() override;
     ZRPowerPointProxy(const ZRPowerPointProxy&) = delete;
     ZRPowerPointProxy& operator=(const ZRPowerPointProxy&) = delete;
 

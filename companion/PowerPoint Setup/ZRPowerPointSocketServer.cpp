@@ -225,7 +225,7 @@ void ZRPowerPointSocketServer::didAcceptNewSocket(asio::ip::tcp::socket socket)
     auto client = std::make_shared<ZRPowerPointSocketClient>(connection, std::move(delegate), m_logger);
     {
         const std::lock_guard lock(m_threadLock);
-        m_socketLookup.insert(identifier, std::move(client));
+        m_socketLookup.insert(identifier, client);
     }
     startRead(connection);
 }

@@ -436,7 +436,7 @@ QString ZRSlideContentOperations::wordCloudFile(const QImage& image)
         logError(QStringLiteral("Unable to create the word cloud folder ") + folder);
         return {};
     }
-    const QString path
+    QString path
         = folder + QStringLiteral("/WordCloud") + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".png");
     QFile file(path);
     const bool written = file.open(QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)

@@ -27,7 +27,7 @@ ZRRemotePollAlertWindowController::ZRRemotePollAlertWindowController(QObject* pa
     m_label->setTextFormat(Qt::PlainText);
     m_label->setWordWrap(true);
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
-    m_closeButton->setIsPrimary(false);
+    m_closeButton->setPrimary(false);
     m_retryButton->setObjectName(QStringLiteral("retryButton"));
     m_retryButton->setDefault(true);
     m_progressIndicator->setObjectName(QStringLiteral("progressIndicator"));

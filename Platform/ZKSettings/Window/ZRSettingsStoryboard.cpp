@@ -1,15 +1,30 @@
 #include "ZRSettingsStoryboard.h"
 
+#include "NotificationCenter.h"
 #include "Storyboard.h"
+#include "ZRClickerSettingsViewController.h"
 #include "ZRModalWindowController.h"
+#include "ZRRemotePollController.h"
+#include "ZRSettingsController.h"
 #include "ZRSettingsViewController.h"
 
-void registerSettingsStoryboard()
+void registerSettingsStoryboard(ZRSettingsController& settings, ZRRemotePollController& remotePoll, NotificationCenter& center)
 {
-    Storyboard::registerController(kSettingsStoryboardName, QStringLiteral("settingsWindow"), [] {
+    Storyboard::registerController(kSettingsStoryboardName, QStringLiteral("settingsWindow"), [&settings, &center] {
         auto controller = std::make_unique<ZRModalWindowController>();
-        controller->setContentViewController(new ZRSettingsViewController);
+        controller->setContentViewController(new ZRSettingsViewController(settings, center));
         return controller;
     });
     Storyboard::setInitialController(kSettingsStoryboardName, QStringLiteral("settingsWindow"));
+    Storyboard::registerController(kSettingsStoryboardName, kClickerSettingsWindowIdentifier, [&settings, &remotePoll, &center] {
+        auto controller = std::make_unique<ZRModalWindowController>();
+        controller->setContentViewController(new ZRClickerSettingsViewController(settings, remotePoll, center));
+        return controller;
+    });
+}
+
+void registerSettingsStoryboard()
+{
+    registerSettingsStoryboard(ZRSettingsController::sharedInstance(), ZRRemotePollController::sharedController(),
+                               NotificationCenter::defaultCenter());
 }

@@ -3,6 +3,7 @@
 #include "QRCodeReader.h"
 #include "SizeText.h"
 #include "Storyboard.h"
+#include "WindowCheck.h"
 #include "WindowController.h"
 #include "ZRPollingWindowsStoryboards.h"
 #include "ZRQRCodeImageView.h"
@@ -58,7 +59,7 @@ TEST_F(JoinCodePopupViewControllerTests, ShowsTheSimulatedSessionsCodeAndAQRCode
     EXPECT_EQ(qrCode()->image().size(), QSize(400, 400));
     // The view puts the white margin around the code that a camera needs.
     EXPECT_EQ(qrCodeShownBy(*window->window()), settings.systemSettings().simulatedPollingJoinAddress());
-    checkShownWindow(*window->window(), QStringLiteral("join-code-popup"));
+    checkShownWindow(window->window());
 }
 
 TEST_F(JoinCodePopupViewControllerTests, SessionSetFromAWorkerThreadIsShownOnTheMainThread)
@@ -127,8 +128,6 @@ TEST(PollingWindowsStoryboards, JoinInfoStoryboardHoldsTheJoinCodePopupWindow)
         controllerCast<WindowController>(Storyboard::named(QStringLiteral("JoinInfoWindow")).instantiateController(QStringLiteral("JoinCodePopupWindow")));
     ASSERT_TRUE(controller);
     EXPECT_TRUE(qobject_cast<JoinCodePopupViewController*>(controller->contentViewController()));
-    for (const char* storyboard : {"ResponsesWindow", "ChatWindow", "ParticipantWindow"})
-        EXPECT_FALSE(Storyboard::named(QString::fromLatin1(storyboard)).instantiateInitialController()) << storyboard;
 }
 
 } // namespace

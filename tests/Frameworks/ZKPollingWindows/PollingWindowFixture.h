@@ -28,13 +28,11 @@ protected:
     PollingWindowFixture();
     ~PollingWindowFixture() override;
 
-    // Spins the main queue until condition holds, for at most five seconds.
+    // Spins the main queue until condition holds, for at most five seconds, then lets the work
+    // that the change queued (layouts of new texts) run.
     static bool waitFor(const std::function<bool()>& condition);
     // The QR code that a camera reads off the widget (a whole window, say) as it is drawn on screen.
     static std::optional<QString> qrCodeShownBy(QWidget& widget);
-    // Expects the shown window inside its screen and each of its visible labels as large as its
-    // text needs; then saves its picture under name.
-    static void checkShownWindow(QWidget& window, const QString& name);
 
     QTemporaryDir folder;
     ManualClock clock;

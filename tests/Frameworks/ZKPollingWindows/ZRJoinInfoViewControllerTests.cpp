@@ -1,12 +1,13 @@
-#include "ZRRPPresenterMessage.h"
 #include "PollingWindowFixture.h"
 #include "Storyboard.h"
+#include "WindowCheck.h"
 #include "WindowController.h"
 #include "ZKRemotePollNotifications.h"
 #include "ZKSettingsNotifications.h"
 #include "ZRJoinInfoViewController.h"
 #include "ZRPollingWindowsStoryboards.h"
 #include "ZRQRCodeImageView.h"
+#include "ZRRPPresenterMessage.h"
 #include "ZRServerURLs.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,8 @@ TEST_F(ZRJoinInfoViewControllerTests, ShowsTheAddressAtOnceAndTheSessionsCodeAnd
     ASSERT_TRUE(waitFor([&] { return !qrCode()->image().isNull(); }));
     EXPECT_EQ(label("labelJoinCode")->text(), QStringLiteral("DEMO24"));
     EXPECT_EQ(qrCodeShownBy(*window.window()), settings.systemSettings().simulatedPollingJoinAddress());
-    checkShownWindow(*window.window(), QStringLiteral("join-information"));
+    checkShownWindow(window.window());
+    expectCentred(window.window());
 }
 
 TEST_F(ZRJoinInfoViewControllerTests, ClickerPanelShowsTheReceiversChannelsOnlyWhileClickerSupportIsOn)
@@ -71,7 +73,7 @@ TEST_F(ZRJoinInfoViewControllerTests, ClickerPanelShowsTheReceiversChannelsOnlyW
     EXPECT_EQ(label("channelNumberLabel")->text(), QStringLiteral("41, 7"));
     joinInfo->setPollingSession(session);
     ASSERT_TRUE(waitFor([&] { return !qrCode()->image().isNull(); }));
-    checkShownWindow(*window.window(), QStringLiteral("join-information-clickers"));
+    checkShownWindow(window.window());
 
     // The receivers' notifications come from the controller's threads.
     std::thread([this] { remotePoll.detachReceiver(QStringLiteral("r1")); }).join();

@@ -95,7 +95,7 @@ TEST(DispatchTests, DelayedItemsRunInDueOrderAfterImmediateOnes)
     WorkerDispatchQueue queue(QStringLiteral("test.delayed"));
     std::mutex mutex;
     QStringList order;
-    auto record = [&](QString name) {
+    auto record = [&](const QString& name) {
         return [&, name] {
             std::lock_guard lock(mutex);
             order << name;

@@ -35,7 +35,7 @@ bool PollingTestFixture::open(const QString& guid)
 {
     auto done = std::make_shared<std::atomic_int>(0);
     auto error = std::make_shared<std::optional<ZRServiceError>>();
-    session->openPolling(guid, [done, error](bool success, std::optional<ZRServiceError> openError) {
+    session->openPolling(guid, [done, error](bool success, const std::optional<ZRServiceError>& openError) {
         *error = openError;
         *done = success ? 1 : 2;
     });

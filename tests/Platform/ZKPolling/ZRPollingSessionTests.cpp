@@ -16,7 +16,7 @@ TEST(ZRPollingSession, ScreenshotUploadReportsNoAddressWithoutService)
     WorkerDispatchQueue queue(QStringLiteral("completions"));
     std::atomic_int calls = 0;
     std::atomic_bool gotAddress = true;
-    ZRPollingSession::generateAndUploadScreenshot(nullptr, [&](std::optional<QString> address) {
+    ZRPollingSession::generateAndUploadScreenshot(nullptr, [&](const std::optional<QString>& address) {
         gotAddress = address.has_value();
         ++calls;
     }, logger, queue);

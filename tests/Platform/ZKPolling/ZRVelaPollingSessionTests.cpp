@@ -359,7 +359,7 @@ TEST_F(ZRVelaPollingSessionTest, InfoSlidePollingNeedsSimulatedPolling)
     std::atomic_int outcome = 0;
     std::optional<QString> guid;
     std::mutex guidMutex;
-    auto completion = [&](bool success, std::optional<QString> slideGuid, std::optional<QString> imageUrl, std::optional<ZRServiceError> error) {
+    auto completion = [&](bool success, const std::optional<QString>& slideGuid, const std::optional<QString>& imageUrl, const std::optional<ZRServiceError>& error) {
         std::lock_guard lock(guidMutex);
         guid = slideGuid;
         EXPECT_FALSE(imageUrl.has_value());

@@ -83,7 +83,7 @@ TEST(ZRThemeButtonCellTests, PrimaryIsFilledSecondaryIsOutlinedAndDisabledIsGrey
     cell.setBackgroundColor(ZRNamedColors::successDark());
     EXPECT_EQ(pixelAt(cell, {4, 4}), ZRNamedColors::successDark());
 
-    cell.setIsPrimary(false);
+    cell.setPrimary(false);
     EXPECT_EQ(pixelAt(cell, {4, 4}), QColor(Qt::white));
     EXPECT_EQ(pixelAt(cell, {50, 0}), ZRNamedColors::customGray4());
     EXPECT_EQ(cell.titleColor(), ZRNamedColors::customTextColor());

@@ -28,6 +28,11 @@ public:
         calls << QStringLiteral("copy ") + source + QStringLiteral(" to ") + destination;
         return copySucceeds;
     }
+    bool clearDirectory(const QString& path) override
+    {
+        calls << QStringLiteral("clear ") + path;
+        return true;
+    }
 
     QStringList calls;
     bool copySucceeds = true;

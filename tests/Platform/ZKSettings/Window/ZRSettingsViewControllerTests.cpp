@@ -18,6 +18,7 @@ namespace {
 
 TEST(ZRSettingsViewControllerTests, AboutTabShowsProductAndVersionAndAsksForUpdates)
 {
+    ZRSettingsViewController::setSettingsMode(ZRSettingsViewController::kCompanionSettingsMode);
     registerSettingsStoryboard();
     auto window = controllerCast<ZRModalWindowController>(Storyboard::named(kSettingsStoryboardName).instantiateInitialController());
     ASSERT_TRUE(window);

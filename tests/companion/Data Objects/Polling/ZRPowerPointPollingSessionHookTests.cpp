@@ -74,7 +74,7 @@ protected:
     {
         session->setAllowSimulated(true);
         std::atomic_bool opened = false;
-        session->openPolling(question->guid(), [&](bool success, std::optional<ZRServiceError>) { opened = success; });
+        session->openPolling(question->guid(), [&](bool success, const std::optional<ZRServiceError>&) { opened = success; });
         ASSERT_TRUE(waitFor([&] { return opened.load(); }));
         const int closedBefore = closed;
         session->closePolling();
@@ -201,7 +201,7 @@ TEST_F(HookTest, CountdownTicksWriteTheRemainingSeconds)
     question->setCountdownTime(30);
     session->setAllowSimulated(true);
     std::atomic_bool opened = false;
-    session->openPolling(kGuid, [&](bool success, std::optional<ZRServiceError>) { opened = success; });
+    session->openPolling(kGuid, [&](bool success, const std::optional<ZRServiceError>&) { opened = success; });
     ASSERT_TRUE(waitFor([&] { return opened.load(); }));
     for (int tick = 0; tick < 2; ++tick) {
         const int before = static_cast<int>(macroNames().count(QStringLiteral("SetCountdownTime")));
@@ -331,7 +331,7 @@ TEST_F(HookTest, SlideChangeClosesTheOpenPoll)
     const auto question = makeQuestion(Kind::multipleChoice, ZRShowResultsType::afterPolling);
     session->setAllowSimulated(true);
     std::atomic_bool opened = false;
-    session->openPolling(kGuid, [&](bool success, std::optional<ZRServiceError>) { opened = success; });
+    session->openPolling(kGuid, [&](bool success, const std::optional<ZRServiceError>&) { opened = success; });
     ASSERT_TRUE(waitFor([&] { return opened.load(); }));
     post(kNotificationSlideShowSlideChanged);
     EXPECT_TRUE(waitFor([&] { return closed == 1; }));

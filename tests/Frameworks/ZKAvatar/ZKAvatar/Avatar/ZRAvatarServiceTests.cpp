@@ -38,6 +38,7 @@ class InertFileSystem final : public ZRFileSystemProtocol
 public:
     bool createDirectory(const QString&, bool, ZRDirectoryAccess) override { return false; }
     bool copyItem(const QString&, const QString&) override { return false; }
+    bool clearDirectory(const QString&) override { return false; }
 };
 
 class ZRAvatarServiceTests : public ::testing::Test

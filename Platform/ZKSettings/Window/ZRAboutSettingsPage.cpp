@@ -1,0 +1,36 @@
+#include "ZRAboutSettingsPage.h"
+
+#include "NotificationCenter.h"
+#include "ZKSettingsNotifications.h"
+#include "ZRFullVersion.h"
+#include "ZRProductConstants.h"
+#include "ZRWindowLook.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ZRAboutSettingsPage::ZRAboutSettingsPage(NotificationCenter& center, QWidget* parent)
+    : QWidget(parent)
+{
+    auto* productLabel = new QLabel(kAppName.toString(), this);
+    productLabel->setObjectName(QStringLiteral("productLabel"));
+    ZRWindowLook::makeHeader(productLabel);
+    auto* versionLabel = new QLabel(tr("Version %1").arg(fullVersion()), this);
+    versionLabel->setObjectName(QStringLiteral("versionLabel"));
+    versionLabel->setTextFormat(Qt::PlainText);
+    auto* updateButton = new QPushButton(tr("Check for Updates"), this);
+    updateButton->setObjectName(QStringLiteral("checkForUpdatesButton"));
+    ZRWindowLook::makeSecondary(updateButton);
+    connect(updateButton, &QPushButton::clicked, this, [&center] { center.post(kNotificationCheckForUpdates); });
+    auto* updateRow = new QHBoxLayout;
+    updateRow->addWidget(updateButton);
+    updateRow->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(productLabel);
+    layout->addWidget(versionLabel);
+    layout->addSpacing(8);
+    layout->addLayout(updateRow);
+    layout->addStretch();
+}

@@ -1,0 +1,183 @@
+#include "AppDelegate.h"
+
+#include "NotificationCenter.h"
+#include "Storyboard.h"
+#include "ZRAnalyticsReporter.h"
+#include "ZRChartGenerator.h"
+#include "ZRCorrectMark.h"
+#include "ZRFileSystemProtocol.h"
+#include "ZRLoggerProtocol.h"
+#include "ZRMainWindowController.h"
+#include "ZRModalWindowController.h"
+#include "ZRPresenterNotifications.h"
+#include "ZRProductConstants.h"
+#include "ZRRemotePollController.h"
+#include "ZRSettingsController.h"
+#include "ZRSettingsStoryboard.h"
+#include "ZRSettingsViewController.h"
+#include "ZRUpdateViewController.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+
+namespace {
+
+const QString kMainStoryboard = QStringLiteral("Main");
+constexpr int kDashboardSettingsMode = 0;
+
+// The image beside correct answers in the presenter's charts.
+QImage correctAnswerImage()
+{
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    ZRCorrectMark::draw(painter, QRectF(0, 0, 64, 64), QImage());
+    return image;
+}
+
+} // namespace
+
+AppDelegate::AppDelegate(Services services, QObject* parent)
+    : QObject(parent)
+    , m_services(std::move(services))
+{
+    buildMainMenu();
+}
+
+AppDelegate::~AppDelegate() = default;
+
+QString AppDelegate::chartImagesFolder() const
+{
+    return m_services.dataFolder + QStringLiteral("/ChartImages");
+}
+
+QString AppDelegate::hotSpotImagesFolder() const
+{
+    return m_services.dataFolder + QStringLiteral("/HotspotImages");
+}
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    ZRSettingsController& settings = *m_services.settings;
+    // Naming the group again would point the controller back at the group's own file.
+    if (settings.settingsGroupName() != kSettingsGroupName)
+        settings.setSettingsGroupName(kSettingsGroupName.toString());
+    settings.loadSettings();
+    if (m_services.setCurrentRegion)
+        m_services.setCurrentRegion(settings.systemSettings().region());
+    m_services.analyticsReporter->setStorageDirectory(m_services.dataFolder + QStringLiteral("/Analytics"));
+    m_services.analyticsReporter->start();
+    // Cookies of an earlier run never sign the presenter in.
+    settings.systemSettings().setCookies({});
+    settings.saveSettings();
+    m_services.logger->setup(m_services.dataFolder, QStringLiteral("Velamax.log"), QStringLiteral("Velamax_old.log"));
+    m_services.chartGenerator->setChartImagesDirectory(chartImagesFolder());
+    m_services.chartGenerator->setCorrectAnswerImage(correctAnswerImage());
+    m_services.fileSystem->clearDirectory(hotSpotImagesFolder());
+    ZRUpdateViewController::setUpdateMode(0);
+
+    m_mainWindowController = controllerCast<ZRMainWindowController>(Storyboard::named(kMainStoryboard).instantiateInitialController());
+    if (m_mainWindowController) {
+        m_mainWindowController->setTerminationRequest([this] { return terminate(); });
+        if (auto* window = qobject_cast<QMainWindow*>(m_mainWindowController->window()))
+            window->setMenuBar(m_mainMenu.release());
+        m_mainWindowController->showWindow();
+        m_mainWindowController->window()->raise();
+        m_mainWindowController->window()->activateWindow();
+    }
+
+    if (m_services.setupRegionsAndSignIn)
+        m_services.setupRegionsAndSignIn();
+    setupUI();
+}
+
+void AppDelegate::buildMainMenu()
+{
+    m_mainMenu = std::make_unique<QMenuBar>();
+    QMenu* appMenu = m_mainMenu->addMenu(kAppName.toString());
+    m_appMenuItem = appMenu->menuAction();
+    m_aboutMenuItem = appMenu->addAction(QString());
+    appMenu->addSeparator();
+    m_preferencesMenuItem = appMenu->addAction(tr("Preferences…", "menu item"));
+    appMenu->addSeparator();
+    m_hideAppMenuItem = appMenu->addAction(QString());
+    m_quitAppMenuItem = appMenu->addAction(QString());
+    m_quitAppMenuItem->setShortcut(QKeySequence::Quit);
+    QMenu* helpMenu = m_mainMenu->addMenu(tr("Help", "menu title"));
+    m_helpMenuItem = helpMenu->addAction(QString());
+
+    for (QAction* item : {m_aboutMenuItem, m_preferencesMenuItem, m_helpMenuItem})
+        connect(item, &QAction::triggered, this, [this, item] { menuClicked(item); });
+    connect(m_hideAppMenuItem, &QAction::triggered, this, [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->hide();
+    });
+    connect(m_quitAppMenuItem, &QAction::triggered, this, [this] { terminate(); });
+}
+
+void AppDelegate::setupUI()
+{
+    m_aboutMenuItem->setText(tr("About %1", "menu item").arg(kAppName));
+    m_helpMenuItem->setText(tr("%1 Help", "menu item").arg(kAppName));
+    m_hideAppMenuItem->setText(tr("Hide %1", "menu item").arg(kAppName));
+    m_quitAppMenuItem->setText(QStringLiteral("Quit ") + kAppName.toString());
+}
+
+void AppDelegate::menuClicked(QObject* sender)
+{
+    if (sender == m_aboutMenuItem)
+        showAbout();
+    else if (sender == m_preferencesMenuItem)
+        m_services.center->post(kNotificationShowPreferences);
+}
+
+void AppDelegate::showAbout()
+{
+    ZRSettingsViewController::setSettingsMode(kDashboardSettingsMode);
+    m_settingsWindowController = controllerCast<WindowController>(Storyboard::named(kSettingsStoryboardName).instantiateInitialController());
+    if (!m_settingsWindowController || !m_settingsWindowController->window()) {
+        m_settingsWindowController.reset();
+        return;
+    }
+    if (auto* settings = qobject_cast<ZRSettingsViewController*>(m_settingsWindowController->contentViewController()))
+        settings->setSelectedTab(ZRSettingsViewController::kAboutTab);
+    if (auto* modal = qobject_cast<ZRModalWindowController*>(m_settingsWindowController.get()))
+        modal->runModal();
+    m_settingsWindowController.reset();
+}
+
+AppDelegate::TerminateReply AppDelegate::applicationShouldTerminate()
+{
+    if (m_freestandPolling) {
+        m_services.center->post(kNotificationQuitFreestand);
+        return TerminateReply::terminateCancel;
+    }
+    return TerminateReply::terminateNow;
+}
+
+bool AppDelegate::terminate()
+{
+    if (applicationShouldTerminate() == TerminateReply::terminateCancel)
+        return false;
+    applicationWillTerminate();
+    if (m_services.quit)
+        m_services.quit();
+    return true;
+}
+
+void AppDelegate::applicationWillTerminate()
+{
+    // Closing the main window while quitting asks again; the steps run once.
+    if (m_terminated)
+        return;
+    m_terminated = true;
+    m_services.remotePollController->stopRemotePolling();
+    m_services.analyticsReporter->stop();
+    m_services.fileSystem->clearDirectory(chartImagesFolder());
+    m_services.fileSystem->clearDirectory(hotSpotImagesFolder());
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class NotificationCenter;
+class QAction;
+class QMenuBar;
+class WindowController;
+class ZRAnalyticsReporter;
+class ZRChartGenerator;
+class ZRFileSystemProtocol;
+class ZRLoggerProtocol;
+class ZRMainWindowController;
+class ZRRemotePollController;
+class ZRSettingsController;
+
+// The presenter's shell: start-up, the application menu, the quit guard while a Freestand
+// session runs and the termination steps. Holds the one flag that says a Freestand session is
+// under way. Main thread.
+class AppDelegate : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class TerminateReply { terminateCancel, terminateNow };
+
+    // What the delegate works with, set by the composition root (or a test); every one is needed.
+    struct Services {
+        ZRLoggerProtocol* logger = nullptr;
+        ZRSettingsController* settings = nullptr;
+        ZRAnalyticsReporter* analyticsReporter = nullptr;
+        ZRChartGenerator* chartGenerator = nullptr;
+        ZRFileSystemProtocol* fileSystem = nullptr;
+        ZRRemotePollController* remotePollController = nullptr;
+        NotificationCenter* center = nullptr;
+        // Sets the server region from the stored region identifier (empty for none).
+        std::function<void(const QString& regionId)> setCurrentRegion;
+        // Loads the server regions, then signs in automatically with no cookies.
+        std::function<void()> setupRegionsAndSignIn;
+        // Ends the event loop.
+        std::function<void()> quit;
+        // "<application support>/Halcyra/Corvina".
+        QString dataFolder;
+    };
+
+    explicit AppDelegate(Services services, QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    void applicationDidFinishLaunching();
+    TerminateReply applicationShouldTerminate();
+    void applicationWillTerminate();
+    // Asks to quit: quits unless the quit guard refuses. True when quitting.
+    bool terminate();
+
+    void menuClicked(QObject* sender);
+
+    bool freestandPolling() const { return m_freestandPolling; }
+    void setFreestandPolling(bool polling) { m_freestandPolling = polling; }
+
+    const QString& dataFolder() const { return m_services.dataFolder; }
+    QString chartImagesFolder() const;
+    QString hotSpotImagesFolder() const;
+
+    QMenuBar* mainMenu() const { return m_mainMenu.get(); }
+    QAction* aboutMenuItem() const { return m_aboutMenuItem; }
+    QAction* preferencesMenuItem() const { return m_preferencesMenuItem; }
+    QAction* helpMenuItem() const { return m_helpMenuItem; }
+    QAction* hideAppMenuItem() const { return m_hideAppMenuItem; }
+    QAction* quitAppMenuItem() const { return m_quitAppMenuItem; }
+    ZRMainWindowController* mainWindowController() const { return m_mainWindowController.get(); }
+
+private:
+    void buildMainMenu();
+    void setupUI();
+    void showAbout();
+
+    Services m_services;
+    std::unique_ptr<QMenuBar> m_mainMenu;
+    QAction* m_appMenuItem = nullptr;
+    QAction* m_aboutMenuItem = nullptr;
+    QAction* m_preferencesMenuItem = nullptr;
+    QAction* m_helpMenuItem = nullptr;
+    QAction* m_hideAppMenuItem = nullptr;
+    QAction* m_quitAppMenuItem = nullptr;
+    bool m_freestandPolling = false;
+    std::unique_ptr<ZRMainWindowController> m_mainWindowController;
+    std::unique_ptr<WindowController> m_settingsWindowController;
+    bool m_terminated = false;
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ObserverToken.h"
+#include "ViewController.h"
+
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class NotificationCenter;
+class Notification;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTextBrowser;
+class ZRAccountInfo;
+
+// The page about the product below the dashboard's buttons. Once the automatic sign-in at
+// start-up has come to an end, it loads the page for the region, the version and the presenter's
+// market segment from the content server; whenever that page cannot be shown it shows the
+// fallback page among the program's resources. Links open in the default browser. Main thread.
+class ZRMarketingViewController : public ViewController
+{
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds kLoadTimeout{3000};
+    static inline const QString kDefaultPageResource = QStringLiteral(":/presenter/default.html");
+
+    struct Services {
+        NotificationCenter* center = nullptr;
+        ZRAccountInfo* accountInfo = nullptr;
+        // The current region's content address; empty without a region.
+        std::function<QString()> contentAddress;
+        std::function<bool(const QUrl&)> openURL;
+        QString version;
+    };
+
+    explicit ZRMarketingViewController(Services services, QWidget* parent = nullptr);
+    ~ZRMarketingViewController() override;
+
+    // The page's address; none when the fallback page is to be shown instead.
+    static std::optional<QUrl> marketingPageAddress(const QString& contentAddress, const QString& version,
+                                                    const std::optional<QString>& marketSegment);
+    // The folder of a market segment: only lower-case letters, digits and "-" are kept.
+    static QString marketSegmentFolder(const QString& marketSegment);
+
+    void notificationCallback(const Notification& notification);
+    void loadMarketingPage();
+    void loadDefaultPage();
+
+    QTextBrowser* webView() const { return m_webView; }
+    // The page shown: its address, or the fallback resource.
+    const QUrl& shownPage() const { return m_shownPage; }
+
+Q_SIGNALS:
+    // A load has ended with the page or the fallback shown.
+    void pageShown();
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    void replyFinished(QNetworkReply* reply);
+
+    Services m_services;
+    QTextBrowser* m_webView;
+    QNetworkAccessManager* m_network;
+    QPointer<QNetworkReply> m_reply;
+    QUrl m_shownPage;
+    std::vector<ObserverToken> m_observers;
+};

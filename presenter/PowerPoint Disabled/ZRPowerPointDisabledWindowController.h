@@ -1,0 +1,12 @@
+#pragma once
+
+#include "WindowController.h"
+
+// The window that says PowerPoint was not found, titled with the product name.
+class ZRPowerPointDisabledWindowController : public WindowController
+{
+    Q_OBJECT
+
+public:
+    explicit ZRPowerPointDisabledWindowController(QObject* parent = nullptr);
+};

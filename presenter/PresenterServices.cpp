@@ -1,0 +1,164 @@
+#include "PresenterServices.h"
+
+#include "AlertWindowResponder.h"
+#include "NotificationCenter.h"
+#include "QMXLauncher.h"
+#include "SystemClock.h"
+#include "ZRAccountInfo.h"
+#include "ZRAccountServerWebService.h"
+#include "ZRAlertHandler.h"
+#include "ZRAnalyticsReporter.h"
+#include "ZRChartGenerator.h"
+#include "ZRCrashReporter.h"
+#include "ZRFileSystem.h"
+#include "ZRFullVersion.h"
+#include "ZRGatewayAPIWebService.h"
+#include "ZRGlobalPaths.h"
+#include "ZRLogger.h"
+#include "ZRMainStoryboard.h"
+#include "ZRMobileResponsesDisconnectHandler.h"
+#include "ZRMobileResponsesWebService.h"
+#include "ZRPowerPointUtility.h"
+#include "ZRRegionsController.h"
+#include "ZRRemotePollController.h"
+#include "ZRServerURLs.h"
+#include "ZRSettingsController.h"
+#include "ZRSignInController.h"
+#include "ZRSimulatedPolling.h"
+#include "ZRURLOpening.h"
+#include "ZRVelaPollingSession.h"
+#include "ZRVelaWebService.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QWidget>
+
+PresenterServices::Platform PresenterServices::processWide()
+{
+    // Each is made on first use; touching them here fixes the order they are made in, and so
+    // the reverse order they end in once main() has returned.
+    Platform platform;
+    platform.logger = &ZRLogger::sharedLogger();
+    platform.center = &NotificationCenter::defaultCenter();
+    platform.settings = &ZRSettingsController::sharedInstance();
+    static const std::shared_ptr<ZRFileSystem> fileSystem = ZRFileSystem::sharedFileSystem();
+    platform.fileSystem = fileSystem.get();
+    platform.chartGenerator = &ZRChartGenerator::sharedGenerator();
+    platform.analyticsReporter = &ZRAnalyticsReporter::sharedReporter();
+    platform.crashReporter = &ZRCrashReporter::sharedReporter();
+    platform.remotePollController = &ZRRemotePollController::sharedController();
+    platform.simulatedPolling = &ZRSimulatedPolling::sharedInstance();
+    platform.accountInfo = &ZRAccountInfo::sharedInfo();
+    platform.mobileResponses = &ZRMobileResponsesWebService::sharedInstance();
+    platform.gateway = &ZRGatewayAPIWebService::sharedInstance();
+    platform.accountServer = &ZRAccountServerWebService::sharedInstance();
+    platform.clock = &Clock::system();
+    platform.dataFolder = ZRGlobalPaths::userApplicationSupportDirectory() + QStringLiteral("/Halcyra/Corvina");
+    platform.softwareUpdateFolder = ZRGlobalPaths::softwareUpdatePath();
+    platform.programFolder = QCoreApplication::applicationDirPath();
+    platform.version = fullVersion();
+    platform.powerPointInstalled = [] { return ZRPowerPointUtility::sharedUtility().isPowerPointInstalled(); };
+    platform.setCurrentRegion = [](const QString& regionId) {
+        // The default region is the only one known without the service.
+        const ZRRegion& known = ZRServerURLs::defaultRegion();
+        ZRServerURLs::setCurrentRegion(regionId == known.id ? std::optional<ZRRegion>(known) : std::nullopt);
+    };
+    platform.setupRegionsAndSignIn = [] { ZRRegionsController::setupRegions([] { ZRSignInController::handleAutoSignIn({}); }); };
+    platform.sessionRunning = [] { return ZRVelaWebService::sharedInstance().sessionRunning(); };
+    platform.openURL = [](const QUrl& url) { return openURL(url); };
+    platform.handleLostConnection = [] { ZRMobileResponsesDisconnectHandler::sharedInstance().handleLostConnection(); };
+    platform.hideApplication = [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->hide();
+    };
+    platform.quit = [] { QCoreApplication::quit(); };
+    return platform;
+}
+
+PresenterServices::PresenterServices(Platform platform)
+    : m_platform(std::move(platform))
+    , m_alertWindow(std::make_unique<AlertWindowResponder>())
+{
+    ZRAlertHandler::setDefaultResponder(m_alertWindow.get());
+    m_pollingSession =
+        std::make_unique<ZRVelaPollingSession>(*m_platform.center, *m_platform.simulatedPolling, *m_platform.clock, *m_platform.logger);
+    m_appDelegate = std::make_unique<AppDelegate>(appDelegateServices());
+    registerMainStoryboard(dashboardServices(), marketingServices());
+}
+
+PresenterServices::~PresenterServices()
+{
+    m_appDelegate.reset();
+    m_pollingSession.reset();
+    ZRAlertHandler::setDefaultResponder(nullptr);
+    m_alertWindow.reset();
+}
+
+AppDelegate::Services PresenterServices::appDelegateServices()
+{
+    AppDelegate::Services services;
+    services.logger = m_platform.logger;
+    services.settings = m_platform.settings;
+    services.analyticsReporter = m_platform.analyticsReporter;
+    services.chartGenerator = m_platform.chartGenerator;
+    services.fileSystem = m_platform.fileSystem;
+    services.remotePollController = m_platform.remotePollController;
+    services.center = m_platform.center;
+    services.setCurrentRegion = m_platform.setCurrentRegion;
+    services.setupRegionsAndSignIn = m_platform.setupRegionsAndSignIn;
+    services.quit = m_platform.quit;
+    services.dataFolder = m_platform.dataFolder;
+    return services;
+}
+
+ZRDashboardViewController::Services PresenterServices::dashboardServices()
+{
+    ZRDashboardViewController::Services services;
+    services.logger = m_platform.logger;
+    services.center = m_platform.center;
+    services.settings = m_platform.settings;
+    services.accountInfo = m_platform.accountInfo;
+    services.remotePollController = m_platform.remotePollController;
+    services.analyticsReporter = m_platform.analyticsReporter;
+    services.crashReporter = m_platform.crashReporter;
+    services.mobileResponses = m_platform.mobileResponses;
+    services.gateway = m_platform.gateway;
+    services.accountServer = m_platform.accountServer;
+    services.pollingSession = m_pollingSession.get();
+    services.appDelegate = m_appDelegate.get();
+    services.powerPointInstalled = m_platform.powerPointInstalled;
+    services.sessionRunning = m_platform.sessionRunning;
+    services.openURL = m_platform.openURL;
+    services.makeLauncher = [this] { return makeLauncher(); };
+    services.handleLostConnection = m_platform.handleLostConnection;
+    services.feedbackPageAddress =
+        m_platform.settings->value(kFeedbackPageGroup, kFeedbackPageKey, kDefaultFeedbackPageAddress).toString();
+    services.softwareUpdateFolder = m_platform.softwareUpdateFolder;
+    services.version = m_platform.version;
+    return services;
+}
+
+ZRMarketingViewController::Services PresenterServices::marketingServices()
+{
+    ZRMarketingViewController::Services services;
+    services.center = m_platform.center;
+    services.accountInfo = m_platform.accountInfo;
+    services.contentAddress = [] {
+        const std::optional<ZRRegion> region = ZRServerURLs::currentRegion();
+        return region ? region->cdnContentUrl : QString();
+    };
+    services.openURL = m_platform.openURL;
+    services.version = m_platform.version;
+    return services;
+}
+
+std::unique_ptr<QMXLauncher> PresenterServices::makeLauncher()
+{
+    QMXLauncher::Services services;
+    services.logger = m_platform.logger;
+    services.remotePollController = m_platform.remotePollController;
+    services.hideApplication = m_platform.hideApplication;
+    AppDelegate* delegate = m_appDelegate.get();
+    services.terminateApplication = [delegate] { delegate->terminate(); };
+    return std::make_unique<QMXLauncher>(m_platform.programFolder, std::move(services));
+}

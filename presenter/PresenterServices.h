@@ -1,0 +1,104 @@
+#pragma once
+
+#include "AppDelegate.h"
+#include "ZRDashboardViewController.h"
+#include "ZRMarketingViewController.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class AlertWindowResponder;
+class Clock;
+class NotificationCenter;
+class QMXLauncher;
+class ZRAccountInfo;
+class ZRAccountServerWebService;
+class ZRAnalyticsReporter;
+class ZRChartGenerator;
+class ZRCrashReporter;
+class ZRFileSystemProtocol;
+class ZRGatewayAPIWebServiceProtocol;
+class ZRLoggerProtocol;
+class ZRMobileResponsesWebServiceProtocol;
+class ZRRemotePollController;
+class ZRSettingsController;
+class ZRSimulatedPolling;
+class ZRVelaPollingSession;
+
+// The presenter's composition root, made on the main thread once per run (by main.cpp, and by
+// the tests' fixture over their own doubles). It makes, in this order: the alert window, the
+// polling session, the application delegate and the "Main" storyboard with the dashboard, its
+// marketing page and the PowerPoint-disabled window; it
+// ends them in reverse.
+class PresenterServices
+{
+public:
+    // What the presenter builds on: process-wide in the program, the test's own in tests. Every
+    // field is needed.
+    struct Platform {
+        ZRLoggerProtocol* logger = nullptr;
+        NotificationCenter* center = nullptr;
+        ZRSettingsController* settings = nullptr;
+        ZRFileSystemProtocol* fileSystem = nullptr;
+        ZRChartGenerator* chartGenerator = nullptr;
+        ZRAnalyticsReporter* analyticsReporter = nullptr;
+        ZRCrashReporter* crashReporter = nullptr;
+        ZRRemotePollController* remotePollController = nullptr;
+        ZRSimulatedPolling* simulatedPolling = nullptr;
+        ZRAccountInfo* accountInfo = nullptr;
+        ZRMobileResponsesWebServiceProtocol* mobileResponses = nullptr;
+        ZRGatewayAPIWebServiceProtocol* gateway = nullptr;
+        ZRAccountServerWebService* accountServer = nullptr;
+        const Clock* clock = nullptr;
+        // "<application support>/Halcyra/Corvina".
+        QString dataFolder;
+        QString softwareUpdateFolder;
+        // The folder of the presenter's executable, which holds the companion's.
+        QString programFolder;
+        QString version;
+        std::function<bool()> powerPointInstalled;
+        // Sets the server region from the stored region identifier (empty for none).
+        std::function<void(const QString& regionId)> setCurrentRegion;
+        // Loads the server regions, then signs in automatically with no cookies.
+        std::function<void()> setupRegionsAndSignIn;
+        // A web polling session runs.
+        std::function<bool()> sessionRunning;
+        std::function<bool(const QUrl&)> openURL;
+        std::function<void()> handleLostConnection;
+        // Hides the presenter's windows.
+        std::function<void()> hideApplication;
+        // Ends the event loop.
+        std::function<void()> quit;
+    };
+
+    static inline const QString kFeedbackPageGroup = QStringLiteral("Presenter");
+    static inline const QString kFeedbackPageKey = QStringLiteral("FeedbackPageAddress");
+    static inline const QString kDefaultFeedbackPageAddress = QStringLiteral("https://feedback.halcyra.example/velamax");
+
+    // The process-wide services of the program.
+    static Platform processWide();
+
+    explicit PresenterServices(Platform platform);
+    ~PresenterServices();
+    PresenterServices(const PresenterServices&) = delete;
+    PresenterServices& operator=(const PresenterServices&) = delete;
+
+    const Platform& platform() const { return m_platform; }
+    ZRVelaPollingSession& pollingSession() { return *m_pollingSession; }
+    AppDelegate& appDelegate() { return *m_appDelegate; }
+
+    std::unique_ptr<QMXLauncher> makeLauncher();
+
+private:
+    AppDelegate::Services appDelegateServices();
+    ZRDashboardViewController::Services dashboardServices();
+    ZRMarketingViewController::Services marketingServices();
+
+    Platform m_platform;
+    std::unique_ptr<AlertWindowResponder> m_alertWindow;
+    std::unique_ptr<ZRVelaPollingSession> m_pollingSession;
+    std::unique_ptr<AppDelegate> m_appDelegate;
+};

@@ -1,0 +1,29 @@
+#include "AppDelegate.h"
+#include "PresenterServices.h"
+#include "ZRGlobalPaths.h"
+#include "ZRMobileResponsesStoryboard.h"
+#include "ZRSettingsStoryboard.h"
+#include "ZRSignInStoryboard.h"
+#include "ZRSoftwareUpdateStoryboard.h"
+#include "ZRTerminationSignals.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    application.setApplicationName(QStringLiteral("Corvina"));
+    // Closing the main window asks the delegate, which may refuse.
+    application.setQuitOnLastWindowClosed(false);
+    registerSettingsStoryboard();
+    registerSoftwareUpdateStoryboard(ZRGlobalPaths::softwareUpdatePath());
+    registerSignInStoryboard();
+    registerMobileResponsesStoryboard();
+
+    PresenterServices services(PresenterServices::processWide());
+    AppDelegate& delegate = services.appDelegate();
+    forwardTerminationSignals([&delegate] { delegate.terminate(); });
+    QTimer::singleShot(0, &delegate, [&delegate] { delegate.applicationDidFinishLaunching(); });
+    return application.exec();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "AppDelegate.h"
+#include "PresenterServices.h"
+#include "PresenterTestPlatform.h"
+#include "ScriptedAlertResponder.h"
+#include "ZRDashboardViewController.h"
+#include "ZRMainWindowController.h"
+
+#include <QWidget>
+
+#include <memory>
+
+// The presenter's composition root over the test platform, with the storyboards the program
+// registers and alerts answered by a script. Freestand's window is there only when a test asks.
+class PresenterFixture
+{
+public:
+    PresenterFixture();
+    ~PresenterFixture();
+
+    void start();
+    AppDelegate& delegate() { return services->appDelegate(); }
+    QWidget* mainWindow() { return delegate().mainWindowController() ? delegate().mainWindowController()->window() : nullptr; }
+    ZRDashboardViewController* dashboard();
+    // Sign-in and session windows are top-level widgets of their own.
+    static QWidget* shownTopLevel(const QString& childName);
+    void click(const QString& name, QWidget* in = nullptr);
+
+    // While set, the storyboard "Freestand" gives a window.
+    static void setFreestandWindowAvailable(bool available);
+
+    PresenterTestPlatform platform;
+    ScriptedAlertResponder alerts;
+    std::unique_ptr<PresenterServices> services;
+};

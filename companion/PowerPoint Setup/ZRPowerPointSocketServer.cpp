@@ -9,6 +9,7 @@
 #include <asio/steady_timer.hpp>
 #include <asio/strand.hpp>
 
+#include <cstdio>
 #include <utility>
 
 namespace {
@@ -57,7 +58,12 @@ ZRPowerPointSocketServer::ZRPowerPointSocketServer(ZRLoggerProtocol& logger)
 
 ZRPowerPointSocketServer::~ZRPowerPointSocketServer()
 {
-    shutdown();
+    // A lock or a join that fails at exit is reported; a destructor must not throw.
+    try {
+        shutdown();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Error stopping the add-in socket server: %s\n", error.what());
+    }
 }
 
 void ZRPowerPointSocketServer::shutdown()

@@ -31,7 +31,7 @@ public:
     static constexpr int kThreadCount = 4;
 
     explicit ZRPowerPointSocketServer(ZRLoggerProtocol& logger);
-    ~ZRPowerPointSocketServer();
+    ~ZRPowerPointSocketServer(); // NOLINT(bugprone-exception-escape): see the definition
     ZRPowerPointSocketServer(const ZRPowerPointSocketServer&) = delete;
     ZRPowerPointSocketServer& operator=(const ZRPowerPointSocketServer&) = delete;
 

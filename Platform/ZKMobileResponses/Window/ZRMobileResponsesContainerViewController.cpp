@@ -105,7 +105,7 @@ void ZRMobileResponsesContainerViewController::viewDidDisappear()
 void ZRMobileResponsesContainerViewController::startSession()
 {
     m_startSessionButton->setEnabled(false);
-    m_webService.createSession([view = QPointer(this)](std::optional<ZRVXSession>, std::optional<ZRServiceError> error) {
+    m_webService.createSession([view = QPointer(this)](const std::optional<ZRVXSession>&, const std::optional<ZRServiceError>& error) {
         const QString message = error ? error->localizedDescription
                                       : tr("The session could not be started.", "session window error message");
         Dispatch::main().async([view, message] {

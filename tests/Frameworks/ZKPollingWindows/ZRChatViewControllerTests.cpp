@@ -6,6 +6,7 @@
 #include "ZRChatCustomView.h"
 #include "ZRChatTableCellView.h"
 #include "ZRChatViewController.h"
+#include "ZKWebServiceNotifications.h"
 #include "ZRMultipleChoiceQuestion.h"
 #include "ZRNamedColors.h"
 #include "ZRPollingWindowsStoryboards.h"
@@ -21,6 +22,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
@@ -37,7 +39,10 @@ public:
     void sendChatMessage(const QString& text, SendCompletion completion) override
     {
         sent.append(text);
-        std::thread([completion = std::move(completion), result = succeeds] { completion(result); }).detach();
+        sends.emplace_back([this, completion = std::move(completion), result = succeeds] {
+            completion(result);
+            ++completed;
+        });
     }
     void sendParticipantMessage(const QString&, SendCompletion) override {}
     void createTeams(const QList<TeamRequest>&, CreateTeamsCompletion) override {}
@@ -49,6 +54,9 @@ public:
 
     QStringList sent;
     bool succeeds = true;
+    std::atomic_int completed = 0;
+    // Joined when the service goes.
+    std::vector<std::jthread> sends;
 };
 
 ZRVelaChatMessage message(ZRVelaParticipantRole role, const QString& text, const QDateTime& date = {})
@@ -198,6 +206,22 @@ TEST_F(ZRChatViewControllerTests, ANewMessageScrollsToTheEndOnlyWhileTheEndIsSho
     QCoreApplication::processEvents();
     EXPECT_EQ(scrollBar()->value(), 0) << "a presenter reading older messages is left there";
     ::checkShownWindow(window.window(), u"scrolled"_s);
+}
+
+TEST_F(ZRChatViewControllerTests, ASendEndingAfterTheWindowWasDeletedIsDropped)
+{
+    session->setAllowSimulated(false);
+    chat->setPollingSession(session);
+    window.showWindow();
+    type(u"Last words"_s);
+    std::thread([this] { center.post(kNotificationChatMessageReceived, ZRVelaChatMessage{}); }).join();
+    sendButton()->click();
+    window.setContentViewController(nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(service.sent.size(), 1);
+    // The completion's thread hands its work to the main queue, which drops it.
+    ASSERT_TRUE(waitFor([&] { return service.completed == 1; }));
+    QCoreApplication::processEvents();
 }
 
 TEST(ZRChatTableCellView, BubblesSitByRoleInTheirColoursAndShowTextsPlainly)

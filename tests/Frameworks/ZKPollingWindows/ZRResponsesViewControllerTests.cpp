@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -255,6 +256,23 @@ TEST_F(ZRResponsesViewControllerTests, FiftyResponseNotificationsFromAWorkerThre
     center.post(kNotificationMobileResponsesResponseCleared);
     EXPECT_EQ(mainQueue.delayed - delayedBefore, 2);
     ASSERT_TRUE(waitFor([&] { return reloads.count() == 2; }));
+}
+
+TEST_F(ZRResponsesViewControllerTests, UpdatesQueuedForADeletedWindowAreDropped)
+{
+    window.showWindow();
+    std::thread([this] {
+        responses->setPollingSession(session);
+        center.post(kNotificationMobileResponsesConnectionCountUpdated);
+        center.post(kNotificationPollingOpened, std::shared_ptr<ZRQuestion>());
+        center.post(kNotificationMobileResponsesResponse, u"sim-01"_s);
+    }).join();
+    window.setContentViewController(nullptr);
+    ASSERT_TRUE(waitFor([&] { return mainQueue.delayed == 1; }));
+    QTest::qWait(int(ZRResponsesViewController::kResponseReloadDelay.count()) * 2);
+    // Nothing observes the centre any more.
+    center.post(kNotificationMobileResponsesResponse, u"sim-01"_s);
+    EXPECT_EQ(mainQueue.delayed, 1);
 }
 
 TEST(PollingWindowsStoryboards, ResponsesWindowIsTheInitialControllerOfItsStoryboard)

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST(ZRGatewayAPIWebServiceTests, OfflineThereAreNoCoursesNoRecordsAndNoSaves)
     const auto saved = [&](bool success) { record(success ? QStringLiteral("saved") : QStringLiteral("not saved")); };
     const ZRResultsQuestion question{QStringLiteral("q1"), 10.0, {}, std::nullopt, std::nullopt, std::nullopt};
 
-    service.requestResults(QStringLiteral("s1"), QStringLiteral("q1"), [&](std::optional<ZRResultsQuestion> results) {
+    service.requestResults(QStringLiteral("s1"), QStringLiteral("q1"), [&](const std::optional<ZRResultsQuestion>& results) {
         record(results ? QStringLiteral("record") : QStringLiteral("no record"));
     });
     service.setMultipleChoiceCorrectAnswer(QStringLiteral("s1"), question, saved);
@@ -80,7 +81,7 @@ TEST(ZRMobileResponsesWebServiceTests, OfflineNoSessionConnectsAndCreatingOneFai
     std::optional<ZRVXSession> created;
     std::optional<ZRServiceError> failure;
 
-    service.createSession([&](std::optional<ZRVXSession> session, std::optional<ZRServiceError> error) {
+    service.createSession([&](const std::optional<ZRVXSession>& session, const std::optional<ZRServiceError>& error) {
         created = session;
         failure = error;
         done = true;

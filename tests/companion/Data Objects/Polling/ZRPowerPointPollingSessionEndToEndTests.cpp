@@ -161,7 +161,7 @@ TEST_F(SessionEndToEndTest, PollOfASlideShowsTheAnswersLiveAndWritesTheFinalResu
     const ObserverToken closedToken = center.addObserver(kNotificationPollingClosed, [&](const Notification&) { ++closed; });
     session->setAllowSimulated(true);
     std::atomic_bool opened = false;
-    session->openPolling(guid, [&](bool success, std::optional<ZRServiceError>) { opened = success; });
+    session->openPolling(guid, [&](bool success, const std::optional<ZRServiceError>&) { opened = success; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return opened.load(); }, 10000));
     const qsizetype atOpen = fake.calls(QStringLiteral("macro")).size();
 

@@ -5,6 +5,7 @@
 #include "ZRAlertHandler.h"
 #include "ZRFullVersion.h"
 #include "ZRProductConstants.h"
+#include "ZRThemeButtonCell.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -12,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -20,8 +20,8 @@ ZRFeedbackViewController::ZRFeedbackViewController(ZRGatewayAPIWebServiceProtoco
     : ViewController(parent)
     , m_instructionText(new QLabel(this))
     , m_successText(new QLabel(tr("Thank you for your feedback!", "feedback sent"), this))
-    , m_cancelButton(new QPushButton(tr("Cancel", "button text"), this))
-    , m_submitButton(new QPushButton(tr("Submit", "button text"), this))
+    , m_cancelButton(new ZRThemeButtonCell(tr("Cancel", "button text"), this))
+    , m_submitButton(new ZRThemeButtonCell(tr("Submit", "button text"), this))
     , m_textView(new QPlainTextEdit)
     , m_feedbackScrollView(new QFrame(this))
     , m_progressIndicator(new QProgressBar(this))
@@ -71,6 +71,7 @@ void ZRFeedbackViewController::viewDidLoad()
 {
     m_successText->hide();
     m_submitButton->setEnabled(false);
+    m_cancelButton->setPrimary(false);
     m_instructionText->setText(
         QStringLiteral("We love getting feedback from our users! Tell us about your experience with %1.").arg(kAppName));
 }

@@ -8,7 +8,7 @@ class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
-class QPushButton;
+class ZRThemeButtonCell;
 
 // The feedback form: a free text sent to the service with the product string. Shown as a
 // window or as a sheet.
@@ -41,8 +41,8 @@ private:
 
     QLabel* m_instructionText;
     QLabel* m_successText;
-    QPushButton* m_cancelButton;
-    QPushButton* m_submitButton;
+    ZRThemeButtonCell* m_cancelButton;
+    ZRThemeButtonCell* m_submitButton;
     QPlainTextEdit* m_textView;
     QFrame* m_feedbackScrollView;
     QProgressBar* m_progressIndicator;

@@ -22,6 +22,11 @@ QString ZRGlobalPaths::powerPoint2016HotSpotImagesDirectory()
     return powerPoint2016Directory() + QStringLiteral("/HotSpotImages");
 }
 
+QString ZRGlobalPaths::powerPoint2016JoinInfoImportImagesDirectory()
+{
+    return powerPoint2016Directory() + QStringLiteral("/JoinInfoImportImages");
+}
+
 QString ZRGlobalPaths::powerPoint2016ChartsDirectory()
 {
     return powerPoint2016Directory() + QStringLiteral("/Charts");

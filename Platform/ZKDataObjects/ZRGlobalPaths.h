@@ -14,6 +14,8 @@ public:
     static QString powerPoint2016VelamaxAddInDirectory();
     static QString powerPoint2016HotSpotImagesDirectory();
     static QString powerPoint2016ChartsDirectory();
+    // The join-information pictures that PowerPoint imports.
+    static QString powerPoint2016JoinInfoImportImagesDirectory();
     // "<support>/Halcyra/SoftwareUpdate": where the updater keeps what it downloads.
     static QString softwareUpdatePath();
 };

@@ -44,3 +44,38 @@ QColor ZRNamedColors::chatLearnerBackground()
 {
     return QColor(0xf4, 0xf5, 0xf7);
 }
+
+QColor ZRNamedColors::primaryButton()
+{
+    return QColor(0x1f, 0x5b, 0xd8);
+}
+
+QColor ZRNamedColors::primaryDark()
+{
+    return QColor(0x17, 0x47, 0xa6);
+}
+
+QColor ZRNamedColors::successDark()
+{
+    return QColor(0x1e, 0x7d, 0x32);
+}
+
+QColor ZRNamedColors::dangerDark()
+{
+    return QColor(0xc6, 0x28, 0x28);
+}
+
+QColor ZRNamedColors::customGray()
+{
+    return QColor(0x6b, 0x72, 0x80);
+}
+
+QColor ZRNamedColors::customGray2()
+{
+    return QColor(0xe5, 0xe7, 0xeb);
+}
+
+QColor ZRNamedColors::customGray4()
+{
+    return QColor(0xd1, 0xd5, 0xdb);
+}

@@ -13,6 +13,20 @@ public:
     static QColor customGray8();
     // The background of the product's own windows.
     static QColor customViewBackground();
+    // The fill of primary buttons and header cells.
+    static QColor primaryButton();
+    // Pressed primary buttons and selected toggles.
+    static QColor primaryDark();
+    // Correct answers and the open state.
+    static QColor successDark();
+    // Wrong answers, stop and errors.
+    static QColor dangerDark();
+    // Secondary text and disabled titles.
+    static QColor customGray();
+    // Separators and hover backgrounds.
+    static QColor customGray2();
+    // Borders.
+    static QColor customGray4();
     // Chat bubbles: the presenter's and the participants'.
     static QColor chatInstructorBorder();
     static QColor chatInstructorBackground();

@@ -181,6 +181,13 @@ ZRPollingSessionCountdownDelegate* ZRVelaPollingSession::countdownDelegate() con
     return m_delegate;
 }
 
+void ZRVelaPollingSession::clearCountdownDelegate(const ZRPollingSessionCountdownDelegate* delegate)
+{
+    std::lock_guard lock(m_delegateMutex);
+    if (m_delegate == delegate)
+        m_delegate = nullptr;
+}
+
 void ZRVelaPollingSession::callDelegate(const std::function<void(ZRPollingSessionCountdownDelegate&)>& call)
 {
     std::lock_guard lock(m_delegateMutex);

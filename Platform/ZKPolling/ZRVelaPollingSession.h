@@ -105,6 +105,8 @@ public:
     // for a delegate call in flight on another thread.
     void setCountdownDelegate(ZRPollingSessionCountdownDelegate* delegate);
     ZRPollingSessionCountdownDelegate* countdownDelegate() const;
+    // Clears the countdown delegate only while it is delegate, so a newer one stays.
+    void clearCountdownDelegate(const ZRPollingSessionCountdownDelegate* delegate);
 
     // Poll life cycle. Completions run once, on the session's thread.
     void openPolling(const QString& forQuestionGuid, OpenCompletion completion);

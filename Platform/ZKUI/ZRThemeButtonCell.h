@@ -1,18 +1,32 @@
 #pragma once
 
-#include <QPushButton>
+#include "ZRBaseButtonCell.h"
 
-// The product's themed button: filled in the primary colour, or outlined when it is not primary.
-class ZRThemeButtonCell : public QPushButton
+#include <optional>
+
+// The product's button: primary (filled, white title) or secondary (outlined); pressed primary
+// buttons darken, disabled ones turn grey. A background colour set on the cell replaces the
+// primary fill.
+class ZRThemeButtonCell : public ZRBaseButtonCell
 {
     Q_OBJECT
 
 public:
-    explicit ZRThemeButtonCell(const QString& title = {}, QWidget* parent = nullptr);
+    explicit ZRThemeButtonCell(QWidget* parent = nullptr);
+    explicit ZRThemeButtonCell(const QString& title, QWidget* parent = nullptr);
 
-    bool isPrimary() const { return m_primary; }
+    bool isPrimary() const;
     void setPrimary(bool primary);
+    std::optional<QColor> backgroundColor() const;
+    void setBackgroundColor(const std::optional<QColor>& color);
+
+    QColor titleColor() const;
+    QColor fillColor() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool m_primary = true;
+    bool m_isPrimary = true;
+    std::optional<QColor> m_backgroundColor;
 };

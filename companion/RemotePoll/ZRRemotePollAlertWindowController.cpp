@@ -7,14 +7,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 ZRRemotePollAlertWindowController::ZRRemotePollAlertWindowController(QObject* parent)
     : ZRModalWindowController(nullptr, parent)
     , m_label(new QLabel(window()))
-    , m_closeButton(new QPushButton(tr("Close", "button text"), window()))
-    , m_retryButton(new QPushButton(tr("Retry", "button text"), window()))
+    , m_closeButton(new ZRThemeButtonCell(tr("Close", "button text"), window()))
+    , m_retryButton(new ZRThemeButtonCell(tr("Retry", "button text"), window()))
     , m_progressIndicator(new QProgressBar(window()))
 {
     QWidget* content = window();
@@ -28,6 +27,7 @@ ZRRemotePollAlertWindowController::ZRRemotePollAlertWindowController(QObject* pa
     m_label->setTextFormat(Qt::PlainText);
     m_label->setWordWrap(true);
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
+    m_closeButton->setPrimary(false);
     m_retryButton->setObjectName(QStringLiteral("retryButton"));
     m_retryButton->setDefault(true);
     m_progressIndicator->setObjectName(QStringLiteral("progressIndicator"));

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "ZRModalWindowController.h"
+#include "ZRThemeButtonCell.h"
 
 class QLabel;
 class QProgressBar;
-class QPushButton;
+
 class ZRRemotePollAlertWindowDelegate;
 
 // The window that offers to reconnect the clicker receiver. Its Close button and its title
@@ -20,8 +21,8 @@ public:
     void setDelegate(ZRRemotePollAlertWindowDelegate* delegate) { m_delegate = delegate; }
 
     QLabel* label() const { return m_label; }
-    QPushButton* closeButton() const { return m_closeButton; }
-    QPushButton* retryButton() const { return m_retryButton; }
+    ZRThemeButtonCell* closeButton() const { return m_closeButton; }
+    ZRThemeButtonCell* retryButton() const { return m_retryButton; }
     QProgressBar* progressIndicator() const { return m_progressIndicator; }
     bool isProgressAnimating() const;
 
@@ -35,8 +36,8 @@ protected:
 
 private:
     QLabel* m_label;
-    QPushButton* m_closeButton;
-    QPushButton* m_retryButton;
+    ZRThemeButtonCell* m_closeButton;
+    ZRThemeButtonCell* m_retryButton;
     QProgressBar* m_progressIndicator;
     ZRRemotePollAlertWindowDelegate* m_delegate = nullptr;
 };

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ZRBaseButtonCell.h"
+
+#include <optional>
+
+// A ribbon button: icon above the title, each shifted by its own padding, a count badge, and a
+// light rounded background while the mouse is over it that a press or leaving clears.
+class ZRRibbonButtonCell : public ZRBaseButtonCell
+{
+    Q_OBJECT
+
+public:
+    static constexpr double kHoverCornerRadius = 3;
+
+    explicit ZRRibbonButtonCell(const QString& title = {}, QWidget* parent = nullptr);
+
+    double imagePaddingLeft() const;
+    void setImagePaddingLeft(double padding);
+    double imagePaddingTop() const;
+    void setImagePaddingTop(double padding);
+    double textPaddingLeft() const;
+    void setTextPaddingLeft(double padding);
+    double textPaddingTop() const;
+    void setTextPaddingTop(double padding);
+    std::optional<int> badgeCount() const;
+    void setBadgeCount(std::optional<int> count);
+    QString imageName() const;
+    void setImageName(const QString& imageName);
+
+    bool showsHoverBackground() const;
+    QColor hoverBackgroundColor() const;
+    QColor titleColor() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void mouseEntered() override;
+    void mouseExited() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRectF imageFrame() const;
+    QRectF titleFrame() const;
+
+    double m_imagePaddingLeft = 0;
+    double m_imagePaddingTop = 0;
+    double m_textPaddingLeft = 0;
+    double m_textPaddingTop = 0;
+    std::optional<int> m_badgeCount;
+    QString m_imageName;
+    bool m_showsHoverBackground = false;
+};

@@ -1,5 +1,5 @@
 #include "BenchmarkRatioReporter.h"
-#include "QRGenerator.h"
+#include "ZKPollingWindows/QRGenerator.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

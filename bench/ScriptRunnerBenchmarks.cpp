@@ -2,10 +2,10 @@
 // trivial program with the same arguments; the ratio of the two, printed after the table, is
 // the runner's overhead.
 #include "BenchmarkRatioReporter.h"
-#include "NotificationCenter.h"
-#include "ZRLogger.h"
-#include "ZRScriptRunner.h"
-#include "ZRSettingsController.h"
+#include "Foundation/NotificationCenter.h"
+#include "ZKDataObjects/ZRLogger.h"
+#include "AppleScript/ZRScriptRunner.h"
+#include "ZKSettings/ZRSettingsController.h"
 
 #include <benchmark/benchmark.h>
 

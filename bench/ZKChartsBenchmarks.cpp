@@ -1,10 +1,10 @@
 // Drawing times of the pictures at the presenter's size, 1592 x 972; each must stay under 50 ms.
-#include "ZRChartGenerator.h"
-#include "ZRChartPainter.h"
-#include "ZRMultipleChoiceQuestion.h"
-#include "ZRHotSpotPlotPainter.h"
-#include "ZRWordCloudLayout.h"
-#include "ZRWordCloudPainter.h"
+#include "ZKCharts/ZRChartGenerator.h"
+#include "ZKCharts/ZRChartPainter.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
+#include "ZKCharts/ZRHotSpotPlotPainter.h"
+#include "ZKCharts/ZRWordCloudLayout.h"
+#include "ZKCharts/ZRWordCloudPainter.h"
 
 #include <benchmark/benchmark.h>
 

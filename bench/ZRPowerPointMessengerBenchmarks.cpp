@@ -1,11 +1,11 @@
-#include "NotificationCenter.h"
-#include "ZRAnalyticsReporting.h"
-#include "ZRLoggerProtocol.h"
-#include "ZRPowerPointMessenger.h"
-#include "ZRPowerPointNotifications.h"
-#include "ZRSettingsController.h"
-#include "ZRSlideData.h"
-#include "ZRStringFunctions.h"
+#include "Foundation/NotificationCenter.h"
+#include "ZKAnalytics/ZRAnalyticsReporting.h"
+#include "ZKDataObjects/ZRLoggerProtocol.h"
+#include "PowerPoint Setup/ZRPowerPointMessenger.h"
+#include "PowerPoint Setup/ZRPowerPointNotifications.h"
+#include "ZKSettings/ZRSettingsController.h"
+#include "PowerPoint Setup/ZRSlideData.h"
+#include "ZKDataObjects/ZRStringFunctions.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>

@@ -3,9 +3,9 @@
 // one-frame connections from one client thread beside a plain Asio server that accepts, reads
 // once and closes. After the table the program prints both ratios, the figures to read.
 #include "BenchmarkRatioReporter.h"
-#include "ZRPowerPointSocketMessageDataParser.h"
-#include "ZRPowerPointSocketServer.h"
-#include "ZRStringFunctions.h"
+#include "PowerPoint Setup/ZRPowerPointSocketMessageDataParser.h"
+#include "PowerPoint Setup/ZRPowerPointSocketServer.h"
+#include "ZKDataObjects/ZRStringFunctions.h"
 
 #include <asio/buffer.hpp>
 #include <asio/connect.hpp>

@@ -1,7 +1,7 @@
-#include "ZRAnswer.h"
-#include "ZRMultipleChoiceQuestion.h"
-#include "ZRResponsesSnapshot.h"
-#include "ZRResponsesTableModel.h"
+#include "ZKDataObjects/ZRAnswer.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
+#include "ZKPollingWindows/ZRResponsesSnapshot.h"
+#include "ZKPollingWindows/ZRResponsesTableModel.h"
 
 #include <QGuiApplication>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "AppDelegate.h"
-#include "ZRPowerPointPollingSession.h"
-#include "ZRPowerPointProxy.h"
-#include "ZRTaskPaneWindowController.h"
+#include "Data Objects/Polling/ZRPowerPointPollingSession.h"
+#include "PowerPoint Setup/ZRPowerPointProxy.h"
+#include "Task Pane/ZRTaskPaneWindowController.h"
 
 #include <QString>
 

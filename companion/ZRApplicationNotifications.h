@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NotificationName.h"
+#include "Foundation/NotificationName.h"
 
 // Posted without object by the application delegate when the companion becomes or stops being
 // the active application.

@@ -1,8 +1,8 @@
 #include "ZRMainStoryboard.h"
 
-#include "Storyboard.h"
-#include "ZRMainWindowController.h"
-#include "ZRTaskPaneViewController.h"
+#include "AppKit/Storyboard.h"
+#include "Main Window/ZRMainWindowController.h"
+#include "Task Pane/ZRTaskPaneViewController.h"
 
 void registerMainStoryboard(const ZRTaskPaneWindowController::Services& taskPane, NotificationCenter& center)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRTaskPaneWindowController.h"
+#include "Task Pane/ZRTaskPaneWindowController.h"
 
 class NotificationCenter;
 

@@ -1,9 +1,9 @@
 #include "AppDelegate.h"
 #include "CompanionServices.h"
-#include "ZRGlobalPaths.h"
-#include "ZRSettingsStoryboard.h"
-#include "ZRSoftwareUpdateStoryboard.h"
-#include "ZRTerminationSignals.h"
+#include "ZKDataObjects/ZRGlobalPaths.h"
+#include "ZKSettings/Window/ZRSettingsStoryboard.h"
+#include "ZKSoftwareUpdate/ZRSoftwareUpdateStoryboard.h"
+#include "Foundation/ZRTerminationSignals.h"
 
 #include <QApplication>
 #include <QTimer>

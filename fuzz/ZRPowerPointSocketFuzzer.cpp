@@ -2,9 +2,9 @@
 // bytes), splits every frame into id and text and reads the text's fields. Traps when the
 // parser differs from a byte-by-byte reading of the frame rules, when cutting the same bytes
 // into other reads changes the frames, or when a frame keeps a frame marker.
-#include "ZRMessageFields.h"
-#include "ZRPowerPointSocketMessage.h"
-#include "ZRPowerPointSocketMessageDataParser.h"
+#include "PowerPoint Setup/ZRMessageFields.h"
+#include "PowerPoint Setup/ZRPowerPointSocketMessage.h"
+#include "PowerPoint Setup/ZRPowerPointSocketMessageDataParser.h"
 
 #include <algorithm>
 #include <cstddef>

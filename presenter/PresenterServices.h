@@ -1,8 +1,8 @@
 #pragma once
 
 #include "AppDelegate.h"
-#include "ZRDashboardViewController.h"
-#include "ZRMarketingViewController.h"
+#include "Dashboard/ZRDashboardViewController.h"
+#include "Marketing/ZRMarketingViewController.h"
 
 #include <QString>
 #include <QUrl>

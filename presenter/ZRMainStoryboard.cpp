@@ -1,9 +1,9 @@
 #include "ZRMainStoryboard.h"
 
-#include "Storyboard.h"
+#include "AppKit/Storyboard.h"
 #include "ZRMainWindowController.h"
-#include "ZRPowerPointDisabledViewController.h"
-#include "ZRPowerPointDisabledWindowController.h"
+#include "PowerPoint Disabled/ZRPowerPointDisabledViewController.h"
+#include "PowerPoint Disabled/ZRPowerPointDisabledWindowController.h"
 
 void registerMainStoryboard(const ZRDashboardViewController::Services& dashboard, const ZRMarketingViewController::Services& marketing)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZRDashboardViewController.h"
-#include "ZRMarketingViewController.h"
+#include "Dashboard/ZRDashboardViewController.h"
+#include "Marketing/ZRMarketingViewController.h"
 
 // Registers the presenter's storyboard "Main": its initial controller "mainWindow", the main
 // window with the dashboard (on the given services) as content and the marketing page below

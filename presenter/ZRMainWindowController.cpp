@@ -1,6 +1,6 @@
 #include "ZRMainWindowController.h"
 
-#include "ZRProductConstants.h"
+#include "ZKDataObjects/ZRProductConstants.h"
 
 #include <QCloseEvent>
 #include <QMainWindow>

@@ -1,11 +1,11 @@
 #include "AppDelegate.h"
 #include "PresenterServices.h"
-#include "ZRGlobalPaths.h"
-#include "ZRMobileResponsesStoryboard.h"
-#include "ZRSettingsStoryboard.h"
-#include "ZRSignInStoryboard.h"
-#include "ZRSoftwareUpdateStoryboard.h"
-#include "ZRTerminationSignals.h"
+#include "ZKDataObjects/ZRGlobalPaths.h"
+#include "ZKMobileResponses/Window/ZRMobileResponsesStoryboard.h"
+#include "ZKSettings/Window/ZRSettingsStoryboard.h"
+#include "ZKSignIn/Window/ZRSignInStoryboard.h"
+#include "ZKSoftwareUpdate/ZRSoftwareUpdateStoryboard.h"
+#include "Foundation/ZRTerminationSignals.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "ZRFeedbackMode.h"
+#include "ZKFeedback/ZRFeedbackMode.h"
 
 QString productTagForFeedbackMode(ZRFeedbackMode mode)
 {

@@ -1,9 +1,9 @@
-#include "ZRFeedbackStoryboard.h"
+#include "ZKFeedback/ZRFeedbackStoryboard.h"
 
-#include "Storyboard.h"
-#include "WindowController.h"
-#include "ZRFeedbackViewController.h"
-#include "ZRProductConstants.h"
+#include "AppKit/Storyboard.h"
+#include "AppKit/WindowController.h"
+#include "ZKFeedback/ZRFeedbackViewController.h"
+#include "ZKDataObjects/ZRProductConstants.h"
 
 namespace {
 

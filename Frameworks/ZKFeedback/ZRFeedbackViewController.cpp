@@ -1,11 +1,11 @@
-#include "ZRFeedbackViewController.h"
+#include "ZKFeedback/ZRFeedbackViewController.h"
 
-#include "Dispatch.h"
-#include "SheetWindow.h"
-#include "ZRAlertHandler.h"
-#include "ZRFullVersion.h"
-#include "ZRProductConstants.h"
-#include "ZRThemeButtonCell.h"
+#include "Foundation/Dispatch.h"
+#include "AppKit/SheetWindow.h"
+#include "ZKAlert/ZRAlertHandler.h"
+#include "ZKDataObjects/ZRFullVersion.h"
+#include "ZKDataObjects/ZRProductConstants.h"
+#include "ZKUI/ZRThemeButtonCell.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

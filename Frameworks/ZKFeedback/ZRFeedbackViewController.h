@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ViewController.h"
-#include "ZRFeedbackMode.h"
-#include "ZRGatewayAPIWebService.h"
+#include "AppKit/ViewController.h"
+#include "ZKFeedback/ZRFeedbackMode.h"
+#include "ZKWebService/ZRGatewayAPIWebService.h"
 
 class QFrame;
 class QLabel;

@@ -1,13 +1,13 @@
-#include "JoinCodePopupViewController.h"
+#include "ZKPollingWindows/JoinCodePopupViewController.h"
 
-#include "Dispatch.h"
-#include "QRGenerator.h"
-#include "SizeText.h"
-#include "ZRJoinAddress.h"
-#include "ZRNamedColors.h"
-#include "ZRQRCodeImageView.h"
-#include "ZRServerURLs.h"
-#include "ZRVelaPollingSession.h"
+#include "Foundation/Dispatch.h"
+#include "ZKPollingWindows/QRGenerator.h"
+#include "Foundation/SizeText.h"
+#include "ZKPollingWindows/ZRJoinAddress.h"
+#include "ZKDataObjects/ZRNamedColors.h"
+#include "ZKPollingWindows/ZRQRCodeImageView.h"
+#include "ZKWebService/ZRServerURLs.h"
+#include "ZKPolling/ZRVelaPollingSession.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>

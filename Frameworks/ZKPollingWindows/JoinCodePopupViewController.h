@@ -1,8 +1,8 @@
 #pragma once
 
-#include "LifetimeGuard.h"
-#include "ViewController.h"
-#include "ZRSettingsController.h"
+#include "Foundation/LifetimeGuard.h"
+#include "AppKit/ViewController.h"
+#include "ZKSettings/ZRSettingsController.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "QImageGradientFill.h"
+#include "ZKPollingWindows/QImageGradientFill.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "QImageMerge.h"
+#include "ZKPollingWindows/QImageMerge.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "QRGenerator.h"
+#include "ZKPollingWindows/QRGenerator.h"
 
-#include "QImageGradientFill.h"
+#include "ZKPollingWindows/QImageGradientFill.h"
 
 #include <QByteArray>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QRCode.h"
+#include "ZKPollingWindows/QRCode.h"
 
 #include <QImage>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "TeamType.h"
+#include "ZKPollingWindows/TeamType.h"
 
 QString teamTypeRawValue(TeamType type)
 {

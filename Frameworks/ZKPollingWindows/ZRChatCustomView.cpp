@@ -1,4 +1,4 @@
-#include "ZRChatCustomView.h"
+#include "ZKPollingWindows/ZRChatCustomView.h"
 
 #include <QPainter>
 

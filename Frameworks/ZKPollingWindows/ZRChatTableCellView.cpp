@@ -1,8 +1,8 @@
-#include "ZRChatTableCellView.h"
+#include "ZKPollingWindows/ZRChatTableCellView.h"
 
-#include "ZRChatCustomView.h"
-#include "ZRNamedColors.h"
-#include "ZRVelaChatMessage.h"
+#include "ZKPollingWindows/ZRChatCustomView.h"
+#include "ZKDataObjects/ZRNamedColors.h"
+#include "ZKWebService/ZRVelaChatMessage.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

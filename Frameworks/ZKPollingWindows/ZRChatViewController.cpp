@@ -1,11 +1,11 @@
-#include "ZRChatViewController.h"
+#include "ZKPollingWindows/ZRChatViewController.h"
 
-#include "ZKWebServiceNotifications.h"
-#include "ZRAlertHandler.h"
-#include "ZRChatTableCellView.h"
-#include "ZRProductConstants.h"
-#include "ZRVelaPollingSession.h"
-#include "ZRWindowLook.h"
+#include "ZKWebService/ZKWebServiceNotifications.h"
+#include "ZKAlert/ZRAlertHandler.h"
+#include "ZKPollingWindows/ZRChatTableCellView.h"
+#include "ZKDataObjects/ZRProductConstants.h"
+#include "ZKPolling/ZRVelaPollingSession.h"
+#include "ZKUI/ZRWindowLook.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

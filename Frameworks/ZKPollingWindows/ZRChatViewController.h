@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Dispatch.h"
-#include "LifetimeGuard.h"
-#include "NotificationCenter.h"
-#include "ViewController.h"
-#include "ZRAvatarService.h"
-#include "ZRVelaChatMessage.h"
-#include "ZRVelaWebService.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/LifetimeGuard.h"
+#include "Foundation/NotificationCenter.h"
+#include "AppKit/ViewController.h"
+#include "ZKAvatar/ZKAvatar/Avatar/ZRAvatarService.h"
+#include "ZKWebService/ZRVelaChatMessage.h"
+#include "ZKWebService/ZRVelaWebService.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "ZRCoalescedReload.h"
+#include "ZKPollingWindows/ZRCoalescedReload.h"
 
 ZRCoalescedReload::ZRCoalescedReload(DispatchQueue& queue, std::chrono::milliseconds delay, std::function<void()> reload)
     : m_queue(queue)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DispatchQueue.h"
-#include "LifetimeGuard.h"
+#include "Foundation/DispatchQueue.h"
+#include "Foundation/LifetimeGuard.h"
 
 #include <chrono>
 #include <functional>

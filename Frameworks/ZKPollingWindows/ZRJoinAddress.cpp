@@ -1,7 +1,7 @@
-#include "ZRJoinAddress.h"
+#include "ZKPollingWindows/ZRJoinAddress.h"
 
-#include "ZRServerURLs.h"
-#include "ZRSystemSettings.h"
+#include "ZKWebService/ZRServerURLs.h"
+#include "ZKSettings/ZRSystemSettings.h"
 
 #include <QUrl>
 

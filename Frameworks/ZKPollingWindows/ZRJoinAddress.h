@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRJoinInformation.h"
+#include "ZKPolling/ZRJoinInformation.h"
 
 #include <QString>
 

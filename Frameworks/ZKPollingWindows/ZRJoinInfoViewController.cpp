@@ -1,14 +1,14 @@
-#include "ZRJoinInfoViewController.h"
+#include "ZKPollingWindows/ZRJoinInfoViewController.h"
 
-#include "Dispatch.h"
-#include "QRGenerator.h"
-#include "WindowPlacement.h"
-#include "ZKRemotePollNotifications.h"
-#include "ZKSettingsNotifications.h"
-#include "ZRJoinAddress.h"
-#include "ZRQRCodeImageView.h"
-#include "ZRServerURLs.h"
-#include "ZRVelaPollingSession.h"
+#include "Foundation/Dispatch.h"
+#include "ZKPollingWindows/QRGenerator.h"
+#include "AppKit/WindowPlacement.h"
+#include "ZKRemotePoll/ZKRemotePollNotifications.h"
+#include "ZKSettings/ZKSettingsNotifications.h"
+#include "ZKPollingWindows/ZRJoinAddress.h"
+#include "ZKPollingWindows/ZRQRCodeImageView.h"
+#include "ZKWebService/ZRServerURLs.h"
+#include "ZKPolling/ZRVelaPollingSession.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

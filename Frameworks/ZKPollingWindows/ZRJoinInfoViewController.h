@@ -1,10 +1,10 @@
 #pragma once
 
-#include "LifetimeGuard.h"
-#include "NotificationCenter.h"
-#include "ViewController.h"
-#include "ZRRemotePollController.h"
-#include "ZRSettingsController.h"
+#include "Foundation/LifetimeGuard.h"
+#include "Foundation/NotificationCenter.h"
+#include "AppKit/ViewController.h"
+#include "ZKRemotePoll/ZRRemotePollController.h"
+#include "ZKSettings/ZRSettingsController.h"
 
 #include <memory>
 #include <mutex>

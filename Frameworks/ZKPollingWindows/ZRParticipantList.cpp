@@ -1,6 +1,6 @@
-#include "ZRParticipantList.h"
+#include "ZKPollingWindows/ZRParticipantList.h"
 
-#include "ZRSessionTeamConst.h"
+#include "ZKWebService/ZRSessionTeamConst.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "TeamType.h"
-#include "TeamRequest.h"
-#include "ZRVelaParticipant.h"
-#include "ZRVelaTeam.h"
+#include "ZKPollingWindows/TeamType.h"
+#include "ZKWebService/TeamRequest.h"
+#include "ZKWebService/ZRVelaParticipant.h"
+#include "ZKWebService/ZRVelaTeam.h"
 
 #include <QList>
 #include <QString>

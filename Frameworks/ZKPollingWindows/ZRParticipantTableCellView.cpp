@@ -1,4 +1,4 @@
-#include "ZRParticipantTableCellView.h"
+#include "ZKPollingWindows/ZRParticipantTableCellView.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "LifetimeGuard.h"
-#include "NotificationCenter.h"
-#include "TeamType.h"
-#include "ViewController.h"
-#include "ZRVelaParticipant.h"
-#include "ZRVelaTeam.h"
+#include "Foundation/LifetimeGuard.h"
+#include "Foundation/NotificationCenter.h"
+#include "ZKPollingWindows/TeamType.h"
+#include "AppKit/ViewController.h"
+#include "ZKWebService/ZRVelaParticipant.h"
+#include "ZKWebService/ZRVelaTeam.h"
 
 #include <QFont>
 #include <QList>

@@ -1,13 +1,13 @@
-#include "ZRPollingWindowsStoryboards.h"
+#include "ZKPollingWindows/ZRPollingWindowsStoryboards.h"
 
-#include "JoinCodePopupViewController.h"
-#include "Storyboard.h"
-#include "WindowController.h"
-#include "ZRChatViewController.h"
-#include "ZRJoinInfoViewController.h"
-#include "ZRParticipantViewController.h"
-#include "ZRResponsesViewController.h"
-#include "ZRStartTeamsViewController.h"
+#include "ZKPollingWindows/JoinCodePopupViewController.h"
+#include "AppKit/Storyboard.h"
+#include "AppKit/WindowController.h"
+#include "ZKPollingWindows/ZRChatViewController.h"
+#include "ZKPollingWindows/ZRJoinInfoViewController.h"
+#include "ZKPollingWindows/ZRParticipantViewController.h"
+#include "ZKPollingWindows/ZRResponsesViewController.h"
+#include "ZKPollingWindows/ZRStartTeamsViewController.h"
 
 namespace {
 

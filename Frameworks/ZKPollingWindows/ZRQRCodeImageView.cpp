@@ -1,4 +1,4 @@
-#include "ZRQRCodeImageView.h"
+#include "ZKPollingWindows/ZRQRCodeImageView.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "ZRResponseStatusImages.h"
+#include "ZKPollingWindows/ZRResponseStatusImages.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,8 +1,8 @@
-#include "ZRResponseTableCellView.h"
+#include "ZKPollingWindows/ZRResponseTableCellView.h"
 
-#include "ZRAvatarService.h"
-#include "ZRResponseStatusImages.h"
-#include "ZRResponsesTableModel.h"
+#include "ZKAvatar/ZKAvatar/Avatar/ZRAvatarService.h"
+#include "ZKPollingWindows/ZRResponseStatusImages.h"
+#include "ZKPollingWindows/ZRResponsesTableModel.h"
 
 #include <QFontMetrics>
 #include <QPainter>

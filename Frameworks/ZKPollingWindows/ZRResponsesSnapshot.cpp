@@ -1,8 +1,8 @@
-#include "ZRResponsesSnapshot.h"
+#include "ZKPollingWindows/ZRResponsesSnapshot.h"
 
-#include "ZRMultipleChoiceQuestion.h"
-#include "ZRQuestion.h"
-#include "ZRVelaPollingSession.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
+#include "ZKDataObjects/ZRQuestion.h"
+#include "ZKPolling/ZRVelaPollingSession.h"
 
 #include <QCoreApplication>
 

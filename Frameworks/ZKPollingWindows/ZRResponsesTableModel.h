@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZRResponsesSnapshot.h"
-#include "ZRVelaParticipant.h"
+#include "ZKPollingWindows/ZRResponsesSnapshot.h"
+#include "ZKWebService/ZRVelaParticipant.h"
 
 #include <QAbstractListModel>
 #include <QList>

@@ -1,12 +1,12 @@
-#include "ZRResponsesViewController.h"
+#include "ZKPollingWindows/ZRResponsesViewController.h"
 
-#include "ZKPollingNotifications.h"
-#include "ZKWebServiceNotifications.h"
-#include "ZRResponseStatusImages.h"
-#include "ZRResponseTableCellView.h"
-#include "ZRResponsesTableModel.h"
-#include "ZRVelaPollingSession.h"
-#include "ZRWindowLook.h"
+#include "ZKPolling/ZKPollingNotifications.h"
+#include "ZKWebService/ZKWebServiceNotifications.h"
+#include "ZKPollingWindows/ZRResponseStatusImages.h"
+#include "ZKPollingWindows/ZRResponseTableCellView.h"
+#include "ZKPollingWindows/ZRResponsesTableModel.h"
+#include "ZKPolling/ZRVelaPollingSession.h"
+#include "ZKUI/ZRWindowLook.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

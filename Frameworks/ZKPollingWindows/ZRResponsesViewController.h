@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Dispatch.h"
-#include "LifetimeGuard.h"
-#include "NotificationCenter.h"
-#include "ViewController.h"
-#include "ZRAvatarService.h"
-#include "ZRCoalescedReload.h"
-#include "ZRVelaParticipant.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/LifetimeGuard.h"
+#include "Foundation/NotificationCenter.h"
+#include "AppKit/ViewController.h"
+#include "ZKAvatar/ZKAvatar/Avatar/ZRAvatarService.h"
+#include "ZKPollingWindows/ZRCoalescedReload.h"
+#include "ZKWebService/ZRVelaParticipant.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
-#include "ZRStartTeamsViewController.h"
+#include "ZKPollingWindows/ZRStartTeamsViewController.h"
 
-#include "ZRThemeButtonCell.h"
-#include "ZRWindowLook.h"
+#include "ZKUI/ZRThemeButtonCell.h"
+#include "ZKUI/ZRWindowLook.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "Alert.h"
+#include "AppKit/Alert.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
-#include "AlertWindowResponder.h"
+#include "AppKit/AlertWindowResponder.h"
 
-#include "Alert.h"
+#include "AppKit/Alert.h"
 
 int AlertWindowResponder::respond(const QString& title, const QString& message, const QStringList& buttons)
 {

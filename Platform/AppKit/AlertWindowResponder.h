@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRAlertResponder.h"
+#include "ZKAlert/ZRAlertResponder.h"
 
 // Answers alerts with the modal alert window: what a program installs as the alert handler's
 // default. Main thread.

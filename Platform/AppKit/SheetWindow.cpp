@@ -1,6 +1,6 @@
-#include "SheetWindow.h"
+#include "AppKit/SheetWindow.h"
 
-#include "ViewController.h"
+#include "AppKit/ViewController.h"
 
 #include <QVBoxLayout>
 

@@ -1,4 +1,4 @@
-#include "Storyboard.h"
+#include "AppKit/Storyboard.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
-#include "ViewController.h"
+#include "AppKit/ViewController.h"
 
-#include "SheetWindow.h"
+#include "AppKit/SheetWindow.h"
 
 #include <QShowEvent>
 

@@ -1,7 +1,7 @@
-#include "WindowController.h"
+#include "AppKit/WindowController.h"
 
-#include "ViewController.h"
-#include "WindowPlacement.h"
+#include "AppKit/ViewController.h"
+#include "AppKit/WindowPlacement.h"
 
 #include <QMainWindow>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "WindowPlacement.h"
+#include "AppKit/WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

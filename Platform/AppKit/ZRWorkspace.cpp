@@ -1,7 +1,7 @@
-#include "ZRWorkspace.h"
+#include "AppKit/ZRWorkspace.h"
 
-#include "NotificationCenter.h"
-#include "ZRLogger.h"
+#include "Foundation/NotificationCenter.h"
+#include "ZKDataObjects/ZRLogger.h"
 
 ZRWorkspace::ZRWorkspace(ZRLoggerProtocol& logger)
     : m_logger(logger)

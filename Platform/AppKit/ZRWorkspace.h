@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRWorkspaceProtocol.h"
+#include "AppKit/ZRWorkspaceProtocol.h"
 
 #include <memory>
 #include <mutex>

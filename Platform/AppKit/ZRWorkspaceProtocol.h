@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NotificationName.h"
-#include "ZRRunningApplication.h"
+#include "Foundation/NotificationName.h"
+#include "AppKit/ZRRunningApplication.h"
 
 #include <QList>
 #include <QString>

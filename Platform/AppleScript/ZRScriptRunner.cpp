@@ -1,7 +1,7 @@
-#include "ZRScriptRunner.h"
+#include "AppleScript/ZRScriptRunner.h"
 
-#include "ZRLogger.h"
-#include "ZRSettingsController.h"
+#include "ZKDataObjects/ZRLogger.h"
+#include "ZKSettings/ZRSettingsController.h"
 
 #include <QFile>
 

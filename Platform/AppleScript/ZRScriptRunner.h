@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRScriptRunnerProtocol.h"
+#include "AppleScript/ZRScriptRunnerProtocol.h"
 
 class ZRLoggerProtocol;
 class ZRSystemSettings;

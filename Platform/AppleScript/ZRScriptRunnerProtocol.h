@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRScriptRunResult.h"
+#include "AppleScript/ZRScriptRunResult.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "AcceptBackoff.h"
+#include "Foundation/AcceptBackoff.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "Dispatch.h"
+#include "Foundation/Dispatch.h"
 
-#include "MainDispatchQueue.h"
-#include "WorkerDispatchQueue.h"
+#include "Foundation/MainDispatchQueue.h"
+#include "Foundation/WorkerDispatchQueue.h"
 
 #include <QCoreApplication>
 #include <QThread>

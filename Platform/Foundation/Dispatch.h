@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DispatchQueue.h"
+#include "Foundation/DispatchQueue.h"
 
 // The process-wide queues.
 class Dispatch

@@ -1,4 +1,4 @@
-#include "LifetimeGuard.h"
+#include "Foundation/LifetimeGuard.h"
 
 #include <utility>
 

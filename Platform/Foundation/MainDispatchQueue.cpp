@@ -1,4 +1,4 @@
-#include "MainDispatchQueue.h"
+#include "Foundation/MainDispatchQueue.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DispatchQueue.h"
+#include "Foundation/DispatchQueue.h"
 
 // Runs work on the Qt GUI thread, through the application's event loop.
 class MainDispatchQueue final : public DispatchQueue

@@ -1,8 +1,8 @@
-#include "MessagePort.h"
+#include "Foundation/MessagePort.h"
 
-#include "AcceptBackoff.h"
-#include "PrivateDirectory.h"
-#include "TemporaryDirectory.h"
+#include "Foundation/AcceptBackoff.h"
+#include "Foundation/PrivateDirectory.h"
+#include "Foundation/TemporaryDirectory.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "Notification.h"
+#include "Foundation/Notification.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "NotificationCenter.h"
+#include "Foundation/NotificationCenter.h"
 
-#include "NotificationObserver.h"
+#include "Foundation/NotificationObserver.h"
 
 NotificationCenter::NotificationCenter()
     : m_registry(std::make_shared<Registry>())

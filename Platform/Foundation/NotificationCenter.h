@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Notification.h"
-#include "NotificationName.h"
-#include "ObserverToken.h"
+#include "Foundation/Notification.h"
+#include "Foundation/NotificationName.h"
+#include "Foundation/ObserverToken.h"
 
 #include <QHash>
 #include <QList>

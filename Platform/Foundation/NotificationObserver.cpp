@@ -1,4 +1,4 @@
-#include "NotificationObserver.h"
+#include "Foundation/NotificationObserver.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "ObserverToken.h"
+#include "Foundation/ObserverToken.h"
 
-#include "NotificationObserver.h"
+#include "Foundation/NotificationObserver.h"
 
 #include <utility>
 

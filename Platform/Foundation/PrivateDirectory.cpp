@@ -1,4 +1,4 @@
-#include "PrivateDirectory.h"
+#include "Foundation/PrivateDirectory.h"
 
 #include <QDir>
 #include <QFile>

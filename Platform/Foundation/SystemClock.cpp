@@ -1,4 +1,4 @@
-#include "SystemClock.h"
+#include "Foundation/SystemClock.h"
 
 #include <condition_variable>
 #include <mutex>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Clock.h"
+#include "Foundation/Clock.h"
 
 // The machine's steady clock.
 class SystemClock final : public Clock

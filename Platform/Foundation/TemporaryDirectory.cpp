@@ -1,6 +1,6 @@
-#include "TemporaryDirectory.h"
+#include "Foundation/TemporaryDirectory.h"
 
-#include "PrivateDirectory.h"
+#include "Foundation/PrivateDirectory.h"
 
 #include <QDir>
 #include <QFile>

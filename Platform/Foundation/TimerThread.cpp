@@ -1,4 +1,4 @@
-#include "TimerThread.h"
+#include "Foundation/TimerThread.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "WorkerDispatchQueue.h"
+#include "Foundation/WorkerDispatchQueue.h"
 
 #include <algorithm>
 #include <utility>

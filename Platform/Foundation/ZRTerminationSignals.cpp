@@ -1,4 +1,4 @@
-#include "ZRTerminationSignals.h"
+#include "Foundation/ZRTerminationSignals.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NotificationName.h"
+#include "Foundation/NotificationName.h"
 
 // Posted on the default centre, on the alert's (main) thread, just before a modal alert shows
 // and just after it is answered; no object. Floating windows step down below it meanwhile.

@@ -1,8 +1,8 @@
-#include "ZRAlertHandler.h"
+#include "ZKAlert/ZRAlertHandler.h"
 
-#include "NotificationCenter.h"
-#include "ZKAlertNotifications.h"
-#include "ZRAlertResponder.h"
+#include "Foundation/NotificationCenter.h"
+#include "ZKAlert/ZKAlertNotifications.h"
+#include "ZKAlert/ZRAlertResponder.h"
 
 #include <atomic>
 

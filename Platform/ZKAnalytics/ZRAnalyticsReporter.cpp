@@ -1,8 +1,8 @@
-#include "ZRAnalyticsReporter.h"
+#include "ZKAnalytics/ZRAnalyticsReporter.h"
 
-#include "PrivateDirectory.h"
-#include "ZRQuestion.h"
-#include "ZRSlideType.h"
+#include "Foundation/PrivateDirectory.h"
+#include "ZKDataObjects/ZRQuestion.h"
+#include "ZKDataObjects/ZRSlideType.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRAnalyticsReporting.h"
+#include "ZKAnalytics/ZRAnalyticsReporting.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "ZRBarChartPainter.h"
+#include "ZKCharts/ZRBarChartPainter.h"
 
-#include "ZRChartText.h"
-#include "ZRCorrectMark.h"
+#include "ZKCharts/ZRChartText.h"
+#include "ZKCharts/ZRCorrectMark.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

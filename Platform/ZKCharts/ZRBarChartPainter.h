@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRChartModel.h"
+#include "ZKCharts/ZRChartModel.h"
 
 #include <QList>
 #include <QRectF>

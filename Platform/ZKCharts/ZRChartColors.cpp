@@ -1,4 +1,4 @@
-#include "ZRChartColors.h"
+#include "ZKCharts/ZRChartColors.h"
 
 QList<QColor> ZRChartColors::defaultPalette()
 {

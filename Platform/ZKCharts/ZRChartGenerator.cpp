@@ -1,13 +1,13 @@
-#include "ZRChartGenerator.h"
+#include "ZKCharts/ZRChartGenerator.h"
 
-#include "ZRChartLayout.h"
-#include "ZRChartPainter.h"
-#include "ZRImageFileWriter.h"
-#include "ZRMultipleChoiceQuestion.h"
-#include "ZRPictureSize.h"
-#include "ZRQuestion.h"
-#include "ZRResults.h"
-#include "ZRResultsChartModel.h"
+#include "ZKCharts/ZRChartLayout.h"
+#include "ZKCharts/ZRChartPainter.h"
+#include "ZKCharts/ZRImageFileWriter.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
+#include "ZKCharts/ZRPictureSize.h"
+#include "ZKDataObjects/ZRQuestion.h"
+#include "ZKDataObjects/ZRResults.h"
+#include "ZKCharts/ZRResultsChartModel.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ZRChartPicture.h"
-#include "ZRChartValueFormatType.h"
-#include "ZRLogger.h"
+#include "ZKCharts/ZRChartPicture.h"
+#include "ZKDataObjects/ZRChartValueFormatType.h"
+#include "ZKDataObjects/ZRLogger.h"
 
 #include <QColor>
 #include <QImage>

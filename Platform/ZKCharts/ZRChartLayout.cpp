@@ -1,4 +1,4 @@
-#include "ZRChartLayout.h"
+#include "ZKCharts/ZRChartLayout.h"
 
 ZRChartLayout chartLayoutFromNumber(int number)
 {

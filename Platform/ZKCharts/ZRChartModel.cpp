@@ -1,4 +1,4 @@
-#include "ZRChartModel.h"
+#include "ZKCharts/ZRChartModel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRChartEntry.h"
+#include "ZKCharts/ZRChartEntry.h"
 
 #include <QColor>
 #include <QImage>

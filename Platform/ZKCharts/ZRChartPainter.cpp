@@ -1,8 +1,8 @@
-#include "ZRChartPainter.h"
+#include "ZKCharts/ZRChartPainter.h"
 
-#include "ZRBarChartPainter.h"
-#include "ZRPieChartPainter.h"
-#include "ZRResponsesOnlyPainter.h"
+#include "ZKCharts/ZRBarChartPainter.h"
+#include "ZKCharts/ZRPieChartPainter.h"
+#include "ZKCharts/ZRResponsesOnlyPainter.h"
 
 #include <QPainter>
 

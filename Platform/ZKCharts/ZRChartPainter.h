@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ZRChartLayout.h"
-#include "ZRChartModel.h"
-#include "ZRChartPicture.h"
+#include "ZKCharts/ZRChartLayout.h"
+#include "ZKCharts/ZRChartModel.h"
+#include "ZKCharts/ZRChartPicture.h"
 
 #include <QSize>
 

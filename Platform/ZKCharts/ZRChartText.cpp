@@ -1,4 +1,4 @@
-#include "ZRChartText.h"
+#include "ZKCharts/ZRChartText.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

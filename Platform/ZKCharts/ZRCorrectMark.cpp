@@ -1,6 +1,6 @@
-#include "ZRCorrectMark.h"
+#include "ZKCharts/ZRCorrectMark.h"
 
-#include "ZRChartColors.h"
+#include "ZKCharts/ZRChartColors.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,8 +1,8 @@
-#include "ZRHotSpotPlotGenerator.h"
+#include "ZKCharts/ZRHotSpotPlotGenerator.h"
 
-#include "ZRHotSpotPlotPainter.h"
-#include "ZRHotSpotQuestion.h"
-#include "ZRImageFileWriter.h"
+#include "ZKCharts/ZRHotSpotPlotPainter.h"
+#include "ZKDataObjects/ZRHotSpotQuestion.h"
+#include "ZKCharts/ZRImageFileWriter.h"
 
 namespace {
 

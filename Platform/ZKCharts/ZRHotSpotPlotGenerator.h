@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZRLogger.h"
-#include "ZRResponse.h"
+#include "ZKDataObjects/ZRLogger.h"
+#include "ZKDataObjects/ZRResponse.h"
 
 #include <QImage>
 #include <QList>

@@ -1,7 +1,7 @@
-#include "ZRImageFileWriter.h"
+#include "ZKCharts/ZRImageFileWriter.h"
 
-#include "PrivateDirectory.h"
-#include "ZRStringFunctions.h"
+#include "Foundation/PrivateDirectory.h"
+#include "ZKDataObjects/ZRStringFunctions.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "ZRPictureSize.h"
+#include "ZKCharts/ZRPictureSize.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "ZRPieChartPainter.h"
+#include "ZKCharts/ZRPieChartPainter.h"
 
-#include "ZRChartColors.h"
-#include "ZRChartText.h"
-#include "ZRCorrectMark.h"
+#include "ZKCharts/ZRChartColors.h"
+#include "ZKCharts/ZRChartText.h"
+#include "ZKCharts/ZRCorrectMark.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "ZRResponsesOnlyPainter.h"
+#include "ZKCharts/ZRResponsesOnlyPainter.h"
 
-#include "ZRChartText.h"
-#include "ZRCorrectMark.h"
+#include "ZKCharts/ZRChartText.h"
+#include "ZKCharts/ZRCorrectMark.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,9 +1,9 @@
-#include "ZRResultsChartModel.h"
+#include "ZKCharts/ZRResultsChartModel.h"
 
-#include "ZRChartColors.h"
-#include "ZRMultipleChoiceQuestion.h"
-#include "ZRQuestion.h"
-#include "ZRResults.h"
+#include "ZKCharts/ZRChartColors.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
+#include "ZKDataObjects/ZRQuestion.h"
+#include "ZKDataObjects/ZRResults.h"
 
 ZRChartModel ZRResultsChartModel::make(const ZRResults& results, const ZRQuestion& question, const Theme& theme,
                                        bool bullets, bool valuesAsCount, double maxValue)

@@ -1,4 +1,4 @@
-#include "ZRResultsChartTypeTag.h"
+#include "ZKCharts/ZRResultsChartTypeTag.h"
 
 ZRResultsChartTypeTag resultsChartTypeTagFromCode(long long code)
 {

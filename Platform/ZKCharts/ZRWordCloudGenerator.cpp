@@ -1,9 +1,9 @@
-#include "ZRWordCloudGenerator.h"
+#include "ZKCharts/ZRWordCloudGenerator.h"
 
-#include "ZRPictureSize.h"
-#include "ZRQuestion.h"
-#include "ZRResults.h"
-#include "ZRWordCloudPainter.h"
+#include "ZKCharts/ZRPictureSize.h"
+#include "ZKDataObjects/ZRQuestion.h"
+#include "ZKDataObjects/ZRResults.h"
+#include "ZKCharts/ZRWordCloudPainter.h"
 
 ZRWordCloudGenerator& ZRWordCloudGenerator::sharedGenerator()
 {

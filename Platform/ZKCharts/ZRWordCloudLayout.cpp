@@ -1,6 +1,6 @@
-#include "ZRWordCloudLayout.h"
+#include "ZKCharts/ZRWordCloudLayout.h"
 
-#include "ZRChartText.h"
+#include "ZKCharts/ZRChartText.h"
 
 #include <QFontMetricsF>
 

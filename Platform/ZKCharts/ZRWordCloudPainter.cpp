@@ -1,8 +1,8 @@
-#include "ZRWordCloudPainter.h"
+#include "ZKCharts/ZRWordCloudPainter.h"
 
-#include "ZRChartColors.h"
-#include "ZRChartText.h"
-#include "ZRWordCloudLayout.h"
+#include "ZKCharts/ZRChartColors.h"
+#include "ZKCharts/ZRChartText.h"
+#include "ZKCharts/ZRWordCloudLayout.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRWordCloudWord.h"
+#include "ZKCharts/ZRWordCloudWord.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "QMAnimationEffect.h"
+#include "ZKDataObjects/QMAnimationEffect.h"
 
 #include <array>
 #include <utility>

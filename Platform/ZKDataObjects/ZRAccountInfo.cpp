@@ -1,4 +1,4 @@
-#include "ZRAccountInfo.h"
+#include "ZKDataObjects/ZRAccountInfo.h"
 
 ZRAccountInfo& ZRAccountInfo::sharedInfo()
 {

@@ -1,6 +1,6 @@
-#include "ZRChartColorType.h"
+#include "ZKDataObjects/ZRChartColorType.h"
 
-#include "ZREnumTexts.h"
+#include "ZKDataObjects/ZREnumTexts.h"
 
 namespace {
 

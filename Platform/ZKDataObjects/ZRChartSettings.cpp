@@ -1,4 +1,4 @@
-#include "ZRChartSettings.h"
+#include "ZKDataObjects/ZRChartSettings.h"
 
 #include <QStringList>
 

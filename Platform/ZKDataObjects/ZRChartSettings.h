@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZRChartColorType.h"
-#include "ZRGradientColor.h"
+#include "ZKDataObjects/ZRChartColorType.h"
+#include "ZKDataObjects/ZRGradientColor.h"
 
 #include <QColor>
 #include <QList>

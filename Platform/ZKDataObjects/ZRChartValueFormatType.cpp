@@ -1,6 +1,6 @@
-#include "ZRChartValueFormatType.h"
+#include "ZKDataObjects/ZRChartValueFormatType.h"
 
-#include "ZREnumTexts.h"
+#include "ZKDataObjects/ZREnumTexts.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "ZRCrashReporter.h"
+#include "ZKDataObjects/ZRCrashReporter.h"
 
-#include "ZRUserAccountProtocol.h"
+#include "ZKDataObjects/ZRUserAccountProtocol.h"
 
 ZRCrashReporter& ZRCrashReporter::sharedReporter()
 {

@@ -1,7 +1,7 @@
-#include "ZRCustomQuestion.h"
+#include "ZKDataObjects/ZRCustomQuestion.h"
 
-#include "ZRJsonReading.h"
-#include "ZRMultipleChoiceQuestion.h"
+#include "ZKDataObjects/ZRJsonReading.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
 
 #include <QJsonArray>
 

@@ -1,6 +1,6 @@
-#include "ZRFileSystem.h"
+#include "ZKDataObjects/ZRFileSystem.h"
 
-#include "PrivateDirectory.h"
+#include "Foundation/PrivateDirectory.h"
 
 #include <QDir>
 #include <QFile>

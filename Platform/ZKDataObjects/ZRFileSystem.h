@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRFileSystemProtocol.h"
+#include "ZKDataObjects/ZRFileSystemProtocol.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "ZRFullVersion.h"
+#include "ZKDataObjects/ZRFullVersion.h"
 
 QString fullVersion()
 {

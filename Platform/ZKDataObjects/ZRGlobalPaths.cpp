@@ -1,4 +1,4 @@
-#include "ZRGlobalPaths.h"
+#include "ZKDataObjects/ZRGlobalPaths.h"
 
 #include <QStandardPaths>
 

@@ -1,6 +1,6 @@
-#include "ZRHorizontalChartData.h"
+#include "ZKDataObjects/ZRHorizontalChartData.h"
 
-#include "ZRKeyValueText.h"
+#include "ZKDataObjects/ZRKeyValueText.h"
 
 #include <utility>
 

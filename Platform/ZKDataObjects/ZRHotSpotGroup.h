@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRHotSpotRectangleShape.h"
+#include "ZKDataObjects/ZRHotSpotRectangleShape.h"
 
 #include <QList>
 

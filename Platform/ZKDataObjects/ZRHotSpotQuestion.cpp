@@ -1,7 +1,7 @@
-#include "ZRHotSpotQuestion.h"
+#include "ZKDataObjects/ZRHotSpotQuestion.h"
 
-#include "ZRJsonReading.h"
-#include "ZRNumberFormatters.h"
+#include "ZKDataObjects/ZRJsonReading.h"
+#include "ZKDataObjects/ZRNumberFormatters.h"
 
 #include <QJsonArray>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ZRHotSpotGroup.h"
-#include "ZRHotSpotImage.h"
-#include "ZRQuestion.h"
+#include "ZKDataObjects/ZRHotSpotGroup.h"
+#include "ZKDataObjects/ZRHotSpotImage.h"
+#include "ZKDataObjects/ZRQuestion.h"
 
 #include <QList>
 #include <QStringList>

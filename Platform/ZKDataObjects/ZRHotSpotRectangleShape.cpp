@@ -1,4 +1,4 @@
-#include "ZRHotSpotRectangleShape.h"
+#include "ZKDataObjects/ZRHotSpotRectangleShape.h"
 
 std::optional<QRectF> ZRHotSpotRectangleShape::rect() const
 {

@@ -1,6 +1,6 @@
-#include "ZRJoinInfoOptions.h"
+#include "ZKDataObjects/ZRJoinInfoOptions.h"
 
-#include "ZRKeyValueText.h"
+#include "ZKDataObjects/ZRKeyValueText.h"
 
 ZRJoinInfoOptions::ZRJoinInfoOptions(bool joinCode, bool qrCode, bool clickerChannel)
     : m_joinCode(joinCode)

@@ -1,6 +1,6 @@
-#include "ZRJoinInfoSlide.h"
+#include "ZKDataObjects/ZRJoinInfoSlide.h"
 
-#include "ZRJsonReading.h"
+#include "ZKDataObjects/ZRJsonReading.h"
 
 using namespace ZRJsonReading;
 

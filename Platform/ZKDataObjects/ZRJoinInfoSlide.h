@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZRJoinInfoImage.h"
-#include "ZRQuestion.h"
+#include "ZKDataObjects/ZRJoinInfoImage.h"
+#include "ZKDataObjects/ZRQuestion.h"
 
 // A slide that tells the audience how to join; it takes no responses. What it shows is the question's
 // joinCode, qRCode and clickerChannel flags.

@@ -1,4 +1,4 @@
-#include "ZRJsonReading.h"
+#include "ZKDataObjects/ZRJsonReading.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "ZRKeyValueText.h"
+#include "ZKDataObjects/ZRKeyValueText.h"
 
-#include "ZRStringFunctions.h"
+#include "ZKDataObjects/ZRStringFunctions.h"
 
 #include <QLocale>
 #include <QStringList>

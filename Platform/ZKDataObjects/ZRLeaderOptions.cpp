@@ -1,6 +1,6 @@
-#include "ZRLeaderOptions.h"
+#include "ZKDataObjects/ZRLeaderOptions.h"
 
-#include "ZRKeyValueText.h"
+#include "ZKDataObjects/ZRKeyValueText.h"
 
 #include <limits>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "ZRLimitingFormatter.h"
+#include "ZKDataObjects/ZRLimitingFormatter.h"
 
 ZRLimitingFormatter::ZRLimitingFormatter(int maxLength, ZRLimitingFormatterType type, const QLocale& locale)
     : m_maxLength(maxLength), m_type(type), m_locale(locale)

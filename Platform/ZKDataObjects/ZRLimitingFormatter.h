@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRLimitingFormatterType.h"
+#include "ZKDataObjects/ZRLimitingFormatterType.h"
 
 #include <QLocale>
 #include <QString>

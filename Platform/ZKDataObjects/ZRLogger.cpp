@@ -1,6 +1,6 @@
-#include "ZRLogger.h"
+#include "ZKDataObjects/ZRLogger.h"
 
-#include "PrivateDirectory.h"
+#include "Foundation/PrivateDirectory.h"
 
 #include <QDir>
 #include <QFile>

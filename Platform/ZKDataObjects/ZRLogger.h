@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRLoggerProtocol.h"
+#include "ZKDataObjects/ZRLoggerProtocol.h"
 
 #include <memory>
 #include <mutex>

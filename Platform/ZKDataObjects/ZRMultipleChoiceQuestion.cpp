@@ -1,7 +1,7 @@
-#include "ZRMultipleChoiceQuestion.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
 
-#include "ZRJsonReading.h"
-#include "ZRQuestionDefaults.h"
+#include "ZKDataObjects/ZRJsonReading.h"
+#include "ZKDataObjects/ZRQuestionDefaults.h"
 
 #include <QJsonArray>
 #include <QStringList>

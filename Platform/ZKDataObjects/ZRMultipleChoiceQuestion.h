@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZRAnswer.h"
-#include "ZRQuestion.h"
+#include "ZKDataObjects/ZRAnswer.h"
+#include "ZKDataObjects/ZRQuestion.h"
 
 #include <QList>
 

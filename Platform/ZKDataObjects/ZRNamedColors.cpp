@@ -1,4 +1,4 @@
-#include "ZRNamedColors.h"
+#include "ZKDataObjects/ZRNamedColors.h"
 
 QColor ZRNamedColors::accent1()
 {

@@ -1,4 +1,4 @@
-#include "ZRNumberFormatTag.h"
+#include "ZKDataObjects/ZRNumberFormatTag.h"
 
 bool numberFormatTagFromCode(long long code, ZRNumberFormatTag& tag)
 {

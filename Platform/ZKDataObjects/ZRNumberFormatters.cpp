@@ -1,4 +1,4 @@
-#include "ZRNumberFormatters.h"
+#include "ZKDataObjects/ZRNumberFormatters.h"
 
 #include <algorithm>
 #include <cmath>

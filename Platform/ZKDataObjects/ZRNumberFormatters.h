@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRNumberParseOption.h"
+#include "ZKDataObjects/ZRNumberParseOption.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "ZRNumericResponseQuestion.h"
+#include "ZKDataObjects/ZRNumericResponseQuestion.h"
 
-#include "ZRJsonReading.h"
-#include "ZRNumberFormatters.h"
+#include "ZKDataObjects/ZRJsonReading.h"
+#include "ZKDataObjects/ZRNumberFormatters.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZRNumericScoringMethod.h"
-#include "ZRQuestion.h"
+#include "ZKDataObjects/ZRNumericScoringMethod.h"
+#include "ZKDataObjects/ZRQuestion.h"
 
 // A question answered with a number, scored against one value or a range.
 //

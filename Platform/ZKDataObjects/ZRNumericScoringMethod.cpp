@@ -1,6 +1,6 @@
-#include "ZRNumericScoringMethod.h"
+#include "ZKDataObjects/ZRNumericScoringMethod.h"
 
-#include "ZREnumTexts.h"
+#include "ZKDataObjects/ZREnumTexts.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "ZRQuestion.h"
+#include "ZKDataObjects/ZRQuestion.h"
 
-#include "ZRHotSpotQuestion.h"
-#include "ZRJoinInfoSlide.h"
-#include "ZRJsonReading.h"
-#include "ZRMultipleChoiceQuestion.h"
-#include "ZRNumericResponseQuestion.h"
-#include "ZRParticipantLeaderSlide.h"
-#include "ZRQuestionDefaults.h"
-#include "ZRShortAnswerQuestion.h"
-#include "ZRStringFunctions.h"
-#include "ZRTeamLeaderSlide.h"
-#include "ZRTeamRankingSlide.h"
+#include "ZKDataObjects/ZRHotSpotQuestion.h"
+#include "ZKDataObjects/ZRJoinInfoSlide.h"
+#include "ZKDataObjects/ZRJsonReading.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
+#include "ZKDataObjects/ZRNumericResponseQuestion.h"
+#include "ZKDataObjects/ZRParticipantLeaderSlide.h"
+#include "ZKDataObjects/ZRQuestionDefaults.h"
+#include "ZKDataObjects/ZRShortAnswerQuestion.h"
+#include "ZKDataObjects/ZRStringFunctions.h"
+#include "ZKDataObjects/ZRTeamLeaderSlide.h"
+#include "ZKDataObjects/ZRTeamRankingSlide.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -40,21 +40,21 @@
 //                           the add-in's texts of these records, only when present
 // and the members of each kind, listed in its header. Poll state (results, responses) is not written.
 
-#include "QMAnimationEffect.h"
-#include "ZRChartSettings.h"
-#include "ZRChartValueFormatType.h"
-#include "ZRHorizontalChartData.h"
-#include "ZRJoinInfoOptions.h"
-#include "ZRLeaderOptions.h"
-#include "ZRNumberFormatTag.h"
-#include "ZRQuestionOptions.h"
-#include "ZRQuestionType.h"
-#include "ZRResponse.h"
-#include "ZRResults.h"
-#include "ZRResultsChartType.h"
-#include "ZRShapePosition.h"
-#include "ZRShowResultsType.h"
-#include "ZRSlideType.h"
+#include "ZKDataObjects/QMAnimationEffect.h"
+#include "ZKDataObjects/ZRChartSettings.h"
+#include "ZKDataObjects/ZRChartValueFormatType.h"
+#include "ZKDataObjects/ZRHorizontalChartData.h"
+#include "ZKDataObjects/ZRJoinInfoOptions.h"
+#include "ZKDataObjects/ZRLeaderOptions.h"
+#include "ZKDataObjects/ZRNumberFormatTag.h"
+#include "ZKDataObjects/ZRQuestionOptions.h"
+#include "ZKDataObjects/ZRQuestionType.h"
+#include "ZKDataObjects/ZRResponse.h"
+#include "ZKDataObjects/ZRResults.h"
+#include "ZKDataObjects/ZRResultsChartType.h"
+#include "ZKDataObjects/ZRShapePosition.h"
+#include "ZKDataObjects/ZRShowResultsType.h"
+#include "ZKDataObjects/ZRSlideType.h"
 
 #include <QHash>
 #include <QJsonObject>

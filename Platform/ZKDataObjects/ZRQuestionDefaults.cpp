@@ -1,4 +1,4 @@
-#include "ZRQuestionDefaults.h"
+#include "ZKDataObjects/ZRQuestionDefaults.h"
 
 #include <mutex>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ZRChartColorType.h"
-#include "ZRChartValueFormatType.h"
-#include "ZRGradientColor.h"
-#include "ZRShowResultsType.h"
+#include "ZKDataObjects/ZRChartColorType.h"
+#include "ZKDataObjects/ZRChartValueFormatType.h"
+#include "ZKDataObjects/ZRGradientColor.h"
+#include "ZKDataObjects/ZRShowResultsType.h"
 
 #include <QColor>
 #include <QList>

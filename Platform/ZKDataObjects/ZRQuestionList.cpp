@@ -1,7 +1,7 @@
-#include "ZRQuestionList.h"
+#include "ZKDataObjects/ZRQuestionList.h"
 
-#include "ZRStringFunctions.h"
-#include "ZRXMLValues.h"
+#include "ZKDataObjects/ZRStringFunctions.h"
+#include "ZKDataObjects/ZRXMLValues.h"
 
 #include <QJsonArray>
 #include <QXmlStreamReader>

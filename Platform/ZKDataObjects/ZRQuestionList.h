@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZRLogger.h"
-#include "ZRQuestion.h"
+#include "ZKDataObjects/ZRLogger.h"
+#include "ZKDataObjects/ZRQuestion.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "ZRQuestionOptions.h"
+#include "ZKDataObjects/ZRQuestionOptions.h"
 
-#include "ZRJsonReading.h"
+#include "ZKDataObjects/ZRJsonReading.h"
 
 #include <QJsonDocument>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRSlideOptions.h"
+#include "ZKDataObjects/ZRSlideOptions.h"
 
 #include <QJsonObject>
 #include <QString>

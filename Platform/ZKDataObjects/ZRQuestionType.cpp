@@ -1,6 +1,6 @@
-#include "ZRQuestionType.h"
+#include "ZKDataObjects/ZRQuestionType.h"
 
-#include "ZREnumTexts.h"
+#include "ZKDataObjects/ZREnumTexts.h"
 
 namespace {
 

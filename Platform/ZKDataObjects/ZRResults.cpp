@@ -1,4 +1,4 @@
-#include "ZRResults.h"
+#include "ZKDataObjects/ZRResults.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRResult.h"
+#include "ZKDataObjects/ZRResult.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
-#include "ZRResultsChartType.h"
+#include "ZKDataObjects/ZRResultsChartType.h"
 
-#include "ZREnumTexts.h"
+#include "ZKDataObjects/ZREnumTexts.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "ZRShapePosition.h"
+#include "ZKDataObjects/ZRShapePosition.h"
 
-#include "ZRKeyValueText.h"
+#include "ZKDataObjects/ZRKeyValueText.h"
 
 ZRShapePosition::ZRShapePosition(double left, double top, double width, double height)
     : m_left(left)

@@ -1,6 +1,6 @@
-#include "ZRShortAnswerQuestion.h"
+#include "ZKDataObjects/ZRShortAnswerQuestion.h"
 
-#include "ZRJsonReading.h"
+#include "ZKDataObjects/ZRJsonReading.h"
 
 #include <QJsonArray>
 

@@ -1,6 +1,6 @@
-#include "ZRShowResultsType.h"
+#include "ZKDataObjects/ZRShowResultsType.h"
 
-#include "ZREnumTexts.h"
+#include "ZKDataObjects/ZREnumTexts.h"
 
 namespace {
 

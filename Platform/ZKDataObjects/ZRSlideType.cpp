@@ -1,6 +1,6 @@
-#include "ZRSlideType.h"
+#include "ZKDataObjects/ZRSlideType.h"
 
-#include "ZREnumTexts.h"
+#include "ZKDataObjects/ZREnumTexts.h"
 
 namespace {
 

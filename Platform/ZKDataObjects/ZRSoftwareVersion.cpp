@@ -1,4 +1,4 @@
-#include "ZRSoftwareVersion.h"
+#include "ZKDataObjects/ZRSoftwareVersion.h"
 
 #include <QString>
 

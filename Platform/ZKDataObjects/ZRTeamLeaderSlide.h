@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRQuestion.h"
+#include "ZKDataObjects/ZRQuestion.h"
 
 // A slide that shows the best teams and their members; it takes no responses. It shows itemsToDisplay rows at a
 // time and reveals them with its animationEffect.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NotificationName.h"
-#include "ZREndMobileResponsesAction.h"
+#include "Foundation/NotificationName.h"
+#include "ZKMobileResponses/ZREndMobileResponsesAction.h"
 
 struct ZRVXSession;
 

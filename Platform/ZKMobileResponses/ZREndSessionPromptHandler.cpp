@@ -1,12 +1,12 @@
-#include "ZREndSessionPromptHandler.h"
+#include "ZKMobileResponses/ZREndSessionPromptHandler.h"
 
-#include "Dispatch.h"
-#include "ZKMobileResponsesNotifications.h"
-#include "ZREndMobileResponsesAction.h"
-#include "ZRAlertHandler.h"
-#include "ZRLogger.h"
-#include "ZRSignInController.h"
-#include "ZRVelaWebServiceProtocol.h"
+#include "Foundation/Dispatch.h"
+#include "ZKMobileResponses/ZKMobileResponsesNotifications.h"
+#include "ZKMobileResponses/ZREndMobileResponsesAction.h"
+#include "ZKAlert/ZRAlertHandler.h"
+#include "ZKDataObjects/ZRLogger.h"
+#include "ZKSignIn/ZRSignInController.h"
+#include "ZKWebService/ZRVelaWebServiceProtocol.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NotificationCenter.h"
+#include "Foundation/NotificationCenter.h"
 
 #include <QObject>
 

@@ -1,9 +1,9 @@
-#include "ZRMobileResponsesDisconnectHandler.h"
+#include "ZKMobileResponses/ZRMobileResponsesDisconnectHandler.h"
 
-#include "ZKMobileResponsesNotifications.h"
-#include "ZRAlertHandler.h"
-#include "ZRLogger.h"
-#include "ZRProductConstants.h"
+#include "ZKMobileResponses/ZKMobileResponsesNotifications.h"
+#include "ZKAlert/ZRAlertHandler.h"
+#include "ZKDataObjects/ZRLogger.h"
+#include "ZKDataObjects/ZRProductConstants.h"
 
 #include <QCoreApplication>
 

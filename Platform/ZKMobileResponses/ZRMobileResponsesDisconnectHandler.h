@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NotificationCenter.h"
+#include "Foundation/NotificationCenter.h"
 
 // What happens when the connection to the running mobile-responses session is lost
 // (stand-in). No session at the service ever runs here, and none could be resumed: the loss

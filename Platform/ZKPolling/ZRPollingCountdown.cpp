@@ -1,4 +1,4 @@
-#include "ZRPollingCountdown.h"
+#include "ZKPolling/ZRPollingCountdown.h"
 
 #include <algorithm>
 

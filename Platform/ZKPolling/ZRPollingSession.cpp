@@ -1,6 +1,6 @@
-#include "ZRPollingSession.h"
+#include "ZKPolling/ZRPollingSession.h"
 
-#include "Dispatch.h"
+#include "Foundation/Dispatch.h"
 
 #include <utility>
 

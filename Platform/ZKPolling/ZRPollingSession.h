@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRLogger.h"
+#include "ZKDataObjects/ZRLogger.h"
 
 #include <QString>
 

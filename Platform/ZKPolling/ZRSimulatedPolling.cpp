@@ -1,9 +1,9 @@
-#include "ZRSimulatedPolling.h"
+#include "ZKPolling/ZRSimulatedPolling.h"
 
-#include "ZKWebServiceNotifications.h"
-#include "ZRQuestion.h"
-#include "ZRSimulatedResponder.h"
-#include "ZRVelaWebService.h"
+#include "ZKWebService/ZKWebServiceNotifications.h"
+#include "ZKDataObjects/ZRQuestion.h"
+#include "ZKPolling/ZRSimulatedResponder.h"
+#include "ZKWebService/ZRVelaWebService.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "Clock.h"
-#include "NotificationCenter.h"
-#include "TeamRequest.h"
-#include "TimerThread.h"
-#include "ZRJoinInformation.h"
-#include "ZRResponse.h"
-#include "ZRVelaChatMessage.h"
-#include "ZRVelaParticipant.h"
-#include "ZRVelaTeam.h"
+#include "Foundation/Clock.h"
+#include "Foundation/NotificationCenter.h"
+#include "ZKWebService/TeamRequest.h"
+#include "Foundation/TimerThread.h"
+#include "ZKPolling/ZRJoinInformation.h"
+#include "ZKDataObjects/ZRResponse.h"
+#include "ZKWebService/ZRVelaChatMessage.h"
+#include "ZKWebService/ZRVelaParticipant.h"
+#include "ZKWebService/ZRVelaTeam.h"
 
 #include <QHash>
 #include <QList>

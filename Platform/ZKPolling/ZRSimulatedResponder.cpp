@@ -1,9 +1,9 @@
-#include "ZRSimulatedResponder.h"
+#include "ZKPolling/ZRSimulatedResponder.h"
 
-#include "ZRHotSpotQuestion.h"
-#include "ZRMultipleChoiceQuestion.h"
-#include "ZRNumericResponseQuestion.h"
-#include "ZRShortAnswerQuestion.h"
+#include "ZKDataObjects/ZRHotSpotQuestion.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
+#include "ZKDataObjects/ZRNumericResponseQuestion.h"
+#include "ZKDataObjects/ZRShortAnswerQuestion.h"
 
 #include <QList>
 #include <QRectF>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRResponse.h"
+#include "ZKDataObjects/ZRResponse.h"
 
 #include <QRandomGenerator>
 #include <QString>

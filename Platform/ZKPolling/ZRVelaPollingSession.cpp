@@ -1,11 +1,11 @@
-#include "ZRVelaPollingSession.h"
+#include "ZKPolling/ZRVelaPollingSession.h"
 
-#include "ZKPollingNotifications.h"
-#include "ZKWebServiceNotifications.h"
-#include "ZRPollingSessionCountdownDelegate.h"
-#include "ZRQuestion.h"
-#include "ZRSimulatedPolling.h"
-#include "ZRStringFunctions.h"
+#include "ZKPolling/ZKPollingNotifications.h"
+#include "ZKWebService/ZKWebServiceNotifications.h"
+#include "ZKPolling/ZRPollingSessionCountdownDelegate.h"
+#include "ZKDataObjects/ZRQuestion.h"
+#include "ZKPolling/ZRSimulatedPolling.h"
+#include "ZKDataObjects/ZRStringFunctions.h"
 
 #include <algorithm>
 #include <future>

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "Clock.h"
-#include "NotificationCenter.h"
-#include "TimerThread.h"
-#include "WorkerDispatchQueue.h"
-#include "ZRJoinInformation.h"
-#include "ZRLogger.h"
-#include "ZRPollingCountdown.h"
-#include "ZRServiceError.h"
-#include "ZRVelaChatMessage.h"
-#include "ZRVelaParticipant.h"
-#include "ZRVelaTeam.h"
+#include "Foundation/Clock.h"
+#include "Foundation/NotificationCenter.h"
+#include "Foundation/TimerThread.h"
+#include "Foundation/WorkerDispatchQueue.h"
+#include "ZKPolling/ZRJoinInformation.h"
+#include "ZKDataObjects/ZRLogger.h"
+#include "ZKPolling/ZRPollingCountdown.h"
+#include "ZKWebService/ZRServiceError.h"
+#include "ZKWebService/ZRVelaChatMessage.h"
+#include "ZKWebService/ZRVelaParticipant.h"
+#include "ZKWebService/ZRVelaTeam.h"
 
 #include <QColor>
 #include <QHash>

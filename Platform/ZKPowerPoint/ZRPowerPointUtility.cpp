@@ -1,9 +1,9 @@
-#include "ZRPowerPointUtility.h"
+#include "ZKPowerPoint/ZRPowerPointUtility.h"
 
-#include "PrivateDirectory.h"
+#include "Foundation/PrivateDirectory.h"
 
-#include "ZRGlobalPaths.h"
-#include "ZRSettingsController.h"
+#include "ZKDataObjects/ZRGlobalPaths.h"
+#include "ZKSettings/ZRSettingsController.h"
 
 #include <QFile>
 #include <QFileInfo>

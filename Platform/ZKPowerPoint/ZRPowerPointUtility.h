@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRInstalledApplication.h"
+#include "ZKPowerPoint/ZRInstalledApplication.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NotificationName.h"
-#include "ZRRemotePollState.h"
+#include "Foundation/NotificationName.h"
+#include "ZKRemotePoll/ZRRemotePollState.h"
 
 struct ZRRPPresenterMessage;
 

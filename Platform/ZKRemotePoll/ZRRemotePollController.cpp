@@ -1,7 +1,7 @@
-#include "ZRRemotePollController.h"
+#include "ZKRemotePoll/ZRRemotePollController.h"
 
-#include "ZKRemotePollNotifications.h"
-#include "ZRRemotePollControllerDelegate.h"
+#include "ZKRemotePoll/ZKRemotePollNotifications.h"
+#include "ZKRemotePoll/ZRRemotePollControllerDelegate.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "NotificationCenter.h"
-#include "ZRLogger.h"
-#include "ZRRPPresenterMessage.h"
-#include "ZRRPReceiver.h"
-#include "ZRRemotePollState.h"
+#include "Foundation/NotificationCenter.h"
+#include "ZKDataObjects/ZRLogger.h"
+#include "ZKRemotePoll/ZRRPPresenterMessage.h"
+#include "ZKRemotePoll/ZRRPReceiver.h"
+#include "ZKRemotePoll/ZRRemotePollState.h"
 
 #include <QList>
 #include <QString>

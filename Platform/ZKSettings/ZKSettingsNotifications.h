@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NotificationName.h"
+#include "Foundation/NotificationName.h"
 
 // The presenter asked for an update check from the settings window.
 inline const NotificationName<void> kNotificationCheckForUpdates{QStringLiteral("ZRNotificationCheckForUpdates")};

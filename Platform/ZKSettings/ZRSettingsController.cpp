@@ -1,7 +1,7 @@
-#include "ZRSettingsController.h"
+#include "ZKSettings/ZRSettingsController.h"
 
-#include "NotificationCenter.h"
-#include "ZRLogger.h"
+#include "Foundation/NotificationCenter.h"
+#include "ZKDataObjects/ZRLogger.h"
 
 #include <QDir>
 #include <QFile>

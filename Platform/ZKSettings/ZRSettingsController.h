@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ZRSoftwareSettings.h"
-#include "ZRSystemSettings.h"
-#include "ZRUserDefaults.h"
+#include "ZKSettings/ZRSoftwareSettings.h"
+#include "ZKSettings/ZRSystemSettings.h"
+#include "ZKSettings/ZRUserDefaults.h"
 
-#include "NotificationName.h"
-#include "ObserverToken.h"
+#include "Foundation/NotificationName.h"
+#include "Foundation/ObserverToken.h"
 
 #include <QString>
 #include <QVariant>

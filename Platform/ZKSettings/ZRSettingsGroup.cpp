@@ -1,6 +1,6 @@
-#include "ZRSettingsGroup.h"
+#include "ZKSettings/ZRSettingsGroup.h"
 
-#include "ZRSettingsController.h"
+#include "ZKSettings/ZRSettingsController.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "ZRSoftwareSettings.h"
+#include "ZKSettings/ZRSoftwareSettings.h"
 
-#include "ZRSettingsKeys.h"
+#include "ZKSettings/ZRSettingsKeys.h"
 
 #include <QJsonValue>
 #include <QVariantList>

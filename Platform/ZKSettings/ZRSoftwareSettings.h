@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ZRChartColorType.h"
-#include "ZRChartValueFormatType.h"
-#include "ZRCustomQuestion.h"
-#include "ZRGradientColor.h"
-#include "ZRResultsChartType.h"
-#include "ZRSettingsGroup.h"
-#include "ZRShowResultsType.h"
+#include "ZKDataObjects/ZRChartColorType.h"
+#include "ZKDataObjects/ZRChartValueFormatType.h"
+#include "ZKDataObjects/ZRCustomQuestion.h"
+#include "ZKDataObjects/ZRGradientColor.h"
+#include "ZKDataObjects/ZRResultsChartType.h"
+#include "ZKSettings/ZRSettingsGroup.h"
+#include "ZKDataObjects/ZRShowResultsType.h"
 
 #include <QColor>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "ZRSystemSettings.h"
+#include "ZKSettings/ZRSystemSettings.h"
 
 #include <QVariantList>
 

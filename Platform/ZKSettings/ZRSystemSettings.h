@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRSettingsGroup.h"
+#include "ZKSettings/ZRSettingsGroup.h"
 
 #include <QRectF>
 #include <QString>

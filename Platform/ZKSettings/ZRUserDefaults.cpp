@@ -1,6 +1,6 @@
-#include "ZRUserDefaults.h"
+#include "ZKSettings/ZRUserDefaults.h"
 
-#include "ZRSettingsController.h"
+#include "ZKSettings/ZRSettingsController.h"
 
 #include <QVariant>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ObserverToken.h"
-#include "ZRSettingsGroup.h"
+#include "Foundation/ObserverToken.h"
+#include "ZKSettings/ZRSettingsGroup.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ZROfflineUserAccount.h"
+#include "ZKSignIn/ZROfflineUserAccount.h"
 
 #include <QUuid>
 

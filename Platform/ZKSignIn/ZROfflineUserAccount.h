@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRUserAccountProtocol.h"
+#include "ZKDataObjects/ZRUserAccountProtocol.h"
 
 #include <QString>
 #include <QVariantMap>

@@ -1,7 +1,7 @@
-#include "ZRRegionsController.h"
+#include "ZKSignIn/ZRRegionsController.h"
 
-#include "ZRLogger.h"
-#include "ZRServerURLs.h"
+#include "ZKDataObjects/ZRLogger.h"
+#include "ZKWebService/ZRServerURLs.h"
 
 void ZRRegionsController::setupRegions(const std::function<void()>& completion)
 {

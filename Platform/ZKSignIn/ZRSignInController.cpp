@@ -1,12 +1,12 @@
-#include "ZRSignInController.h"
+#include "ZKSignIn/ZRSignInController.h"
 
-#include "NotificationCenter.h"
-#include "ZKSignInNotifications.h"
-#include "ZRAccountInfo.h"
-#include "ZRLogger.h"
-#include "ZROfflineUserAccount.h"
-#include "ZRSettingsController.h"
-#include "ZRSignInInfo.h"
+#include "Foundation/NotificationCenter.h"
+#include "ZKSignIn/ZKSignInNotifications.h"
+#include "ZKDataObjects/ZRAccountInfo.h"
+#include "ZKDataObjects/ZRLogger.h"
+#include "ZKSignIn/ZROfflineUserAccount.h"
+#include "ZKSettings/ZRSettingsController.h"
+#include "ZKSignIn/ZRSignInInfo.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

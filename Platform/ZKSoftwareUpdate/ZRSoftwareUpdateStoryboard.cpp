@@ -1,8 +1,8 @@
-#include "ZRSoftwareUpdateStoryboard.h"
+#include "ZKSoftwareUpdate/ZRSoftwareUpdateStoryboard.h"
 
-#include "Storyboard.h"
-#include "ZRModalWindowController.h"
-#include "ZRUpdateViewController.h"
+#include "AppKit/Storyboard.h"
+#include "ZKUI/ZRModalWindowController.h"
+#include "ZKSoftwareUpdate/ZRUpdateViewController.h"
 
 void registerSoftwareUpdateStoryboard(const QString& updateRootPath)
 {

@@ -1,4 +1,4 @@
-#include "ZRSoftwareUpdater.h"
+#include "ZKSoftwareUpdate/ZRSoftwareUpdater.h"
 
 ZRSoftwareUpdater::ZRSoftwareUpdater(QString updateRootPath, ZRLoggerProtocol& logger)
     : m_updateRootPath(std::move(updateRootPath))

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ZRLogger.h"
-#include "ZRServerProduct.h"
-#include "ZRServerProductVersion.h"
+#include "ZKDataObjects/ZRLogger.h"
+#include "ZKSoftwareUpdate/ZRServerProduct.h"
+#include "ZKSoftwareUpdate/ZRServerProductVersion.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "ZRUpdateViewController.h"
+#include "ZKSoftwareUpdate/ZRUpdateViewController.h"
 
-#include "ZRSoftwareUpdater.h"
+#include "ZKSoftwareUpdate/ZRSoftwareUpdater.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

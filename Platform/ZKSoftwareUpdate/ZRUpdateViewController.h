@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ViewController.h"
-#include "ZRServerProduct.h"
+#include "AppKit/ViewController.h"
+#include "ZKSoftwareUpdate/ZRServerProduct.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ZRBaseButtonCell.h"
+#include "ZKUI/ZRBaseButtonCell.h"
 
 #include <QEnterEvent>
 #include <QPainter>

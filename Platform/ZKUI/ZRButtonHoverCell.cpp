@@ -1,6 +1,6 @@
-#include "ZRButtonHoverCell.h"
+#include "ZKUI/ZRButtonHoverCell.h"
 
-#include "ZRNamedColors.h"
+#include "ZKDataObjects/ZRNamedColors.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRBaseButtonCell.h"
+#include "ZKUI/ZRBaseButtonCell.h"
 
 // A flat button that shows a light grey rounded background while the mouse is over it; a press
 // clears the hover look.

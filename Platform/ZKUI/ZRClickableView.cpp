@@ -1,4 +1,4 @@
-#include "ZRClickableView.h"
+#include "ZKUI/ZRClickableView.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "ZRCustomView.h"
+#include "ZKUI/ZRCustomView.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
-#include "ZRHeaderMenuItem.h"
+#include "ZKUI/ZRHeaderMenuItem.h"
 
-#include "ZRNamedColors.h"
+#include "ZKDataObjects/ZRNamedColors.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
-#include "ZRIconEngine.h"
+#include "ZKUI/ZRIconEngine.h"
 
-#include "ZRLogger.h"
-#include "ZRNamedColors.h"
+#include "ZKDataObjects/ZRLogger.h"
+#include "ZKDataObjects/ZRNamedColors.h"
 
 #include <QFontDatabase>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "ZRImageThemeButtonCell.h"
+#include "ZKUI/ZRImageThemeButtonCell.h"
 
-#include "ZRIconEngine.h"
+#include "ZKUI/ZRIconEngine.h"
 
 #include <QEvent>
 

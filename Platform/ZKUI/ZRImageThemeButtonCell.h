@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRThemeButtonCell.h"
+#include "ZKUI/ZRThemeButtonCell.h"
 
 // A theme button with a named icon, tinted with the title's colour.
 class ZRImageThemeButtonCell : public ZRThemeButtonCell

@@ -1,6 +1,6 @@
-#include "ZRProgressBarView.h"
+#include "ZKUI/ZRProgressBarView.h"
 
-#include "ZRNamedColors.h"
+#include "ZKDataObjects/ZRNamedColors.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
-#include "ZRThemeButtonCell.h"
+#include "ZKUI/ZRThemeButtonCell.h"
 
-#include "ZRNamedColors.h"
+#include "ZKDataObjects/ZRNamedColors.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRBaseButtonCell.h"
+#include "ZKUI/ZRBaseButtonCell.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "ZRToggleButtonCell.h"
+#include "ZKUI/ZRToggleButtonCell.h"
 
-#include "ZRNamedColors.h"
+#include "ZKDataObjects/ZRNamedColors.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRBaseButtonCell.h"
+#include "ZKUI/ZRBaseButtonCell.h"
 
 // A button that stays on or off: on is filled dark primary with a white title, off outlined.
 class ZRToggleButtonCell : public ZRBaseButtonCell

@@ -1,4 +1,4 @@
-#include "ZRWindowLook.h"
+#include "ZKUI/ZRWindowLook.h"
 
 #include <QLabel>
 #include <QPushButton>

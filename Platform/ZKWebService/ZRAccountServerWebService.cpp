@@ -1,4 +1,4 @@
-#include "ZRAccountServerWebService.h"
+#include "ZKWebService/ZRAccountServerWebService.h"
 
 ZRAccountServerWebService::ZRAccountServerWebService(ZRLoggerProtocol& logger)
     : m_logger(logger)

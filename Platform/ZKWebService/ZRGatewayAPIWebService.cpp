@@ -1,6 +1,6 @@
-#include "ZRGatewayAPIWebService.h"
+#include "ZKWebService/ZRGatewayAPIWebService.h"
 
-#include "Dispatch.h"
+#include "Foundation/Dispatch.h"
 
 namespace {
 

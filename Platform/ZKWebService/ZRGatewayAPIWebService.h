@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZRGatewayAPIWebServiceProtocol.h"
-#include "ZRLogger.h"
+#include "ZKWebService/ZRGatewayAPIWebServiceProtocol.h"
+#include "ZKDataObjects/ZRLogger.h"
 
 class DispatchQueue;
 

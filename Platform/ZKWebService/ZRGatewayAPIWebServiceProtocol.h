@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZRResultsQuestion.h"
-#include "ZRServerCourse.h"
+#include "ZKWebService/ZRResultsQuestion.h"
+#include "ZKWebService/ZRServerCourse.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRImageDownloaderProtocol.h"
+#include "ZKWebService/ZRImageDownloaderProtocol.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
-#include "ZRMobileResponsesWebService.h"
+#include "ZKWebService/ZRMobileResponsesWebService.h"
 
-#include "Dispatch.h"
+#include "Foundation/Dispatch.h"
 
 #include <QCoreApplication>
 

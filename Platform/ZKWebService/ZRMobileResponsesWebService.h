@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZRLogger.h"
-#include "ZRMobileResponsesWebServiceProtocol.h"
+#include "ZKDataObjects/ZRLogger.h"
+#include "ZKWebService/ZRMobileResponsesWebServiceProtocol.h"
 
 class DispatchQueue;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ZRServiceError.h"
-#include "ZRVXQuestion.h"
-#include "ZRVXSession.h"
+#include "ZKWebService/ZRServiceError.h"
+#include "ZKWebService/ZRVXQuestion.h"
+#include "ZKWebService/ZRVXSession.h"
 
 #include <functional>
 #include <optional>

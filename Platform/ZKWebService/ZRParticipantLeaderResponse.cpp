@@ -1,4 +1,4 @@
-#include "ZRParticipantLeaderResponse.h"
+#include "ZKWebService/ZRParticipantLeaderResponse.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

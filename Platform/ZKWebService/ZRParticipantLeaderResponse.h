@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRParticipantLeader.h"
+#include "ZKWebService/ZRParticipantLeader.h"
 
 #include <QList>
 #include <QString>

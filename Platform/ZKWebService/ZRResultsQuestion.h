@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRResultsAnswer.h"
+#include "ZKWebService/ZRResultsAnswer.h"
 
 #include <QList>
 #include <QRectF>

@@ -1,4 +1,4 @@
-#include "ZRServerURLs.h"
+#include "ZKWebService/ZRServerURLs.h"
 
 #include <mutex>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRRegion.h"
+#include "ZKWebService/ZRRegion.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ZRServiceError.h"
+#include "ZKWebService/ZRServiceError.h"
 
 #include <utility>
 

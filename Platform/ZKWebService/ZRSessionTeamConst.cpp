@@ -1,4 +1,4 @@
-#include "ZRSessionTeamConst.h"
+#include "ZKWebService/ZRSessionTeamConst.h"
 
 const QList<TeamRequest>& ZRSessionTeamConst::arrLetter()
 {

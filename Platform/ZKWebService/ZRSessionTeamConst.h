@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TeamRequest.h"
+#include "ZKWebService/TeamRequest.h"
 
 #include <QList>
 

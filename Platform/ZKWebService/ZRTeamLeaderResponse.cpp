@@ -1,4 +1,4 @@
-#include "ZRTeamLeaderResponse.h"
+#include "ZKWebService/ZRTeamLeaderResponse.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRTeamLeader.h"
+#include "ZKWebService/ZRTeamLeader.h"
 
 #include <QList>
 #include <QString>

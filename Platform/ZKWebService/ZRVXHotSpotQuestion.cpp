@@ -1,6 +1,6 @@
-#include "ZRVXHotSpotQuestion.h"
+#include "ZKWebService/ZRVXHotSpotQuestion.h"
 
-#include "ZRHotSpotQuestion.h"
+#include "ZKDataObjects/ZRHotSpotQuestion.h"
 
 std::optional<QList<QRectF>> ZRVXHotSpotQuestion::vocalisCorrectAnswerRectangles(const ZRHotSpotQuestion& forHotspotQuestion)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRServerCourse.h"
+#include "ZKWebService/ZRServerCourse.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRVelaParticipant.h"
+#include "ZKWebService/ZRVelaParticipant.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ZRVelaParticipant.h"
+#include "ZKWebService/ZRVelaParticipant.h"
 
 QString ZRVelaParticipant::displayName() const
 {

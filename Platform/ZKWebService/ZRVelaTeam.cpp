@@ -1,4 +1,4 @@
-#include "ZRVelaTeam.h"
+#include "ZKWebService/ZRVelaTeam.h"
 
 #include <utility>
 

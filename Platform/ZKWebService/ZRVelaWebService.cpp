@@ -1,6 +1,6 @@
-#include "ZRVelaWebService.h"
+#include "ZKWebService/ZRVelaWebService.h"
 
-#include "Dispatch.h"
+#include "Foundation/Dispatch.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZRLogger.h"
-#include "ZRVelaWebServiceProtocol.h"
+#include "ZKDataObjects/ZRLogger.h"
+#include "ZKWebService/ZRVelaWebServiceProtocol.h"
 
 #include <mutex>
 

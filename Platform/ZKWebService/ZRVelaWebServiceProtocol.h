@@ -1,8 +1,8 @@
 #pragma once
 
-#include "TeamRequest.h"
-#include "ZRParticipantLeaderResponse.h"
-#include "ZRTeamLeaderResponse.h"
+#include "ZKWebService/TeamRequest.h"
+#include "ZKWebService/ZRParticipantLeaderResponse.h"
+#include "ZKWebService/ZRTeamLeaderResponse.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "ZRProgressDisplayController.h"
+#include "Alerts/ZRProgressDisplayController.h"
 
-#include "Dispatch.h"
-#include "WindowPlacement.h"
-#include "ZRLoggerProtocol.h"
-#include "ZRNamedColors.h"
-#include "ZRProductConstants.h"
+#include "Foundation/Dispatch.h"
+#include "AppKit/WindowPlacement.h"
+#include "ZKDataObjects/ZRLoggerProtocol.h"
+#include "ZKDataObjects/ZRNamedColors.h"
+#include "ZKDataObjects/ZRProductConstants.h"
 
 #include <QDialog>
 #include <QKeyEvent>

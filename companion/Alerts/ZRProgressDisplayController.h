@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Clock.h"
-#include "ViewController.h"
-#include "WindowController.h"
-#include "ZRProgressDisplayProtocol.h"
+#include "Foundation/Clock.h"
+#include "AppKit/ViewController.h"
+#include "AppKit/WindowController.h"
+#include "Alerts/ZRProgressDisplayProtocol.h"
 
 #include <QString>
 

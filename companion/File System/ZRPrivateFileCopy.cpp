@@ -1,6 +1,6 @@
-#include "ZRPrivateFileCopy.h"
+#include "File System/ZRPrivateFileCopy.h"
 
-#include "ZRStringFunctions.h"
+#include "ZKDataObjects/ZRStringFunctions.h"
 
 #include <QFile>
 #include <QFileInfo>

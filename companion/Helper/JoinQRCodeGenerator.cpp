@@ -1,13 +1,13 @@
-#include "JoinQRCodeGenerator.h"
+#include "Helper/JoinQRCodeGenerator.h"
 
-#include "QRGenerator.h"
-#include "ZRFileSystemProtocol.h"
-#include "ZRGlobalPaths.h"
-#include "ZRJoinAddress.h"
-#include "ZRLoggerProtocol.h"
-#include "ZRServerURLs.h"
-#include "ZRStringFunctions.h"
-#include "ZRVelaPollingSession.h"
+#include "ZKPollingWindows/QRGenerator.h"
+#include "ZKDataObjects/ZRFileSystemProtocol.h"
+#include "ZKDataObjects/ZRGlobalPaths.h"
+#include "ZKPollingWindows/ZRJoinAddress.h"
+#include "ZKDataObjects/ZRLoggerProtocol.h"
+#include "ZKWebService/ZRServerURLs.h"
+#include "ZKDataObjects/ZRStringFunctions.h"
+#include "ZKPolling/ZRVelaPollingSession.h"
 
 #include <QDir>
 #include <QFile>

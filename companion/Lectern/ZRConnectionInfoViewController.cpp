@@ -1,14 +1,14 @@
-#include "ZRConnectionInfoViewController.h"
+#include "Lectern/ZRConnectionInfoViewController.h"
 
-#include "Dispatch.h"
-#include "DispatchQueue.h"
-#include "NotificationCenter.h"
-#include "ZKRemotePollNotifications.h"
-#include "ZKWebServiceNotifications.h"
-#include "ZRMobileResponsesWebServiceProtocol.h"
-#include "ZRNamedColors.h"
-#include "ZRRemotePollController.h"
-#include "ZRVelaPollingSession.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/DispatchQueue.h"
+#include "Foundation/NotificationCenter.h"
+#include "ZKRemotePoll/ZKRemotePollNotifications.h"
+#include "ZKWebService/ZKWebServiceNotifications.h"
+#include "ZKWebService/ZRMobileResponsesWebServiceProtocol.h"
+#include "ZKDataObjects/ZRNamedColors.h"
+#include "ZKRemotePoll/ZRRemotePollController.h"
+#include "ZKPolling/ZRVelaPollingSession.h"
 
 #include <QLabel>
 #include <QPointer>

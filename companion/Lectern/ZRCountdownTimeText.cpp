@@ -1,4 +1,4 @@
-#include "ZRCountdownTimeText.h"
+#include "Lectern/ZRCountdownTimeText.h"
 
 QString ZRCountdownTimeText::text(int secondsLeft)
 {

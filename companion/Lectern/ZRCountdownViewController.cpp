@@ -1,12 +1,12 @@
-#include "ZRCountdownViewController.h"
+#include "Lectern/ZRCountdownViewController.h"
 
-#include "CustomNSButtonCell.h"
-#include "Dispatch.h"
-#include "DispatchQueue.h"
-#include "ZRAnalyticsReporter.h"
-#include "ZRCountdownTimeText.h"
-#include "ZRNamedColors.h"
-#include "ZRVelaPollingSession.h"
+#include "UI/Buttons/CustomNSButtonCell.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/DispatchQueue.h"
+#include "ZKAnalytics/ZRAnalyticsReporter.h"
+#include "Lectern/ZRCountdownTimeText.h"
+#include "ZKDataObjects/ZRNamedColors.h"
+#include "ZKPolling/ZRVelaPollingSession.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ViewController.h"
-#include "ZRPollingSessionCountdownDelegate.h"
+#include "AppKit/ViewController.h"
+#include "ZKPolling/ZRPollingSessionCountdownDelegate.h"
 
 #include <QString>
 

@@ -1,15 +1,15 @@
-#include "ZRCustomQuestionWindowController.h"
+#include "Lectern/ZRCustomQuestionWindowController.h"
 
-#include "Dispatch.h"
-#include "DispatchQueue.h"
-#include "ZRCustomQuestion.h"
-#include "ZRCustomQuestionDelegate.h"
-#include "ZRMultipleChoiceQuestion.h"
-#include "ZRNamedColors.h"
-#include "ZRNumericResponseQuestion.h"
-#include "ZRSettingsController.h"
-#include "ZRShortAnswerQuestion.h"
-#include "ZRThemeButtonCell.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/DispatchQueue.h"
+#include "ZKDataObjects/ZRCustomQuestion.h"
+#include "Lectern/ZRCustomQuestionDelegate.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
+#include "ZKDataObjects/ZRNamedColors.h"
+#include "ZKDataObjects/ZRNumericResponseQuestion.h"
+#include "ZKSettings/ZRSettingsController.h"
+#include "ZKDataObjects/ZRShortAnswerQuestion.h"
+#include "ZKUI/ZRThemeButtonCell.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "ZRMainWindowController.h"
+#include "Main Window/ZRMainWindowController.h"
 
-#include "ZRProductConstants.h"
+#include "ZKDataObjects/ZRProductConstants.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

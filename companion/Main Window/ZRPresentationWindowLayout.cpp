@@ -1,4 +1,4 @@
-#include "ZRPresentationWindowLayout.h"
+#include "Main Window/ZRPresentationWindowLayout.h"
 
 QRectF presentationWindowBounds(const QRectF& toolbarFrame, const QRectF& visibleFrame)
 {

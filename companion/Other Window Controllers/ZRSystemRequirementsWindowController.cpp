@@ -1,7 +1,7 @@
-#include "ZRSystemRequirementsWindowController.h"
+#include "Other Window Controllers/ZRSystemRequirementsWindowController.h"
 
-#include "ZRCompanionConstants.h"
-#include "ZRNamedColors.h"
+#include "PowerPoint Setup/ZRCompanionConstants.h"
+#include "ZKDataObjects/ZRNamedColors.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

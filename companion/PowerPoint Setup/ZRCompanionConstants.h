@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRProductConstants.h"
+#include "ZKDataObjects/ZRProductConstants.h"
 
 #include <QStringView>
 

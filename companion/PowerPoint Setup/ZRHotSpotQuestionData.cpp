@@ -1,4 +1,4 @@
-#include "ZRHotSpotQuestionData.h"
+#include "PowerPoint Setup/ZRHotSpotQuestionData.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRMessageFields.h"
+#include "PowerPoint Setup/ZRMessageFields.h"
 
 #include <QList>
 #include <QRectF>

@@ -1,6 +1,6 @@
-#include "ZRMessageFields.h"
+#include "PowerPoint Setup/ZRMessageFields.h"
 
-#include "ZRStringFunctions.h"
+#include "ZKDataObjects/ZRStringFunctions.h"
 
 #include <charconv>
 #include <clocale>

@@ -1,4 +1,4 @@
-#include "ZRPlatform.h"
+#include "PowerPoint Setup/ZRPlatform.h"
 
 QString textForPlatform(ZRPlatform platform)
 {

@@ -1,6 +1,6 @@
-#include "ZRPowerPointMacros.h"
+#include "PowerPoint Setup/ZRPowerPointMacros.h"
 
-#include "ZRStringFunctions.h"
+#include "ZKDataObjects/ZRStringFunctions.h"
 
 #include <QCoreApplication>
 

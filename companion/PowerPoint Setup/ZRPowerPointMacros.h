@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ZRPowerPointMacro.h"
-#include "ZRResultsChartType.h"
-#include "ZRSlideType.h"
+#include "PowerPoint Setup/ZRPowerPointMacro.h"
+#include "ZKDataObjects/ZRResultsChartType.h"
+#include "ZKDataObjects/ZRSlideType.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ZRPowerPointMessageType.h"
+#include "PowerPoint Setup/ZRPowerPointMessageType.h"
 
 std::optional<ZRPowerPointMessageType> powerPointMessageTypeFromRawValue(qint64 rawValue)
 {

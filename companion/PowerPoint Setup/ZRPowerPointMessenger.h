@@ -1,11 +1,11 @@
 #pragma once
 
-#include "LifetimeGuard.h"
-#include "MessagePort.h"
-#include "NotificationName.h"
-#include "ZRLoggerProtocol.h"
-#include "ZRPowerPointSocketServer.h"
-#include "ZRPowerPointSocketServerDelegate.h"
+#include "Foundation/LifetimeGuard.h"
+#include "Foundation/MessagePort.h"
+#include "Foundation/NotificationName.h"
+#include "ZKDataObjects/ZRLoggerProtocol.h"
+#include "PowerPoint Setup/ZRPowerPointSocketServer.h"
+#include "PowerPoint Setup/ZRPowerPointSocketServerDelegate.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "ZRPowerPointMonitor.h"
+#include "PowerPoint Setup/ZRPowerPointMonitor.h"
 
-#include "NotificationCenter.h"
-#include "ZRRunningApplicationPowerPoint.h"
-#include "ZRWorkspaceProtocol.h"
+#include "Foundation/NotificationCenter.h"
+#include "PowerPoint Setup/ZRRunningApplicationPowerPoint.h"
+#include "AppKit/ZRWorkspaceProtocol.h"
 
 ZRPowerPointMonitor::ZRPowerPointMonitor(ZRWorkspaceProtocol& workspace, ZRPowerPointUtility& utility, NotificationCenter& center)
     : m_utility(utility)

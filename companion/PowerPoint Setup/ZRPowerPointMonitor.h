@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NotificationName.h"
-#include "ObserverToken.h"
+#include "Foundation/NotificationName.h"
+#include "Foundation/ObserverToken.h"
 
 #include <QString>
 

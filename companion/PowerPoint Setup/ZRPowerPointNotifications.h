@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NotificationName.h"
+#include "Foundation/NotificationName.h"
 
 #include <QString>
 #include <QStringList>

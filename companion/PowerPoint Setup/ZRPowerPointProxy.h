@@ -1,13 +1,13 @@
 #pragma once
 
-#include "LifetimeGuard.h"
-#include "NotificationName.h"
-#include "ObserverToken.h"
-#include "ZRPowerPointMacro.h"
-#include "ZRPowerPointProxyProtocol.h"
-#include "ZRPresentationInfoWrapper.h"
-#include "ZRSlideContentOperations.h"
-#include "ZRSlideInfo.h"
+#include "Foundation/LifetimeGuard.h"
+#include "Foundation/NotificationName.h"
+#include "Foundation/ObserverToken.h"
+#include "PowerPoint Setup/ZRPowerPointMacro.h"
+#include "PowerPoint Setup/ZRPowerPointProxyProtocol.h"
+#include "PowerPoint Setup/ZRPresentationInfoWrapper.h"
+#include "PowerPoint Setup/ZRSlideContentOperations.h"
+#include "PowerPoint Setup/ZRSlideInfo.h"
 
 #include <QColor>
 #include <QList>

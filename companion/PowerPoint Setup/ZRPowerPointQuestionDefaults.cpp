@@ -1,6 +1,6 @@
-#include "ZRPowerPointQuestionDefaults.h"
+#include "PowerPoint Setup/ZRPowerPointQuestionDefaults.h"
 
-#include "ZRSettingsController.h"
+#include "ZKSettings/ZRSettingsController.h"
 
 ZRPowerPointQuestionDefaults::ZRPowerPointQuestionDefaults(ZRSettingsController& settings)
     : m_settings(settings)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRQuestionDefaultsProtocol.h"
+#include "ZKDataObjects/ZRQuestionDefaultsProtocol.h"
 
 class ZRSettingsController;
 

@@ -1,6 +1,6 @@
-#include "ZRPowerPointResultSlideMessage.h"
+#include "PowerPoint Setup/ZRPowerPointResultSlideMessage.h"
 
-#include "ZRStringFunctions.h"
+#include "ZKDataObjects/ZRStringFunctions.h"
 
 ZRPowerPointResultSlideMessage ZRPowerPointResultSlideMessage::fromFields(const ZRMessageFields& fields)
 {

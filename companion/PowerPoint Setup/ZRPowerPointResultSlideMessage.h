@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZRMessageFields.h"
-#include "ZRResultSlideData.h"
+#include "PowerPoint Setup/ZRMessageFields.h"
+#include "PowerPoint Setup/ZRResultSlideData.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "ZRPowerPointScripts.h"
+#include "PowerPoint Setup/ZRPowerPointScripts.h"
 
 #include <array>
 #include <charconv>

@@ -1,7 +1,7 @@
-#include "ZRPowerPointSocketClient.h"
+#include "PowerPoint Setup/ZRPowerPointSocketClient.h"
 
-#include "ZRPowerPointSocketMessage.h"
-#include "ZRSocketConnection.h"
+#include "PowerPoint Setup/ZRPowerPointSocketMessage.h"
+#include "PowerPoint Setup/ZRSocketConnection.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ZRLoggerProtocol.h"
-#include "ZRPowerPointSocketMessageDataParser.h"
-#include "ZRPowerPointSocketServerDelegate.h"
+#include "ZKDataObjects/ZRLoggerProtocol.h"
+#include "PowerPoint Setup/ZRPowerPointSocketMessageDataParser.h"
+#include "PowerPoint Setup/ZRPowerPointSocketServerDelegate.h"
 
 #include <QByteArrayView>
 

@@ -1,6 +1,6 @@
-#include "ZRPowerPointSocketMessage.h"
+#include "PowerPoint Setup/ZRPowerPointSocketMessage.h"
 
-#include "ZRMessageFields.h"
+#include "PowerPoint Setup/ZRMessageFields.h"
 
 #include <QStringDecoder>
 

@@ -1,4 +1,4 @@
-#include "ZRPowerPointSocketMessageDataParser.h"
+#include "PowerPoint Setup/ZRPowerPointSocketMessageDataParser.h"
 
 #include <bit>
 #include <cstdint>

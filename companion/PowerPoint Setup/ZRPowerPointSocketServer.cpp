@@ -1,9 +1,9 @@
-#include "ZRPowerPointSocketServer.h"
+#include "PowerPoint Setup/ZRPowerPointSocketServer.h"
 
-#include "AcceptBackoff.h"
-#include "ZRPowerPointSocketClient.h"
-#include "ZRSocketConnection.h"
-#include "ZRStringFunctions.h"
+#include "Foundation/AcceptBackoff.h"
+#include "PowerPoint Setup/ZRPowerPointSocketClient.h"
+#include "PowerPoint Setup/ZRSocketConnection.h"
+#include "ZKDataObjects/ZRStringFunctions.h"
 
 #include <asio/ip/v6_only.hpp>
 #include <asio/steady_timer.hpp>

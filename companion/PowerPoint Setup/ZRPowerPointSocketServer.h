@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZRLoggerProtocol.h"
-#include "ZRPowerPointSocketServerDelegate.h"
+#include "ZKDataObjects/ZRLoggerProtocol.h"
+#include "PowerPoint Setup/ZRPowerPointSocketServerDelegate.h"
 
 #include <QByteArrayView>
 #include <QHash>

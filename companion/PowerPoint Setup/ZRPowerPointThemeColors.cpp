@@ -1,4 +1,4 @@
-#include "ZRPowerPointThemeColors.h"
+#include "PowerPoint Setup/ZRPowerPointThemeColors.h"
 
 #include <algorithm>
 

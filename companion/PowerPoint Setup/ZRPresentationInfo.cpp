@@ -1,4 +1,4 @@
-#include "ZRPresentationInfo.h"
+#include "PowerPoint Setup/ZRPresentationInfo.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZRPlatform.h"
-#include "ZRSoftwareVersion.h"
+#include "PowerPoint Setup/ZRPlatform.h"
+#include "ZKDataObjects/ZRSoftwareVersion.h"
 
 #include <QString>
 

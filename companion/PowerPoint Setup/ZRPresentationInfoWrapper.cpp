@@ -1,4 +1,4 @@
-#include "ZRPresentationInfoWrapper.h"
+#include "PowerPoint Setup/ZRPresentationInfoWrapper.h"
 
 ZRPresentationInfoWrapper ZRPresentationInfoWrapper::fromFields(const ZRMessageFields& fields)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ZRMessageFields.h"
-#include "ZRPresentationInfo.h"
-#include "ZRTessaronPresentationInfo.h"
+#include "PowerPoint Setup/ZRMessageFields.h"
+#include "PowerPoint Setup/ZRPresentationInfo.h"
+#include "PowerPoint Setup/ZRTessaronPresentationInfo.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZRResultsChartType.h"
-#include "ZRResultsChartTypeTag.h"
+#include "ZKDataObjects/ZRResultsChartType.h"
+#include "ZKCharts/ZRResultsChartTypeTag.h"
 
 #include <QString>
 

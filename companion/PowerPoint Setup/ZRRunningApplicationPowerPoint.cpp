@@ -1,4 +1,4 @@
-#include "ZRRunningApplicationPowerPoint.h"
+#include "PowerPoint Setup/ZRRunningApplicationPowerPoint.h"
 
 bool isCompatibleVersionOfPowerPoint(const ZRRunningApplication& application, const ZRPowerPointUtility& utility)
 {

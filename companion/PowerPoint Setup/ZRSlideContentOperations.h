@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ZRPowerPointMacro.h"
-#include "ZRPowerPointMacros.h"
-#include "ZRPowerPointSlideContentProtocol.h"
-#include "ZRResults.h"
+#include "PowerPoint Setup/ZRPowerPointMacro.h"
+#include "PowerPoint Setup/ZRPowerPointMacros.h"
+#include "Data Objects/Tessaron Conversion/ZRPowerPointSlideContentProtocol.h"
+#include "ZKDataObjects/ZRResults.h"
 
 #include <QHash>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ZRSlideData.h"
+#include "PowerPoint Setup/ZRSlideData.h"
 
 namespace {
 

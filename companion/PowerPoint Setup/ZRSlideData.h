@@ -1,14 +1,14 @@
 #pragma once
 
-#include "ZRHorizontalChartData.h"
-#include "ZRJoinInfoOptions.h"
-#include "ZRLabelFormatTag.h"
-#include "ZRLeaderOptions.h"
-#include "ZRMessageFields.h"
-#include "ZRNumberFormatTag.h"
-#include "ZRResultsChartTypeTag.h"
-#include "ZRSettingsController.h"
-#include "ZRShapePosition.h"
+#include "ZKDataObjects/ZRHorizontalChartData.h"
+#include "ZKDataObjects/ZRJoinInfoOptions.h"
+#include "ZKDataObjects/ZRLabelFormatTag.h"
+#include "ZKDataObjects/ZRLeaderOptions.h"
+#include "PowerPoint Setup/ZRMessageFields.h"
+#include "ZKDataObjects/ZRNumberFormatTag.h"
+#include "ZKCharts/ZRResultsChartTypeTag.h"
+#include "ZKSettings/ZRSettingsController.h"
+#include "ZKDataObjects/ZRShapePosition.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ZRSlideHorizontalChartData.h"
+#include "PowerPoint Setup/ZRSlideHorizontalChartData.h"
 
 ZRSlideHorizontalChartData ZRSlideHorizontalChartData::fromFields(const ZRMessageFields& fields)
 {

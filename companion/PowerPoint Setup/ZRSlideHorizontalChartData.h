@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZRHorizontalChartData.h"
-#include "ZRMessageFields.h"
+#include "ZKDataObjects/ZRHorizontalChartData.h"
+#include "PowerPoint Setup/ZRMessageFields.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ZRSlideInfo.h"
+#include "PowerPoint Setup/ZRSlideInfo.h"
 
 ZRSlideInfo ZRSlideInfo::fromFields(const ZRMessageFields& fields)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZRMessageFields.h"
-#include "ZRSlideType.h"
+#include "PowerPoint Setup/ZRMessageFields.h"
+#include "ZKDataObjects/ZRSlideType.h"
 
 #include <QString>
 

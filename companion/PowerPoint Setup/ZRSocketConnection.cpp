@@ -1,4 +1,4 @@
-#include "ZRSocketConnection.h"
+#include "PowerPoint Setup/ZRSocketConnection.h"
 
 #include <asio/buffer.hpp>
 

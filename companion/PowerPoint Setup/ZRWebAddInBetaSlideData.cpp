@@ -1,4 +1,4 @@
-#include "ZRWebAddInBetaSlideData.h"
+#include "PowerPoint Setup/ZRWebAddInBetaSlideData.h"
 
 ZRWebAddInBetaSlideData ZRWebAddInBetaSlideData::fromFields(const ZRMessageFields& fields)
 {

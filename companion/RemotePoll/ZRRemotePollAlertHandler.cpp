@@ -1,9 +1,9 @@
-#include "ZRRemotePollAlertHandler.h"
+#include "RemotePoll/ZRRemotePollAlertHandler.h"
 
-#include "Dispatch.h"
-#include "ZRAlertHandler.h"
-#include "ZRRemotePollAlertWindowController.h"
-#include "ZRRemotePollController.h"
+#include "Foundation/Dispatch.h"
+#include "ZKAlert/ZRAlertHandler.h"
+#include "RemotePoll/ZRRemotePollAlertWindowController.h"
+#include "ZKRemotePoll/ZRRemotePollController.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZRRemotePollAlertWindowDelegate.h"
-#include "ZRRemotePollControllerDelegate.h"
+#include "RemotePoll/ZRRemotePollAlertWindowDelegate.h"
+#include "ZKRemotePoll/ZRRemotePollControllerDelegate.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
-#include "ZRRemotePollAlertWindowController.h"
+#include "RemotePoll/ZRRemotePollAlertWindowController.h"
 
-#include "ZRNamedColors.h"
-#include "ZRRemotePollAlertWindowDelegate.h"
+#include "ZKDataObjects/ZRNamedColors.h"
+#include "RemotePoll/ZRRemotePollAlertWindowDelegate.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZRModalWindowController.h"
-#include "ZRThemeButtonCell.h"
+#include "ZKUI/ZRModalWindowController.h"
+#include "ZKUI/ZRThemeButtonCell.h"
 
 class QLabel;
 class QProgressBar;

@@ -1,6 +1,6 @@
-#include "ZREmptyTaskPaneViewController.h"
+#include "Task Pane/ZREmptyTaskPaneViewController.h"
 
-#include "ZRNamedColors.h"
+#include "ZKDataObjects/ZRNamedColors.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

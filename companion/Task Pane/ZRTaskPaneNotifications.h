@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NotificationName.h"
+#include "Foundation/NotificationName.h"
 
 // The toolbar shows or hides the task pane; object: a bool, true for shown.
 inline const NotificationName<bool> kNotificationTaskPaneVisibilityChanged{

@@ -1,8 +1,8 @@
-#include "ZRTaskPaneViewController.h"
+#include "Task Pane/ZRTaskPaneViewController.h"
 
-#include "NotificationCenter.h"
-#include "ZREmptyTaskPaneViewController.h"
-#include "ZRTaskPaneNotifications.h"
+#include "Foundation/NotificationCenter.h"
+#include "Task Pane/ZREmptyTaskPaneViewController.h"
+#include "Task Pane/ZRTaskPaneNotifications.h"
 
 #include <QVBoxLayout>
 

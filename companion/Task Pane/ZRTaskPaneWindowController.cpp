@@ -1,7 +1,7 @@
-#include "ZRTaskPaneWindowController.h"
+#include "Task Pane/ZRTaskPaneWindowController.h"
 
-#include "ZRPowerPointActions.h"
-#include "ZRPowerPointMacros.h"
+#include "PowerPoint Setup/ZRPowerPointActions.h"
+#include "PowerPoint Setup/ZRPowerPointMacros.h"
 
 #include <QEvent>
 

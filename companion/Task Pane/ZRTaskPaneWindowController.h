@@ -1,7 +1,7 @@
 #pragma once
 
-#include "WindowController.h"
-#include "ZRPowerPointMacro.h"
+#include "AppKit/WindowController.h"
+#include "PowerPoint Setup/ZRPowerPointMacro.h"
 
 #include <functional>
 

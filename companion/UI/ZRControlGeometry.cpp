@@ -1,4 +1,4 @@
-#include "ZRControlGeometry.h"
+#include "UI/ZRControlGeometry.h"
 
 QRectF ZRControlGeometry::pollingLabelTextRect(QSizeF boundsSize, QSizeF textSize)
 {

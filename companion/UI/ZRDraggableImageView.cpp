@@ -1,4 +1,4 @@
-#include "ZRDraggableImageView.h"
+#include "UI/ZRDraggableImageView.h"
 
 #include <QMouseEvent>
 #include <QWindow>

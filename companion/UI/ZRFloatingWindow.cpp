@@ -1,6 +1,6 @@
-#include "ZRFloatingWindow.h"
+#include "UI/ZRFloatingWindow.h"
 
-#include "ZRControlGeometry.h"
+#include "UI/ZRControlGeometry.h"
 
 #include <QPainter>
 #include <QPainterPath>

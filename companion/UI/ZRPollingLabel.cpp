@@ -1,6 +1,6 @@
-#include "ZRPollingLabel.h"
+#include "UI/ZRPollingLabel.h"
 
-#include "ZRControlGeometry.h"
+#include "UI/ZRControlGeometry.h"
 
 #include <QPainter>
 #include <QPainterPath>

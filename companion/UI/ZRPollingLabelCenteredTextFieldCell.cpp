@@ -1,6 +1,6 @@
-#include "ZRPollingLabelCenteredTextFieldCell.h"
+#include "UI/ZRPollingLabelCenteredTextFieldCell.h"
 
-#include "ZRControlGeometry.h"
+#include "UI/ZRControlGeometry.h"
 
 #include <QPainter>
 

@@ -1,12 +1,12 @@
-#include "QMXLauncher.h"
+#include "Launcher/QMXLauncher.h"
 
-#include "Dispatch.h"
-#include "DispatchQueue.h"
-#include "WorkerDispatchQueue.h"
-#include "ZRAlertHandler.h"
-#include "ZRLoggerProtocol.h"
-#include "ZRProductConstants.h"
-#include "ZRRemotePollController.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/DispatchQueue.h"
+#include "Foundation/WorkerDispatchQueue.h"
+#include "ZKAlert/ZRAlertHandler.h"
+#include "ZKDataObjects/ZRLoggerProtocol.h"
+#include "ZKDataObjects/ZRProductConstants.h"
+#include "ZKRemotePoll/ZRRemotePollController.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LifetimeGuard.h"
+#include "Foundation/LifetimeGuard.h"
 
 #include <QObject>
 #include <QString>

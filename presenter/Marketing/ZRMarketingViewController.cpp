@@ -1,10 +1,10 @@
-#include "ZRMarketingViewController.h"
+#include "Marketing/ZRMarketingViewController.h"
 
-#include "Dispatch.h"
-#include "DispatchQueue.h"
-#include "NotificationCenter.h"
-#include "ZKSignInNotifications.h"
-#include "ZRAccountInfo.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/DispatchQueue.h"
+#include "Foundation/NotificationCenter.h"
+#include "ZKSignIn/ZKSignInNotifications.h"
+#include "ZKDataObjects/ZRAccountInfo.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>

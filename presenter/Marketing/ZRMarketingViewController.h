@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ObserverToken.h"
-#include "ViewController.h"
+#include "Foundation/ObserverToken.h"
+#include "AppKit/ViewController.h"
 
 #include <QPointer>
 #include <QString>

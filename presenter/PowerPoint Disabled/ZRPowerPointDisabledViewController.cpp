@@ -1,9 +1,9 @@
-#include "ZRPowerPointDisabledViewController.h"
+#include "PowerPoint Disabled/ZRPowerPointDisabledViewController.h"
 
-#include "ZRNamedColors.h"
-#include "ZRProductConstants.h"
-#include "ZRURLOpening.h"
-#include "ZRWindowLook.h"
+#include "ZKDataObjects/ZRNamedColors.h"
+#include "ZKDataObjects/ZRProductConstants.h"
+#include "AppKit/ZRURLOpening.h"
+#include "ZKUI/ZRWindowLook.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

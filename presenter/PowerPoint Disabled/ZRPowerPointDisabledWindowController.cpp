@@ -1,6 +1,6 @@
-#include "ZRPowerPointDisabledWindowController.h"
+#include "PowerPoint Disabled/ZRPowerPointDisabledWindowController.h"
 
-#include "ZRProductConstants.h"
+#include "ZKDataObjects/ZRProductConstants.h"
 
 #include <QDialog>
 

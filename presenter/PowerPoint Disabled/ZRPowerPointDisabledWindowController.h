@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowController.h"
+#include "AppKit/WindowController.h"
 
 // The window that says PowerPoint was not found, titled with the product name.
 class ZRPowerPointDisabledWindowController : public WindowController

@@ -1,4 +1,4 @@
-#include "CompanionTestPlatform.h"
+#include "support/CompanionTestPlatform.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "DescriptorExhaustion.h"
+#include "support/DescriptorExhaustion.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "FakeApplicationBundle.h"
+#include "support/FakeApplicationBundle.h"
 
 #include <QDir>
 #include <QFile>

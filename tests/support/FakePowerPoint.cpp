@@ -1,7 +1,7 @@
-#include "FakePowerPoint.h"
+#include "support/FakePowerPoint.h"
 
-#include "FakeApplicationBundle.h"
-#include "ZRSettingsController.h"
+#include "support/FakeApplicationBundle.h"
+#include "ZKSettings/ZRSettingsController.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRProgressDisplayProtocol.h"
+#include "Alerts/ZRProgressDisplayProtocol.h"
 
 #include <QStringList>
 

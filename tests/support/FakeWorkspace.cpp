@@ -1,4 +1,4 @@
-#include "FakeWorkspace.h"
+#include "support/FakeWorkspace.h"
 
 QList<ZRRunningApplication> FakeWorkspace::runningApplications() const
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NotificationCenter.h"
-#include "ZRWorkspaceProtocol.h"
+#include "Foundation/NotificationCenter.h"
+#include "AppKit/ZRWorkspaceProtocol.h"
 
 #include <mutex>
 

@@ -1,4 +1,4 @@
-#include "ManualClock.h"
+#include "support/ManualClock.h"
 
 Clock::TimePoint ManualClock::now() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Clock.h"
+#include "Foundation/Clock.h"
 
 #include <condition_variable>
 #include <mutex>

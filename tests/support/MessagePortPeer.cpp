@@ -1,4 +1,4 @@
-#include "MessagePortPeer.h"
+#include "support/MessagePortPeer.h"
 
 #include <QFile>
 

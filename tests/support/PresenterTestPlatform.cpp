@@ -1,10 +1,10 @@
-#include "PresenterTestPlatform.h"
+#include "support/PresenterTestPlatform.h"
 
-#include "ZRAccountInfo.h"
-#include "ZRRegionsController.h"
-#include "ZRServerURLs.h"
-#include "ZRSettingsController.h"
-#include "ZRSignInController.h"
+#include "ZKDataObjects/ZRAccountInfo.h"
+#include "ZKSignIn/ZRRegionsController.h"
+#include "ZKWebService/ZRServerURLs.h"
+#include "ZKSettings/ZRSettingsController.h"
+#include "ZKSignIn/ZRSignInController.h"
 
 #include <QDir>
 

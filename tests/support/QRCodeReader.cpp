@@ -1,4 +1,4 @@
-#include "QRCodeReader.h"
+#include "support/QRCodeReader.h"
 
 #include <QPainter>
 

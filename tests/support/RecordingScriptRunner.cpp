@@ -1,4 +1,4 @@
-#include "RecordingScriptRunner.h"
+#include "support/RecordingScriptRunner.h"
 
 #include <QRegularExpression>
 

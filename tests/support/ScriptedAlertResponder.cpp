@@ -1,6 +1,6 @@
-#include "ScriptedAlertResponder.h"
+#include "support/ScriptedAlertResponder.h"
 
-#include "ZRAlertHandler.h"
+#include "ZKAlert/ZRAlertHandler.h"
 
 ScriptedAlertResponder::ScriptedAlertResponder(int answer)
     : m_answer(answer)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRAlertResponder.h"
+#include "ZKAlert/ZRAlertResponder.h"
 
 #include <QList>
 

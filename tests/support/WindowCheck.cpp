@@ -1,6 +1,6 @@
-#include "WindowCheck.h"
+#include "support/WindowCheck.h"
 
-#include "WindowScreenshot.h"
+#include "support/WindowScreenshot.h"
 
 #include <QAbstractScrollArea>
 #include <QGuiApplication>

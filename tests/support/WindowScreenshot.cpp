@@ -1,4 +1,4 @@
-#include "WindowScreenshot.h"
+#include "support/WindowScreenshot.h"
 
 #include <QDir>
 #include <QFileInfo>

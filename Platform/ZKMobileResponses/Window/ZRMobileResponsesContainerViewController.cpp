@@ -1,11 +1,11 @@
-#include "ZRMobileResponsesContainerViewController.h"
+#include "ZKMobileResponses/Window/ZRMobileResponsesContainerViewController.h"
 
-#include "Dispatch.h"
-#include "NotificationCenter.h"
-#include "ZKMobileResponsesNotifications.h"
-#include "ZRLogger.h"
-#include "ZRMobileResponsesWebServiceProtocol.h"
-#include "ZRWindowLook.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/NotificationCenter.h"
+#include "ZKMobileResponses/ZKMobileResponsesNotifications.h"
+#include "ZKDataObjects/ZRLogger.h"
+#include "ZKWebService/ZRMobileResponsesWebServiceProtocol.h"
+#include "ZKUI/ZRWindowLook.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
-#include "ZRMobileResponsesStoryboard.h"
+#include "ZKMobileResponses/Window/ZRMobileResponsesStoryboard.h"
 
-#include "NotificationCenter.h"
-#include "Storyboard.h"
-#include "WindowController.h"
-#include "ZRMobileResponsesContainerViewController.h"
-#include "ZRMobileResponsesWebService.h"
+#include "Foundation/NotificationCenter.h"
+#include "AppKit/Storyboard.h"
+#include "AppKit/WindowController.h"
+#include "ZKMobileResponses/Window/ZRMobileResponsesContainerViewController.h"
+#include "ZKWebService/ZRMobileResponsesWebService.h"
 
 #include <QDialog>
 

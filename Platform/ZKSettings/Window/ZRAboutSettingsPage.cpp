@@ -1,10 +1,10 @@
-#include "ZRAboutSettingsPage.h"
+#include "ZKSettings/Window/ZRAboutSettingsPage.h"
 
-#include "NotificationCenter.h"
-#include "ZKSettingsNotifications.h"
-#include "ZRFullVersion.h"
-#include "ZRProductConstants.h"
-#include "ZRWindowLook.h"
+#include "Foundation/NotificationCenter.h"
+#include "ZKSettings/ZKSettingsNotifications.h"
+#include "ZKDataObjects/ZRFullVersion.h"
+#include "ZKDataObjects/ZRProductConstants.h"
+#include "ZKUI/ZRWindowLook.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

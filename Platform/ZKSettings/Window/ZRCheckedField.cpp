@@ -1,6 +1,6 @@
-#include "ZRCheckedField.h"
+#include "ZKSettings/Window/ZRCheckedField.h"
 
-#include "ZRWindowLook.h"
+#include "ZKUI/ZRWindowLook.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
-#include "ZRClickerSettingsViewController.h"
+#include "ZKSettings/Window/ZRClickerSettingsViewController.h"
 
-#include "NotificationCenter.h"
-#include "ZKSettingsNotifications.h"
-#include "ZRRemotePollController.h"
-#include "ZRSettingsController.h"
-#include "ZRWindowLook.h"
+#include "Foundation/NotificationCenter.h"
+#include "ZKSettings/ZKSettingsNotifications.h"
+#include "ZKRemotePoll/ZRRemotePollController.h"
+#include "ZKSettings/ZRSettingsController.h"
+#include "ZKUI/ZRWindowLook.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
-#include "ZRConnectionSettingsPage.h"
+#include "ZKSettings/Window/ZRConnectionSettingsPage.h"
 
-#include "ZRCheckedField.h"
-#include "ZRSettingsController.h"
-#include "ZRWindowLook.h"
+#include "ZKSettings/Window/ZRCheckedField.h"
+#include "ZKSettings/ZRSettingsController.h"
+#include "ZKUI/ZRWindowLook.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -1,8 +1,8 @@
-#include "ZRFreestandSettingsPage.h"
+#include "ZKSettings/Window/ZRFreestandSettingsPage.h"
 
-#include "ZRCheckedField.h"
-#include "ZRSettingsChoices.h"
-#include "ZRSettingsController.h"
+#include "ZKSettings/Window/ZRCheckedField.h"
+#include "ZKSettings/Window/ZRSettingsChoices.h"
+#include "ZKSettings/ZRSettingsController.h"
 
 #include <QCheckBox>
 #include <QComboBox>

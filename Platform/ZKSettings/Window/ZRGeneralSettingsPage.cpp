@@ -1,6 +1,6 @@
-#include "ZRGeneralSettingsPage.h"
+#include "ZKSettings/Window/ZRGeneralSettingsPage.h"
 
-#include "ZRSettingsController.h"
+#include "ZKSettings/ZRSettingsController.h"
 
 #include <QCheckBox>
 #include <QVBoxLayout>

@@ -1,9 +1,9 @@
-#include "ZRPollingSettingsPage.h"
+#include "ZKSettings/Window/ZRPollingSettingsPage.h"
 
-#include "ZRCheckedField.h"
-#include "ZRSettingsController.h"
-#include "ZRSettingsChoices.h"
-#include "ZRWindowLook.h"
+#include "ZKSettings/Window/ZRCheckedField.h"
+#include "ZKSettings/ZRSettingsController.h"
+#include "ZKSettings/Window/ZRSettingsChoices.h"
+#include "ZKUI/ZRWindowLook.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRSettingsPage.h"
+#include "ZKSettings/Window/ZRSettingsPage.h"
 
 class QCheckBox;
 class QComboBox;

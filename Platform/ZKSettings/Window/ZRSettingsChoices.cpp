@@ -1,9 +1,9 @@
-#include "ZRSettingsChoices.h"
+#include "ZKSettings/Window/ZRSettingsChoices.h"
 
-#include "ZRChartColorType.h"
-#include "ZRChartValueFormatType.h"
-#include "ZRResultsChartType.h"
-#include "ZRShowResultsType.h"
+#include "ZKDataObjects/ZRChartColorType.h"
+#include "ZKDataObjects/ZRChartValueFormatType.h"
+#include "ZKDataObjects/ZRResultsChartType.h"
+#include "ZKDataObjects/ZRShowResultsType.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
-#include "ZRSettingsPage.h"
+#include "ZKSettings/Window/ZRSettingsPage.h"
 
-#include "ZRCheckedField.h"
-#include "ZRWindowLook.h"
+#include "ZKSettings/Window/ZRCheckedField.h"
+#include "ZKUI/ZRWindowLook.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,12 +1,12 @@
-#include "ZRSettingsStoryboard.h"
+#include "ZKSettings/Window/ZRSettingsStoryboard.h"
 
-#include "NotificationCenter.h"
-#include "Storyboard.h"
-#include "ZRClickerSettingsViewController.h"
-#include "ZRModalWindowController.h"
-#include "ZRRemotePollController.h"
-#include "ZRSettingsController.h"
-#include "ZRSettingsViewController.h"
+#include "Foundation/NotificationCenter.h"
+#include "AppKit/Storyboard.h"
+#include "ZKSettings/Window/ZRClickerSettingsViewController.h"
+#include "ZKUI/ZRModalWindowController.h"
+#include "ZKRemotePoll/ZRRemotePollController.h"
+#include "ZKSettings/ZRSettingsController.h"
+#include "ZKSettings/Window/ZRSettingsViewController.h"
 
 void registerSettingsStoryboard(ZRSettingsController& settings, ZRRemotePollController& remotePoll, NotificationCenter& center)
 {

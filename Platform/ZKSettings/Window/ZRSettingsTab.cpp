@@ -1,4 +1,4 @@
-#include "ZRSettingsTab.h"
+#include "ZKSettings/Window/ZRSettingsTab.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ViewController.h"
-#include "ZRSettingsTab.h"
+#include "AppKit/ViewController.h"
+#include "ZKSettings/Window/ZRSettingsTab.h"
 
 #include <QList>
 

@@ -1,9 +1,9 @@
-#include "ZRSelectRegionWindowController.h"
+#include "ZKSignIn/Window/ZRSelectRegionWindowController.h"
 
-#include "ZRRegionsController.h"
-#include "ZRServerURLs.h"
-#include "ZRSettingsController.h"
-#include "ZRWindowLook.h"
+#include "ZKSignIn/ZRRegionsController.h"
+#include "ZKWebService/ZRServerURLs.h"
+#include "ZKSettings/ZRSettingsController.h"
+#include "ZKUI/ZRWindowLook.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRModalWindowController.h"
+#include "ZKUI/ZRModalWindowController.h"
 
 class QComboBox;
 class ZRSettingsController;

@@ -1,8 +1,8 @@
-#include "ZRSignInStoryboard.h"
+#include "ZKSignIn/Window/ZRSignInStoryboard.h"
 
-#include "Storyboard.h"
-#include "WindowController.h"
-#include "ZRSignInViewController.h"
+#include "AppKit/Storyboard.h"
+#include "AppKit/WindowController.h"
+#include "ZKSignIn/Window/ZRSignInViewController.h"
 
 #include <QDialog>
 

@@ -1,10 +1,10 @@
-#include "ZRSignInViewController.h"
+#include "ZKSignIn/Window/ZRSignInViewController.h"
 
-#include "ZRProductConstants.h"
-#include "ZRRegionsController.h"
-#include "ZRServerURLs.h"
-#include "ZRSignInController.h"
-#include "ZRWindowLook.h"
+#include "ZKDataObjects/ZRProductConstants.h"
+#include "ZKSignIn/ZRRegionsController.h"
+#include "ZKWebService/ZRServerURLs.h"
+#include "ZKSignIn/ZRSignInController.h"
+#include "ZKUI/ZRWindowLook.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "LifetimeGuard.h"
-#include "NotificationName.h"
-#include "ObserverToken.h"
-#include "ZRResultSlideData.h"
-#include "ZRUnsupportedFeatureHandler.h"
-#include "ZRVelaPollingSession.h"
+#include "Foundation/LifetimeGuard.h"
+#include "Foundation/NotificationName.h"
+#include "Foundation/ObserverToken.h"
+#include "PowerPoint Setup/ZRResultSlideData.h"
+#include "Data Objects/Tessaron Conversion/ZRUnsupportedFeatureHandler.h"
+#include "ZKPolling/ZRVelaPollingSession.h"
 
 #include <QHash>
 #include <QList>

@@ -1,10 +1,10 @@
-#include "ZRPowerPointPollingSession.h"
+#include "Data Objects/Polling/ZRPowerPointPollingSession.h"
 
-#include "ZRMultipleChoiceQuestion.h"
-#include "ZRPowerPointMacros.h"
-#include "ZRPowerPointPollingSessionSupport.h"
-#include "ZRPowerPointProxy.h"
-#include "ZRSoftwareSettings.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
+#include "PowerPoint Setup/ZRPowerPointMacros.h"
+#include "Data Objects/Polling/ZRPowerPointPollingSessionSupport.h"
+#include "PowerPoint Setup/ZRPowerPointProxy.h"
+#include "ZKSettings/ZRSoftwareSettings.h"
 
 #include <mutex>
 

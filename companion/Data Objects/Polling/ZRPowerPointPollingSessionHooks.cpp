@@ -1,14 +1,14 @@
-#include "ZRPowerPointPollingSession.h"
+#include "Data Objects/Polling/ZRPowerPointPollingSession.h"
 
-#include "ZRAnalyticsReporter.h"
-#include "ZRHotSpotPlotGenerator.h"
-#include "ZRHotSpotQuestion.h"
-#include "ZRNumericResponseQuestion.h"
-#include "ZRPowerPointMacros.h"
-#include "ZRPowerPointPollingSessionSupport.h"
-#include "ZRPowerPointProxy.h"
-#include "ZRSettingsController.h"
-#include "ZRShortAnswerQuestion.h"
+#include "ZKAnalytics/ZRAnalyticsReporter.h"
+#include "ZKCharts/ZRHotSpotPlotGenerator.h"
+#include "ZKDataObjects/ZRHotSpotQuestion.h"
+#include "ZKDataObjects/ZRNumericResponseQuestion.h"
+#include "PowerPoint Setup/ZRPowerPointMacros.h"
+#include "Data Objects/Polling/ZRPowerPointPollingSessionSupport.h"
+#include "PowerPoint Setup/ZRPowerPointProxy.h"
+#include "ZKSettings/ZRSettingsController.h"
+#include "ZKDataObjects/ZRShortAnswerQuestion.h"
 
 #include <mutex>
 

@@ -1,15 +1,15 @@
-#include "ZRPowerPointPollingSession.h"
+#include "Data Objects/Polling/ZRPowerPointPollingSession.h"
 
-#include "Dispatch.h"
-#include "ZRAlertHandler.h"
-#include "ZRHotSpotQuestion.h"
-#include "ZRHotSpotQuestionData.h"
-#include "ZRPowerPointMacros.h"
-#include "ZRPowerPointPollingSessionSupport.h"
-#include "ZRPowerPointProxy.h"
-#include "ZRPowerPointResultSlideMessage.h"
-#include "ZRProductConstants.h"
-#include "ZRSlideHorizontalChartData.h"
+#include "Foundation/Dispatch.h"
+#include "ZKAlert/ZRAlertHandler.h"
+#include "ZKDataObjects/ZRHotSpotQuestion.h"
+#include "PowerPoint Setup/ZRHotSpotQuestionData.h"
+#include "PowerPoint Setup/ZRPowerPointMacros.h"
+#include "Data Objects/Polling/ZRPowerPointPollingSessionSupport.h"
+#include "PowerPoint Setup/ZRPowerPointProxy.h"
+#include "PowerPoint Setup/ZRPowerPointResultSlideMessage.h"
+#include "ZKDataObjects/ZRProductConstants.h"
+#include "PowerPoint Setup/ZRSlideHorizontalChartData.h"
 
 #include <QCoreApplication>
 

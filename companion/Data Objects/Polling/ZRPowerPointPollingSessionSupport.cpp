@@ -1,6 +1,6 @@
-#include "ZRPowerPointPollingSessionSupport.h"
+#include "Data Objects/Polling/ZRPowerPointPollingSessionSupport.h"
 
-#include "ZRShortAnswerQuestion.h"
+#include "ZKDataObjects/ZRShortAnswerQuestion.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZRPowerPointMacro.h"
-#include "ZRResults.h"
+#include "PowerPoint Setup/ZRPowerPointMacro.h"
+#include "ZKDataObjects/ZRResults.h"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "ZRPresentationAnalysisWindowController.h"
+#include "Data Objects/Tessaron Conversion/ZRPresentationAnalysisWindowController.h"
 
-#include "WindowPlacement.h"
-#include "ZRNamedColors.h"
-#include "ZRProductConstants.h"
+#include "AppKit/WindowPlacement.h"
+#include "ZKDataObjects/ZRNamedColors.h"
+#include "ZKDataObjects/ZRProductConstants.h"
 
 #include <QFont>
 #include <QGuiApplication>

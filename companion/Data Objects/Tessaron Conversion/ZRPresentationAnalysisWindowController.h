@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ViewController.h"
-#include "WindowController.h"
+#include "AppKit/ViewController.h"
+#include "AppKit/WindowController.h"
 
 #include <QStringList>
 

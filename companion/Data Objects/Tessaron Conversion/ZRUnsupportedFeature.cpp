@@ -1,4 +1,4 @@
-#include "ZRUnsupportedFeature.h"
+#include "Data Objects/Tessaron Conversion/ZRUnsupportedFeature.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
-#include "ZRUnsupportedFeatureHandler.h"
+#include "Data Objects/Tessaron Conversion/ZRUnsupportedFeatureHandler.h"
 
-#include "Dispatch.h"
-#include "ZRPresentationAnalysisWindowController.h"
+#include "Foundation/Dispatch.h"
+#include "Data Objects/Tessaron Conversion/ZRPresentationAnalysisWindowController.h"
 
 #include <QApplication>
 #include <QStringList>

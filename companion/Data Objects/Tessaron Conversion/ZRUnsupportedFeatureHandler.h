@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZRUnsupportedFeature.h"
-#include "ZRZKSlideType.h"
+#include "Data Objects/Tessaron Conversion/ZRUnsupportedFeature.h"
+#include "Data Objects/Tessaron Conversion/ZRZKSlideType.h"
 
 #include <QMap>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ObserverToken.h"
-#include "ZRWebAddinBetaConverterProtocol.h"
+#include "Foundation/ObserverToken.h"
+#include "PowerPoint Setup/ZRWebAddinBetaConverterProtocol.h"
 
 #include <QList>
 

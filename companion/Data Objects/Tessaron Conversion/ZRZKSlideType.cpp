@@ -1,6 +1,6 @@
-#include "ZRZKSlideType.h"
+#include "Data Objects/Tessaron Conversion/ZRZKSlideType.h"
 
-#include "ZRMessageFields.h"
+#include "PowerPoint Setup/ZRMessageFields.h"
 
 #include <QCoreApplication>
 

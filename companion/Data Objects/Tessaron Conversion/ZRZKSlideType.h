@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRUnsupportedFeatureImportance.h"
+#include "Data Objects/Tessaron Conversion/ZRUnsupportedFeatureImportance.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "CustomNSButtonCell.h"
+#include "UI/Buttons/CustomNSButtonCell.h"
 
-#include "ZRControlGeometry.h"
-#include "ZRIconEngine.h"
-#include "ZRNamedColors.h"
+#include "UI/ZRControlGeometry.h"
+#include "ZKUI/ZRIconEngine.h"
+#include "ZKDataObjects/ZRNamedColors.h"
 
 #include <QPainter>
 

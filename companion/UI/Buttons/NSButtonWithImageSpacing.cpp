@@ -1,4 +1,4 @@
-#include "NSButtonWithImageSpacing.h"
+#include "UI/Buttons/NSButtonWithImageSpacing.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "ZRButtonBadge.h"
+#include "UI/Buttons/ZRButtonBadge.h"
 
 #include <QFont>
 #include <QFontMetricsF>

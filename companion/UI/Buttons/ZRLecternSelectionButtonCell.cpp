@@ -1,7 +1,7 @@
-#include "ZRLecternSelectionButtonCell.h"
+#include "UI/Buttons/ZRLecternSelectionButtonCell.h"
 
-#include "ZRButtonBadge.h"
-#include "ZRNamedColors.h"
+#include "UI/Buttons/ZRButtonBadge.h"
+#include "ZKDataObjects/ZRNamedColors.h"
 
 #include <QPainter>
 

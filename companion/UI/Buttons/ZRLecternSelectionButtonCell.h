@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CustomNSButtonCell.h"
+#include "UI/Buttons/CustomNSButtonCell.h"
 
 #include <optional>
 

@@ -1,9 +1,9 @@
-#include "ZRRibbonButtonCell.h"
+#include "UI/Buttons/ZRRibbonButtonCell.h"
 
-#include "ZRButtonBadge.h"
-#include "ZRControlGeometry.h"
-#include "ZRIconEngine.h"
-#include "ZRNamedColors.h"
+#include "UI/Buttons/ZRButtonBadge.h"
+#include "UI/ZRControlGeometry.h"
+#include "ZKUI/ZRIconEngine.h"
+#include "ZKDataObjects/ZRNamedColors.h"
 
 #include <QPainter>
 #include <QPainterPath>

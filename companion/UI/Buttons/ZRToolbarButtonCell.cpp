@@ -1,6 +1,6 @@
-#include "ZRToolbarButtonCell.h"
+#include "UI/Buttons/ZRToolbarButtonCell.h"
 
-#include "ZRButtonBadge.h"
+#include "UI/Buttons/ZRButtonBadge.h"
 
 #include <QPainter>
 

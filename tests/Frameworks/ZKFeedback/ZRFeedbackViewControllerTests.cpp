@@ -1,12 +1,12 @@
-#include "RecordingLogger.h"
-#include "ScriptedAlertResponder.h"
-#include "SheetWindow.h"
-#include "Storyboard.h"
-#include "WindowCheck.h"
-#include "WindowController.h"
-#include "ZRFeedbackStoryboard.h"
-#include "ZRFeedbackViewController.h"
-#include "ZRFullVersion.h"
+#include "support/RecordingLogger.h"
+#include "support/ScriptedAlertResponder.h"
+#include "AppKit/SheetWindow.h"
+#include "AppKit/Storyboard.h"
+#include "support/WindowCheck.h"
+#include "AppKit/WindowController.h"
+#include "ZKFeedback/ZRFeedbackStoryboard.h"
+#include "ZKFeedback/ZRFeedbackViewController.h"
+#include "ZKDataObjects/ZRFullVersion.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

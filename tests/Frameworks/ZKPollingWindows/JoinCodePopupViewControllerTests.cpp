@@ -1,13 +1,13 @@
-#include "JoinCodePopupViewController.h"
+#include "ZKPollingWindows/JoinCodePopupViewController.h"
 #include "PollingWindowFixture.h"
-#include "QRCodeReader.h"
-#include "SizeText.h"
-#include "Storyboard.h"
-#include "WindowCheck.h"
-#include "WindowController.h"
-#include "ZRPollingWindowsStoryboards.h"
-#include "ZRQRCodeImageView.h"
-#include "ZRServerURLs.h"
+#include "support/QRCodeReader.h"
+#include "Foundation/SizeText.h"
+#include "AppKit/Storyboard.h"
+#include "support/WindowCheck.h"
+#include "AppKit/WindowController.h"
+#include "ZKPollingWindows/ZRPollingWindowsStoryboards.h"
+#include "ZKPollingWindows/ZRQRCodeImageView.h"
+#include "ZKWebService/ZRServerURLs.h"
 
 #include <QLabel>
 #include <QTest>

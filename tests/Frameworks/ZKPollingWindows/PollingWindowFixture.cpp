@@ -1,6 +1,6 @@
 #include "PollingWindowFixture.h"
 
-#include "QRCodeReader.h"
+#include "support/QRCodeReader.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

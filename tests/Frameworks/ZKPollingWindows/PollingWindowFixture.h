@@ -1,14 +1,14 @@
 #pragma once
 
-#include "ManualClock.h"
-#include "NotificationCenter.h"
-#include "RecordingLogger.h"
-#include "WorkerDispatchQueue.h"
-#include "ZRRemotePollController.h"
-#include "ZRSettingsController.h"
-#include "ZRSimulatedPolling.h"
-#include "ZRVelaPollingSession.h"
-#include "ZRVelaWebService.h"
+#include "support/ManualClock.h"
+#include "Foundation/NotificationCenter.h"
+#include "support/RecordingLogger.h"
+#include "Foundation/WorkerDispatchQueue.h"
+#include "ZKRemotePoll/ZRRemotePollController.h"
+#include "ZKSettings/ZRSettingsController.h"
+#include "ZKPolling/ZRSimulatedPolling.h"
+#include "ZKPolling/ZRVelaPollingSession.h"
+#include "ZKWebService/ZRVelaWebService.h"
 
 #include <QImage>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "QImageMerge.h"
-#include "QRCodeReader.h"
-#include "QRGenerator.h"
+#include "ZKPollingWindows/QImageMerge.h"
+#include "support/QRCodeReader.h"
+#include "ZKPollingWindows/QRGenerator.h"
 
 #include <gtest/gtest.h>
 

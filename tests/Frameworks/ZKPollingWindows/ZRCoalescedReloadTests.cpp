@@ -1,4 +1,4 @@
-#include "ZRCoalescedReload.h"
+#include "ZKPollingWindows/ZRCoalescedReload.h"
 
 #include <gtest/gtest.h>
 

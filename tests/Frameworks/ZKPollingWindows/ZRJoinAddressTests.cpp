@@ -1,6 +1,6 @@
-#include "ZRJoinAddress.h"
-#include "ZRServerURLs.h"
-#include "ZRSettingsController.h"
+#include "ZKPollingWindows/ZRJoinAddress.h"
+#include "ZKWebService/ZRServerURLs.h"
+#include "ZKSettings/ZRSettingsController.h"
 
 #include <QTemporaryDir>
 

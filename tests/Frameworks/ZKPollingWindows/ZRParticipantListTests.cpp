@@ -1,6 +1,6 @@
-#include "TeamType.h"
-#include "ZRParticipantList.h"
-#include "ZRSessionTeamConst.h"
+#include "ZKPollingWindows/TeamType.h"
+#include "ZKPollingWindows/ZRParticipantList.h"
+#include "ZKWebService/ZRSessionTeamConst.h"
 
 #include <QSet>
 

@@ -1,10 +1,10 @@
-#include "ZRResponsesSnapshot.h"
+#include "ZKPollingWindows/ZRResponsesSnapshot.h"
 
-#include "ZRHotSpotQuestion.h"
-#include "ZRJoinInfoSlide.h"
-#include "ZRMultipleChoiceQuestion.h"
-#include "ZRNumericResponseQuestion.h"
-#include "ZRShortAnswerQuestion.h"
+#include "ZKDataObjects/ZRHotSpotQuestion.h"
+#include "ZKDataObjects/ZRJoinInfoSlide.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
+#include "ZKDataObjects/ZRNumericResponseQuestion.h"
+#include "ZKDataObjects/ZRShortAnswerQuestion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ZRResponsesTableModel.h"
+#include "ZKPollingWindows/ZRResponsesTableModel.h"
 
 #include <gtest/gtest.h>
 

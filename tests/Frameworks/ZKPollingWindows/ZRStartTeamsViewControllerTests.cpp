@@ -1,7 +1,7 @@
-#include "SheetWindow.h"
-#include "WindowCheck.h"
-#include "ZRStartTeamsViewController.h"
-#include "ZRThemeButtonCell.h"
+#include "AppKit/SheetWindow.h"
+#include "support/WindowCheck.h"
+#include "ZKPollingWindows/ZRStartTeamsViewController.h"
+#include "ZKUI/ZRThemeButtonCell.h"
 
 #include <QComboBox>
 #include <QLabel>

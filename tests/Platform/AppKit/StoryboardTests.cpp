@@ -1,6 +1,6 @@
-#include "Storyboard.h"
-#include "ViewController.h"
-#include "WindowController.h"
+#include "AppKit/Storyboard.h"
+#include "AppKit/ViewController.h"
+#include "AppKit/WindowController.h"
 
 #include <gtest/gtest.h>
 

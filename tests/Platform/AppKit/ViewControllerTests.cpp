@@ -1,6 +1,6 @@
-#include "SheetWindow.h"
-#include "ViewController.h"
-#include "WindowController.h"
+#include "AppKit/SheetWindow.h"
+#include "AppKit/ViewController.h"
+#include "AppKit/WindowController.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "ViewController.h"
-#include "WindowCheck.h"
-#include "WindowController.h"
-#include "WindowPlacement.h"
+#include "AppKit/ViewController.h"
+#include "support/WindowCheck.h"
+#include "AppKit/WindowController.h"
+#include "AppKit/WindowPlacement.h"
 
 #include <QLabel>
 #include <QScreen>

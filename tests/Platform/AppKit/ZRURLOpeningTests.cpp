@@ -1,4 +1,4 @@
-#include "ZRURLOpening.h"
+#include "AppKit/ZRURLOpening.h"
 
 #include <QUrl>
 

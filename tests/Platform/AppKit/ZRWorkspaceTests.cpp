@@ -1,6 +1,6 @@
-#include "NotificationCenter.h"
-#include "RecordingLogger.h"
-#include "ZRWorkspace.h"
+#include "Foundation/NotificationCenter.h"
+#include "support/RecordingLogger.h"
+#include "AppKit/ZRWorkspace.h"
 
 #include <gtest/gtest.h>
 

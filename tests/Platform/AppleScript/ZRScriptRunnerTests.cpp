@@ -1,7 +1,7 @@
-#include "NotificationCenter.h"
-#include "RecordingLogger.h"
-#include "ZRScriptRunner.h"
-#include "ZRSettingsController.h"
+#include "Foundation/NotificationCenter.h"
+#include "support/RecordingLogger.h"
+#include "AppleScript/ZRScriptRunner.h"
+#include "ZKSettings/ZRSettingsController.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "Dispatch.h"
-#include "WorkerDispatchQueue.h"
+#include "Foundation/Dispatch.h"
+#include "Foundation/WorkerDispatchQueue.h"
 
 #include <QTest>
 

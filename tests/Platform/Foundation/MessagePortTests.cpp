@@ -1,6 +1,6 @@
-#include "DescriptorExhaustion.h"
-#include "MessagePort.h"
-#include "MessagePortPeer.h"
+#include "support/DescriptorExhaustion.h"
+#include "Foundation/MessagePort.h"
+#include "support/MessagePortPeer.h"
 
 #include <QDir>
 #include <QFile>

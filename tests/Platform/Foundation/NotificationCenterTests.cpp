@@ -1,5 +1,5 @@
-#include "CanPost.h"
-#include "NotificationCenter.h"
+#include "support/CanPost.h"
+#include "Foundation/NotificationCenter.h"
 
 #include <gtest/gtest.h>
 

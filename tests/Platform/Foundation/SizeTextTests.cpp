@@ -1,4 +1,4 @@
-#include "SizeText.h"
+#include "Foundation/SizeText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "PrivateDirectory.h"
-#include "ScopedUmask.h"
-#include "TemporaryDirectory.h"
+#include "Foundation/PrivateDirectory.h"
+#include "support/ScopedUmask.h"
+#include "Foundation/TemporaryDirectory.h"
 
 #include <QDir>
 #include <QFile>

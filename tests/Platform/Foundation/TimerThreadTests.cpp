@@ -1,5 +1,5 @@
-#include "ManualClock.h"
-#include "TimerThread.h"
+#include "support/ManualClock.h"
+#include "Foundation/TimerThread.h"
 
 #include <gtest/gtest.h>
 

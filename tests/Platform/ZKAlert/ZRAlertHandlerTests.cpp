@@ -1,7 +1,7 @@
-#include "NotificationCenter.h"
-#include "ScriptedAlertResponder.h"
-#include "ZKAlertNotifications.h"
-#include "ZRAlertHandler.h"
+#include "Foundation/NotificationCenter.h"
+#include "support/ScriptedAlertResponder.h"
+#include "ZKAlert/ZKAlertNotifications.h"
+#include "ZKAlert/ZRAlertHandler.h"
 
 #include <gtest/gtest.h>
 

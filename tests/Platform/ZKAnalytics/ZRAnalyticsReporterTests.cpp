@@ -1,6 +1,6 @@
-#include "ScopedUmask.h"
-#include "ZRAnalyticsReporter.h"
-#include "ZRSlideType.h"
+#include "support/ScopedUmask.h"
+#include "ZKAnalytics/ZRAnalyticsReporter.h"
+#include "ZKDataObjects/ZRSlideType.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZRMultipleChoiceQuestion.h"
-#include "ZRResults.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
+#include "ZKDataObjects/ZRResults.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "ChartExamples.h"
 #include "ChartQuestions.h"
-#include "RecordingLogger.h"
-#include "ZRChartGenerator.h"
+#include "support/RecordingLogger.h"
+#include "ZKCharts/ZRChartGenerator.h"
 
 #include <gtest/gtest.h>
 

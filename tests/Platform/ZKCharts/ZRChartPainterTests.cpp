@@ -1,5 +1,5 @@
 #include "ChartExamples.h"
-#include "ZRChartPainter.h"
+#include "ZKCharts/ZRChartPainter.h"
 
 #include <gtest/gtest.h>
 

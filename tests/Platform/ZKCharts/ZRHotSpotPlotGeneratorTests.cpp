@@ -1,9 +1,9 @@
 #include "ChartExamples.h"
-#include "RecordingLogger.h"
-#include "ZRChartColors.h"
-#include "ZRHotSpotPlotGenerator.h"
-#include "ZRHotSpotPlotPainter.h"
-#include "ZRHotSpotQuestion.h"
+#include "support/RecordingLogger.h"
+#include "ZKCharts/ZRChartColors.h"
+#include "ZKCharts/ZRHotSpotPlotGenerator.h"
+#include "ZKCharts/ZRHotSpotPlotPainter.h"
+#include "ZKDataObjects/ZRHotSpotQuestion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "ZRHotSpotPlotPainter.h"
+#include "ZKCharts/ZRHotSpotPlotPainter.h"
 
-#include "ZRChartColors.h"
+#include "ZKCharts/ZRChartColors.h"
 
 #include <gtest/gtest.h>
 

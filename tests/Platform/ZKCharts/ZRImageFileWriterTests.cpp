@@ -1,5 +1,5 @@
-#include "ScopedUmask.h"
-#include "ZRImageFileWriter.h"
+#include "support/ScopedUmask.h"
+#include "ZKCharts/ZRImageFileWriter.h"
 
 #include <gtest/gtest.h>
 

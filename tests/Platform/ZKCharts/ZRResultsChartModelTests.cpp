@@ -1,7 +1,7 @@
 #include "ChartQuestions.h"
-#include "ZRChartColors.h"
-#include "ZRResultsChartModel.h"
-#include "ZRShortAnswerQuestion.h"
+#include "ZKCharts/ZRChartColors.h"
+#include "ZKCharts/ZRResultsChartModel.h"
+#include "ZKDataObjects/ZRShortAnswerQuestion.h"
 
 #include <gtest/gtest.h>
 

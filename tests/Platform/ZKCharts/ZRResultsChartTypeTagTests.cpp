@@ -1,4 +1,4 @@
-#include "ZRResultsChartTypeTag.h"
+#include "ZKCharts/ZRResultsChartTypeTag.h"
 
 #include <gtest/gtest.h>
 

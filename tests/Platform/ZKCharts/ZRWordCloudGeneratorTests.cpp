@@ -1,6 +1,6 @@
 #include "ChartExamples.h"
-#include "ZRShortAnswerQuestion.h"
-#include "ZRWordCloudGenerator.h"
+#include "ZKDataObjects/ZRShortAnswerQuestion.h"
+#include "ZKCharts/ZRWordCloudGenerator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ChartExamples.h"
-#include "ZRWordCloudLayout.h"
-#include "ZRWordCloudPainter.h"
+#include "ZKCharts/ZRWordCloudLayout.h"
+#include "ZKCharts/ZRWordCloudPainter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "QMAnimationEffect.h"
-#include "ZRChartColorType.h"
-#include "ZRChartValueFormatType.h"
-#include "ZRNumericScoringMethod.h"
-#include "ZRNumberFormatTag.h"
-#include "ZRQuestionType.h"
-#include "ZRResultsChartType.h"
-#include "ZRShowResultsType.h"
-#include "ZRSlideType.h"
+#include "ZKDataObjects/QMAnimationEffect.h"
+#include "ZKDataObjects/ZRChartColorType.h"
+#include "ZKDataObjects/ZRChartValueFormatType.h"
+#include "ZKDataObjects/ZRNumericScoringMethod.h"
+#include "ZKDataObjects/ZRNumberFormatTag.h"
+#include "ZKDataObjects/ZRQuestionType.h"
+#include "ZKDataObjects/ZRResultsChartType.h"
+#include "ZKDataObjects/ZRShowResultsType.h"
+#include "ZKDataObjects/ZRSlideType.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
-#include "ScopedUmask.h"
-#include "ZRFileSystem.h"
+#include "support/ScopedUmask.h"
+#include "ZKDataObjects/ZRFileSystem.h"
 
 #include <QFile>
 #include <QFileInfo>

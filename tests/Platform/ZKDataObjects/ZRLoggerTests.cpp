@@ -1,5 +1,5 @@
-#include "ScopedUmask.h"
-#include "ZRLogger.h"
+#include "support/ScopedUmask.h"
+#include "ZKDataObjects/ZRLogger.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "ZRCustomQuestion.h"
-#include "ZRLimitingFormatter.h"
-#include "ZRMultipleChoiceQuestion.h"
-#include "ZRNumberFormatters.h"
-#include "ZRShortAnswerQuestion.h"
+#include "ZKDataObjects/ZRCustomQuestion.h"
+#include "ZKDataObjects/ZRLimitingFormatter.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
+#include "ZKDataObjects/ZRNumberFormatters.h"
+#include "ZKDataObjects/ZRShortAnswerQuestion.h"
 
 #include <gtest/gtest.h>
 

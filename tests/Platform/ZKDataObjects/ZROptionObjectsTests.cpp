@@ -1,8 +1,8 @@
-#include "ZRHorizontalChartData.h"
-#include "ZRJoinInfoOptions.h"
-#include "ZRKeyValueText.h"
-#include "ZRLeaderOptions.h"
-#include "ZRShapePosition.h"
+#include "ZKDataObjects/ZRHorizontalChartData.h"
+#include "ZKDataObjects/ZRJoinInfoOptions.h"
+#include "ZKDataObjects/ZRKeyValueText.h"
+#include "ZKDataObjects/ZRLeaderOptions.h"
+#include "ZKDataObjects/ZRShapePosition.h"
 
 #include <gtest/gtest.h>
 

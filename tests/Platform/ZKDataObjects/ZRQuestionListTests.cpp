@@ -1,13 +1,13 @@
-#include "RecordingLogger.h"
-#include "ZRHotSpotQuestion.h"
-#include "ZRJoinInfoSlide.h"
-#include "ZRMultipleChoiceQuestion.h"
-#include "ZRNumericResponseQuestion.h"
-#include "ZRParticipantLeaderSlide.h"
-#include "ZRQuestionList.h"
-#include "ZRShortAnswerQuestion.h"
-#include "ZRTeamLeaderSlide.h"
-#include "ZRTeamRankingSlide.h"
+#include "support/RecordingLogger.h"
+#include "ZKDataObjects/ZRHotSpotQuestion.h"
+#include "ZKDataObjects/ZRJoinInfoSlide.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
+#include "ZKDataObjects/ZRNumericResponseQuestion.h"
+#include "ZKDataObjects/ZRParticipantLeaderSlide.h"
+#include "ZKDataObjects/ZRQuestionList.h"
+#include "ZKDataObjects/ZRShortAnswerQuestion.h"
+#include "ZKDataObjects/ZRTeamLeaderSlide.h"
+#include "ZKDataObjects/ZRTeamRankingSlide.h"
 
 #include <QJsonDocument>
 

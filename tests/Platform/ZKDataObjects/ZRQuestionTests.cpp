@@ -1,9 +1,9 @@
-#include "ZRHotSpotQuestion.h"
-#include "ZRJoinInfoSlide.h"
-#include "ZRMultipleChoiceQuestion.h"
-#include "ZRNumericResponseQuestion.h"
-#include "ZRQuestionDefaults.h"
-#include "ZRShortAnswerQuestion.h"
+#include "ZKDataObjects/ZRHotSpotQuestion.h"
+#include "ZKDataObjects/ZRJoinInfoSlide.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
+#include "ZKDataObjects/ZRNumericResponseQuestion.h"
+#include "ZKDataObjects/ZRQuestionDefaults.h"
+#include "ZKDataObjects/ZRShortAnswerQuestion.h"
 
 #include <gtest/gtest.h>
 

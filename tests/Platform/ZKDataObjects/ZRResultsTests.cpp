@@ -1,5 +1,5 @@
-#include "ZRChartSettings.h"
-#include "ZRResults.h"
+#include "ZKDataObjects/ZRChartSettings.h"
+#include "ZKDataObjects/ZRResults.h"
 
 #include <gtest/gtest.h>
 

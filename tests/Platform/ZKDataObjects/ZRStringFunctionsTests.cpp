@@ -1,4 +1,4 @@
-#include "ZRStringFunctions.h"
+#include "ZKDataObjects/ZRStringFunctions.h"
 
 #include <QStringList>
 #include <QUuid>

@@ -1,6 +1,6 @@
 #include "PollingTestFixture.h"
 
-#include "ZKPollingNotifications.h"
+#include "ZKPolling/ZKPollingNotifications.h"
 
 #include <QTest>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ManualClock.h"
-#include "NotificationCenter.h"
-#include "RecordingLogger.h"
+#include "support/ManualClock.h"
+#include "Foundation/NotificationCenter.h"
+#include "support/RecordingLogger.h"
 #include "RecordingPollingSession.h"
 #include "TestQuestions.h"
-#include "WorkerDispatchQueue.h"
-#include "ZRSimulatedPolling.h"
-#include "ZRVelaWebService.h"
+#include "Foundation/WorkerDispatchQueue.h"
+#include "ZKPolling/ZRSimulatedPolling.h"
+#include "ZKWebService/ZRVelaWebService.h"
 
 #include <gtest/gtest.h>
 

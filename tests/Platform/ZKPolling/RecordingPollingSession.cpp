@@ -1,7 +1,7 @@
 #include "RecordingPollingSession.h"
 
-#include "Dispatch.h"
-#include "ZRQuestion.h"
+#include "Foundation/Dispatch.h"
+#include "ZKDataObjects/ZRQuestion.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZRPollingSessionCountdownDelegate.h"
-#include "ZRVelaPollingSession.h"
+#include "ZKPolling/ZRPollingSessionCountdownDelegate.h"
+#include "ZKPolling/ZRVelaPollingSession.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
 #include "TestQuestions.h"
 
-#include "ZRHotSpotQuestion.h"
-#include "ZRMultipleChoiceQuestion.h"
-#include "ZRNumericResponseQuestion.h"
-#include "ZRShortAnswerQuestion.h"
+#include "ZKDataObjects/ZRHotSpotQuestion.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
+#include "ZKDataObjects/ZRNumericResponseQuestion.h"
+#include "ZKDataObjects/ZRShortAnswerQuestion.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRQuestion.h"
+#include "ZKDataObjects/ZRQuestion.h"
 
 #include <QString>
 

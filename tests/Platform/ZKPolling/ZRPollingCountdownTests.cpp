@@ -1,5 +1,5 @@
-#include "ManualClock.h"
-#include "ZRPollingCountdown.h"
+#include "support/ManualClock.h"
+#include "ZKPolling/ZRPollingCountdown.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "RecordingLogger.h"
-#include "WorkerDispatchQueue.h"
-#include "ZRPollingSession.h"
+#include "support/RecordingLogger.h"
+#include "Foundation/WorkerDispatchQueue.h"
+#include "ZKPolling/ZRPollingSession.h"
 
 #include <gtest/gtest.h>
 

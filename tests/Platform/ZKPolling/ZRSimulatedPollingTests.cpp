@@ -1,11 +1,11 @@
-#include "ManualClock.h"
-#include "RecordingLogger.h"
+#include "support/ManualClock.h"
+#include "support/RecordingLogger.h"
 #include "TestQuestions.h"
-#include "WorkerDispatchQueue.h"
-#include "ZKWebServiceNotifications.h"
-#include "ZRSessionTeamConst.h"
-#include "ZRSimulatedPolling.h"
-#include "ZRVelaWebService.h"
+#include "Foundation/WorkerDispatchQueue.h"
+#include "ZKWebService/ZKWebServiceNotifications.h"
+#include "ZKWebService/ZRSessionTeamConst.h"
+#include "ZKPolling/ZRSimulatedPolling.h"
+#include "ZKWebService/ZRVelaWebService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "PollingTestFixture.h"
-#include "ZKPollingNotifications.h"
-#include "ZKWebServiceNotifications.h"
-#include "ZRMultipleChoiceQuestion.h"
-#include "ZRSessionTeamConst.h"
+#include "ZKPolling/ZKPollingNotifications.h"
+#include "ZKWebService/ZKWebServiceNotifications.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
+#include "ZKWebService/ZRSessionTeamConst.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "FakeApplicationBundle.h"
-#include "NotificationCenter.h"
-#include "ZRPowerPointUtility.h"
-#include "ZRSettingsController.h"
+#include "support/FakeApplicationBundle.h"
+#include "Foundation/NotificationCenter.h"
+#include "ZKPowerPoint/ZRPowerPointUtility.h"
+#include "ZKSettings/ZRSettingsController.h"
 
 #include <QDir>
 #include <QTemporaryDir>

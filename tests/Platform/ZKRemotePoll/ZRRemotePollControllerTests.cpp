@@ -1,8 +1,8 @@
-#include "NotificationCenter.h"
-#include "RecordingLogger.h"
-#include "ZKRemotePollNotifications.h"
-#include "ZRRemotePollController.h"
-#include "ZRRemotePollControllerDelegate.h"
+#include "Foundation/NotificationCenter.h"
+#include "support/RecordingLogger.h"
+#include "ZKRemotePoll/ZKRemotePollNotifications.h"
+#include "ZKRemotePoll/ZRRemotePollController.h"
+#include "ZKRemotePoll/ZRRemotePollControllerDelegate.h"
 
 #include <gtest/gtest.h>
 

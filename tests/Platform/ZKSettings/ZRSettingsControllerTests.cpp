@@ -1,6 +1,6 @@
-#include "NotificationCenter.h"
-#include "ZRSettingsController.h"
-#include "ZRSettingsKeys.h"
+#include "Foundation/NotificationCenter.h"
+#include "ZKSettings/ZRSettingsController.h"
+#include "ZKSettings/ZRSettingsKeys.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "NotificationCenter.h"
-#include "ZKSignInNotifications.h"
-#include "ZRAccountInfo.h"
-#include "ZRSettingsController.h"
-#include "ZRSignInController.h"
-#include "ZRSignInInfo.h"
+#include "Foundation/NotificationCenter.h"
+#include "ZKSignIn/ZKSignInNotifications.h"
+#include "ZKDataObjects/ZRAccountInfo.h"
+#include "ZKSettings/ZRSettingsController.h"
+#include "ZKSignIn/ZRSignInController.h"
+#include "ZKSignIn/ZRSignInInfo.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,10 +1,10 @@
-#include "RecordingLogger.h"
-#include "Storyboard.h"
-#include "WindowCheck.h"
-#include "ZRModalWindowController.h"
-#include "ZRSoftwareUpdateStoryboard.h"
-#include "ZRSoftwareUpdater.h"
-#include "ZRUpdateViewController.h"
+#include "support/RecordingLogger.h"
+#include "AppKit/Storyboard.h"
+#include "support/WindowCheck.h"
+#include "ZKUI/ZRModalWindowController.h"
+#include "ZKSoftwareUpdate/ZRSoftwareUpdateStoryboard.h"
+#include "ZKSoftwareUpdate/ZRSoftwareUpdater.h"
+#include "ZKSoftwareUpdate/ZRUpdateViewController.h"
 
 
 #include <gtest/gtest.h>

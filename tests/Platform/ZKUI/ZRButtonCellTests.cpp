@@ -1,11 +1,11 @@
-#include "ZRButtonHoverCell.h"
-#include "ZRClickableView.h"
-#include "ZRIconEngine.h"
-#include "ZRImageThemeButtonCell.h"
-#include "ZRNamedColors.h"
-#include "ZRProgressBarView.h"
-#include "ZRThemeButtonCell.h"
-#include "ZRToggleButtonCell.h"
+#include "ZKUI/ZRButtonHoverCell.h"
+#include "ZKUI/ZRClickableView.h"
+#include "ZKUI/ZRIconEngine.h"
+#include "ZKUI/ZRImageThemeButtonCell.h"
+#include "ZKDataObjects/ZRNamedColors.h"
+#include "ZKUI/ZRProgressBarView.h"
+#include "ZKUI/ZRThemeButtonCell.h"
+#include "ZKUI/ZRToggleButtonCell.h"
 
 #include <QEnterEvent>
 #include <QRawFont>

@@ -1,4 +1,4 @@
-#include "ZRModalWindowController.h"
+#include "ZKUI/ZRModalWindowController.h"
 
 #include <QTimer>
 

@@ -1,9 +1,9 @@
-#include "Dispatch.h"
-#include "RecordingLogger.h"
-#include "WorkerDispatchQueue.h"
-#include "ZRAccountServerWebService.h"
-#include "ZRGatewayAPIWebService.h"
-#include "ZRMobileResponsesWebService.h"
+#include "Foundation/Dispatch.h"
+#include "support/RecordingLogger.h"
+#include "Foundation/WorkerDispatchQueue.h"
+#include "ZKWebService/ZRAccountServerWebService.h"
+#include "ZKWebService/ZRGatewayAPIWebService.h"
+#include "ZKWebService/ZRMobileResponsesWebService.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "ZRImageDownloader.h"
+#include "ZKWebService/ZRImageDownloader.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
-#include "ZRParticipantLeaderResponse.h"
-#include "ZRTeamLeaderResponse.h"
+#include "ZKWebService/ZRParticipantLeaderResponse.h"
+#include "ZKWebService/ZRTeamLeaderResponse.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ZRHotSpotQuestion.h"
-#include "ZRVXHotSpotQuestion.h"
+#include "ZKDataObjects/ZRHotSpotQuestion.h"
+#include "ZKWebService/ZRVXHotSpotQuestion.h"
 
 #include <gtest/gtest.h>
 

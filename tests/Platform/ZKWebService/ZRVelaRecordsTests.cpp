@@ -1,6 +1,6 @@
-#include "ZRServerURLs.h"
-#include "ZRSessionTeamConst.h"
-#include "ZRVelaParticipant.h"
+#include "ZKWebService/ZRServerURLs.h"
+#include "ZKWebService/ZRSessionTeamConst.h"
+#include "ZKWebService/ZRVelaParticipant.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "RecordingLogger.h"
-#include "WorkerDispatchQueue.h"
-#include "ZRVelaWebService.h"
+#include "support/RecordingLogger.h"
+#include "Foundation/WorkerDispatchQueue.h"
+#include "ZKWebService/ZRVelaWebService.h"
 
 #include <gtest/gtest.h>
 

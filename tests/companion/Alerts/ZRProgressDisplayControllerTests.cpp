@@ -1,7 +1,7 @@
-#include "Dispatch.h"
-#include "ManualClock.h"
-#include "RecordingLogger.h"
-#include "ZRProgressDisplayController.h"
+#include "Foundation/Dispatch.h"
+#include "support/ManualClock.h"
+#include "support/RecordingLogger.h"
+#include "Alerts/ZRProgressDisplayController.h"
 
 #include <QDialog>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
-#include "RecordingLogger.h"
-#include "WindowCheck.h"
-#include "ZRProgressDisplayController.h"
+#include "support/RecordingLogger.h"
+#include "support/WindowCheck.h"
+#include "Alerts/ZRProgressDisplayController.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "FakePowerPoint.h"
-#include "NotificationCenter.h"
-#include "ZRSettingsController.h"
+#include "support/FakePowerPoint.h"
+#include "Foundation/NotificationCenter.h"
+#include "ZKSettings/ZRSettingsController.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "CompanionServices.h"
-#include "CompanionTestPlatform.h"
-#include "FakePowerPoint.h"
-#include "LoopbackClient.h"
-#include "MessagePortPeer.h"
-#include "ZRPowerPointMessenger.h"
-#include "ZRPowerPointNotifications.h"
-#include "ZRPresentationInfoWrapper.h"
-#include "ZRScriptRunner.h"
+#include "support/CompanionTestPlatform.h"
+#include "support/FakePowerPoint.h"
+#include "support/LoopbackClient.h"
+#include "support/MessagePortPeer.h"
+#include "PowerPoint Setup/ZRPowerPointMessenger.h"
+#include "PowerPoint Setup/ZRPowerPointNotifications.h"
+#include "PowerPoint Setup/ZRPresentationInfoWrapper.h"
+#include "AppleScript/ZRScriptRunner.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #include "AppDelegate.h"
-#include "RecordingLogger.h"
+#include "support/RecordingLogger.h"
 
 #include <QDir>
 #include <QFile>

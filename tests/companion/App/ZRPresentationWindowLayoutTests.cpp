@@ -1,4 +1,4 @@
-#include "ZRPresentationWindowLayout.h"
+#include "Main Window/ZRPresentationWindowLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "JoinQRCodeGenerator.h"
-#include "QRCodeReader.h"
+#include "Helper/JoinQRCodeGenerator.h"
+#include "support/QRCodeReader.h"
 #include "SessionTestFixture.h"
-#include "ZRJoinAddress.h"
-#include "ZRServerURLs.h"
+#include "ZKPollingWindows/ZRJoinAddress.h"
+#include "ZKWebService/ZRServerURLs.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "SessionTestFixture.h"
-#include "WindowCheck.h"
-#include "ZKRemotePollNotifications.h"
-#include "ZKWebServiceNotifications.h"
-#include "ZRConnectionInfoViewController.h"
-#include "ZRMobileResponsesWebServiceProtocol.h"
+#include "support/WindowCheck.h"
+#include "ZKRemotePoll/ZKRemotePollNotifications.h"
+#include "ZKWebService/ZKWebServiceNotifications.h"
+#include "Lectern/ZRConnectionInfoViewController.h"
+#include "ZKWebService/ZRMobileResponsesWebServiceProtocol.h"
 
 #include <QLabel>
 #include <QTest>

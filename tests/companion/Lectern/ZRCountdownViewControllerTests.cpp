@@ -1,9 +1,9 @@
-#include "CustomNSButtonCell.h"
+#include "UI/Buttons/CustomNSButtonCell.h"
 #include "SessionTestFixture.h"
-#include "WindowCheck.h"
-#include "ZRCountdownViewController.h"
-#include "ZRMultipleChoiceQuestion.h"
-#include "ZRNamedColors.h"
+#include "support/WindowCheck.h"
+#include "Lectern/ZRCountdownViewController.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
+#include "ZKDataObjects/ZRNamedColors.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,10 +1,10 @@
 #include "SessionTestFixture.h"
-#include "WindowCheck.h"
-#include "ZRCustomQuestionDelegate.h"
-#include "ZRCustomQuestionWindowController.h"
-#include "ZRMultipleChoiceQuestion.h"
-#include "ZRShortAnswerQuestion.h"
-#include "ZRThemeButtonCell.h"
+#include "support/WindowCheck.h"
+#include "Lectern/ZRCustomQuestionDelegate.h"
+#include "Lectern/ZRCustomQuestionWindowController.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
+#include "ZKDataObjects/ZRShortAnswerQuestion.h"
+#include "ZKUI/ZRThemeButtonCell.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>

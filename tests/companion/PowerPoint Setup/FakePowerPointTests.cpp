@@ -1,11 +1,11 @@
-#include "FakePowerPoint.h"
-#include "MessagePort.h"
+#include "support/FakePowerPoint.h"
+#include "Foundation/MessagePort.h"
 #include "ProxyTestFixture.h"
-#include "ZRGlobalPaths.h"
-#include "ZRPowerPointActions.h"
-#include "ZRPowerPointMacros.h"
-#include "ZRPowerPointSocketServer.h"
-#include "ZRScriptRunner.h"
+#include "ZKDataObjects/ZRGlobalPaths.h"
+#include "PowerPoint Setup/ZRPowerPointActions.h"
+#include "PowerPoint Setup/ZRPowerPointMacros.h"
+#include "PowerPoint Setup/ZRPowerPointSocketServer.h"
+#include "AppleScript/ZRScriptRunner.h"
 
 #include <QJsonArray>
 #include <QMultiMap>

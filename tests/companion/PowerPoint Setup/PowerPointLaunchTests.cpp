@@ -1,10 +1,10 @@
-#include "FakePowerPoint.h"
+#include "support/FakePowerPoint.h"
 #include "ProxyTestFixture.h"
-#include "ZRAnalyticsReporting.h"
-#include "ZRPowerPointMessenger.h"
-#include "ZRPowerPointNotifications.h"
-#include "ZRPowerPointThemeColors.h"
-#include "ZRScriptRunner.h"
+#include "ZKAnalytics/ZRAnalyticsReporting.h"
+#include "PowerPoint Setup/ZRPowerPointMessenger.h"
+#include "PowerPoint Setup/ZRPowerPointNotifications.h"
+#include "PowerPoint Setup/ZRPowerPointThemeColors.h"
+#include "AppleScript/ZRScriptRunner.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "FakeApplicationBundle.h"
+#include "support/FakeApplicationBundle.h"
 #include "ProxyTestFixture.h"
 #include "RecordedMacros.h"
-#include "RecordingScriptRunner.h"
-#include "ZRFileSystem.h"
-#include "ZRWordCloudGenerator.h"
+#include "support/RecordingScriptRunner.h"
+#include "ZKDataObjects/ZRFileSystem.h"
+#include "ZKCharts/ZRWordCloudGenerator.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZRPowerPointMacro.h"
+#include "PowerPoint Setup/ZRPowerPointMacro.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "ZRMessageFields.h"
+#include "PowerPoint Setup/ZRMessageFields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "ZRPowerPointActions.h"
-#include "ZRPowerPointMacros.h"
-#include "ZRStringFunctions.h"
+#include "PowerPoint Setup/ZRPowerPointActions.h"
+#include "PowerPoint Setup/ZRPowerPointMacros.h"
+#include "ZKDataObjects/ZRStringFunctions.h"
 
 #include <gtest/gtest.h>
 

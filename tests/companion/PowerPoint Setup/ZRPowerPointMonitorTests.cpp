@@ -1,10 +1,10 @@
-#include "FakeApplicationBundle.h"
-#include "FakeWorkspace.h"
-#include "NotificationCenter.h"
-#include "ZRPowerPointMonitor.h"
-#include "ZRPowerPointUtility.h"
-#include "ZRRunningApplicationPowerPoint.h"
-#include "ZRSettingsController.h"
+#include "support/FakeApplicationBundle.h"
+#include "support/FakeWorkspace.h"
+#include "Foundation/NotificationCenter.h"
+#include "PowerPoint Setup/ZRPowerPointMonitor.h"
+#include "ZKPowerPoint/ZRPowerPointUtility.h"
+#include "PowerPoint Setup/ZRRunningApplicationPowerPoint.h"
+#include "ZKSettings/ZRSettingsController.h"
 
 #include <QTemporaryDir>
 

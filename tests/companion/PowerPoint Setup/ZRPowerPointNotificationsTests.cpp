@@ -1,8 +1,8 @@
-#include "CanPost.h"
-#include "ZRPowerPointNotifications.h"
-#include "ZRPresentationInfoWrapper.h"
-#include "ZRSlideData.h"
-#include "ZRSlideInfo.h"
+#include "support/CanPost.h"
+#include "PowerPoint Setup/ZRPowerPointNotifications.h"
+#include "PowerPoint Setup/ZRPresentationInfoWrapper.h"
+#include "PowerPoint Setup/ZRSlideData.h"
+#include "PowerPoint Setup/ZRSlideInfo.h"
 
 #include <QStringList>
 

@@ -2,12 +2,12 @@
 
 #include "ZRApplicationNotifications.h"
 
-#include "ZRPowerPointActions.h"
-#include "ZRPowerPointMacros.h"
-#include "ZRPowerPointNotifications.h"
-#include "ZRPowerPointScripts.h"
-#include "ZRPowerPointThemeColors.h"
-#include "ZRWebAddinBetaConverterProtocol.h"
+#include "PowerPoint Setup/ZRPowerPointActions.h"
+#include "PowerPoint Setup/ZRPowerPointMacros.h"
+#include "PowerPoint Setup/ZRPowerPointNotifications.h"
+#include "PowerPoint Setup/ZRPowerPointScripts.h"
+#include "PowerPoint Setup/ZRPowerPointThemeColors.h"
+#include "PowerPoint Setup/ZRWebAddinBetaConverterProtocol.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
-#include "FakeApplicationBundle.h"
+#include "support/FakeApplicationBundle.h"
 #include "ProxyTestFixture.h"
-#include "RecordingScriptRunner.h"
-#include "ZRFileSystemProtocol.h"
-#include "ZRGlobalPaths.h"
-#include "ZRPowerPointMacros.h"
-#include "ZRPowerPointScripts.h"
+#include "support/RecordingScriptRunner.h"
+#include "ZKDataObjects/ZRFileSystemProtocol.h"
+#include "ZKDataObjects/ZRGlobalPaths.h"
+#include "PowerPoint Setup/ZRPowerPointMacros.h"
+#include "PowerPoint Setup/ZRPowerPointScripts.h"
 
 #include <QFile>
 

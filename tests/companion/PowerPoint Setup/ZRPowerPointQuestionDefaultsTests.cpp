@@ -1,6 +1,6 @@
-#include "NotificationCenter.h"
-#include "ZRPowerPointQuestionDefaults.h"
-#include "ZRSettingsController.h"
+#include "Foundation/NotificationCenter.h"
+#include "PowerPoint Setup/ZRPowerPointQuestionDefaults.h"
+#include "ZKSettings/ZRSettingsController.h"
 
 #include <QTemporaryDir>
 

@@ -1,5 +1,5 @@
-#include "ZRPowerPointSocketMessage.h"
-#include "ZRPowerPointSocketMessageDataParser.h"
+#include "PowerPoint Setup/ZRPowerPointSocketMessage.h"
+#include "PowerPoint Setup/ZRPowerPointSocketMessageDataParser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "DescriptorExhaustion.h"
-#include "LoopbackClient.h"
-#include "RecordingLogger.h"
-#include "ZRPowerPointSocketClient.h"
-#include "ZRPowerPointSocketServer.h"
+#include "support/DescriptorExhaustion.h"
+#include "support/LoopbackClient.h"
+#include "support/RecordingLogger.h"
+#include "PowerPoint Setup/ZRPowerPointSocketClient.h"
+#include "PowerPoint Setup/ZRPowerPointSocketServer.h"
 
 #include <QTest>
 

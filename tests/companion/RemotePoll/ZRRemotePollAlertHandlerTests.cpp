@@ -1,8 +1,8 @@
-#include "ScriptedAlertResponder.h"
-#include "WindowCheck.h"
-#include "ZRRemotePollAlertHandler.h"
-#include "ZRRemotePollAlertWindowController.h"
-#include "ZRRemotePollController.h"
+#include "support/ScriptedAlertResponder.h"
+#include "support/WindowCheck.h"
+#include "RemotePoll/ZRRemotePollAlertHandler.h"
+#include "RemotePoll/ZRRemotePollAlertWindowController.h"
+#include "ZKRemotePoll/ZRRemotePollController.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,10 +1,10 @@
-#include "NotificationCenter.h"
-#include "WindowCheck.h"
-#include "ZREmptyTaskPaneViewController.h"
-#include "ZRPowerPointMacros.h"
-#include "ZRTaskPaneNotifications.h"
-#include "ZRTaskPaneViewController.h"
-#include "ZRTaskPaneWindowController.h"
+#include "Foundation/NotificationCenter.h"
+#include "support/WindowCheck.h"
+#include "Task Pane/ZREmptyTaskPaneViewController.h"
+#include "PowerPoint Setup/ZRPowerPointMacros.h"
+#include "Task Pane/ZRTaskPaneNotifications.h"
+#include "Task Pane/ZRTaskPaneViewController.h"
+#include "Task Pane/ZRTaskPaneWindowController.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "NSButtonWithImageSpacing.h"
-#include "ZRLecternSelectionButtonCell.h"
-#include "ZRNamedColors.h"
-#include "ZRRibbonButtonCell.h"
-#include "ZRToolbarButtonCell.h"
+#include "UI/Buttons/NSButtonWithImageSpacing.h"
+#include "UI/Buttons/ZRLecternSelectionButtonCell.h"
+#include "ZKDataObjects/ZRNamedColors.h"
+#include "UI/Buttons/ZRRibbonButtonCell.h"
+#include "UI/Buttons/ZRToolbarButtonCell.h"
 
 #include <QEnterEvent>
 #include <QTest>

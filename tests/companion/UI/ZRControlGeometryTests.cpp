@@ -1,6 +1,6 @@
-#include "ZRButtonBadge.h"
-#include "ZRControlGeometry.h"
-#include "ZRCountdownTimeText.h"
+#include "UI/Buttons/ZRButtonBadge.h"
+#include "UI/ZRControlGeometry.h"
+#include "Lectern/ZRCountdownTimeText.h"
 
 #include <QImage>
 #include <QPainter>

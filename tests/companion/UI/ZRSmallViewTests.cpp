@@ -1,8 +1,8 @@
-#include "WindowCheck.h"
-#include "ZRFloatingWindow.h"
-#include "ZRNamedColors.h"
-#include "ZRPollingLabel.h"
-#include "ZRPollingLabelCenteredTextFieldCell.h"
+#include "support/WindowCheck.h"
+#include "UI/ZRFloatingWindow.h"
+#include "ZKDataObjects/ZRNamedColors.h"
+#include "UI/ZRPollingLabel.h"
+#include "UI/ZRPollingLabelCenteredTextFieldCell.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

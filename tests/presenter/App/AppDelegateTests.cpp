@@ -1,10 +1,10 @@
-#include "NotificationCenter.h"
+#include "Foundation/NotificationCenter.h"
 #include "PresenterFixture.h"
-#include "ZKSignInNotifications.h"
+#include "ZKSignIn/ZKSignInNotifications.h"
 #include "ZRPresenterNotifications.h"
-#include "ZRServerURLs.h"
-#include "ZRSettingsController.h"
-#include "ZRUpdateViewController.h"
+#include "ZKWebService/ZRServerURLs.h"
+#include "ZKSettings/ZRSettingsController.h"
+#include "ZKSoftwareUpdate/ZRUpdateViewController.h"
 
 #include <QAction>
 #include <QDir>

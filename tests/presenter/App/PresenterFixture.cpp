@@ -1,13 +1,13 @@
 #include "PresenterFixture.h"
 
-#include "Storyboard.h"
-#include "ViewController.h"
-#include "WindowController.h"
-#include "ZRGlobalPaths.h"
-#include "ZRMobileResponsesStoryboard.h"
-#include "ZRSettingsStoryboard.h"
-#include "ZRSignInStoryboard.h"
-#include "ZRSoftwareUpdateStoryboard.h"
+#include "AppKit/Storyboard.h"
+#include "AppKit/ViewController.h"
+#include "AppKit/WindowController.h"
+#include "ZKDataObjects/ZRGlobalPaths.h"
+#include "ZKMobileResponses/Window/ZRMobileResponsesStoryboard.h"
+#include "ZKSettings/Window/ZRSettingsStoryboard.h"
+#include "ZKSignIn/Window/ZRSignInStoryboard.h"
+#include "ZKSoftwareUpdate/ZRSoftwareUpdateStoryboard.h"
 
 #include <QApplication>
 #include <QPushButton>

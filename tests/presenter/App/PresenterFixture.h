@@ -2,9 +2,9 @@
 
 #include "AppDelegate.h"
 #include "PresenterServices.h"
-#include "PresenterTestPlatform.h"
-#include "ScriptedAlertResponder.h"
-#include "ZRDashboardViewController.h"
+#include "support/PresenterTestPlatform.h"
+#include "support/ScriptedAlertResponder.h"
+#include "Dashboard/ZRDashboardViewController.h"
 #include "ZRMainWindowController.h"
 
 #include <QWidget>

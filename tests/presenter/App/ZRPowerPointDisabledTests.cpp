@@ -1,7 +1,7 @@
 #include "PresenterFixture.h"
-#include "WindowCheck.h"
-#include "ZRPowerPointDisabledViewController.h"
-#include "ZRProductConstants.h"
+#include "support/WindowCheck.h"
+#include "PowerPoint Disabled/ZRPowerPointDisabledViewController.h"
+#include "ZKDataObjects/ZRProductConstants.h"
 
 #include <QPushButton>
 #include <QRegularExpression>

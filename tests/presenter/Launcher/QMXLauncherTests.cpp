@@ -1,7 +1,7 @@
-#include "QMXLauncher.h"
-#include "RecordingLogger.h"
-#include "ScriptedAlertResponder.h"
-#include "ZRRemotePollController.h"
+#include "Launcher/QMXLauncher.h"
+#include "support/RecordingLogger.h"
+#include "support/ScriptedAlertResponder.h"
+#include "ZKRemotePoll/ZRRemotePollController.h"
 
 #include <QDir>
 #include <QFile>

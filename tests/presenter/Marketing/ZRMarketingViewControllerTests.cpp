@@ -1,8 +1,8 @@
-#include "NotificationCenter.h"
-#include "ZKSignInNotifications.h"
-#include "ZRAccountInfo.h"
-#include "ZRMarketingViewController.h"
-#include "ZRSignInInfo.h"
+#include "Foundation/NotificationCenter.h"
+#include "ZKSignIn/ZKSignInNotifications.h"
+#include "ZKDataObjects/ZRAccountInfo.h"
+#include "Marketing/ZRMarketingViewController.h"
+#include "ZKSignIn/ZRSignInInfo.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>

@@ -1,8 +1,8 @@
-#include "ZRAvatarService.h"
+#include "ZKAvatar/ZKAvatar/Avatar/ZRAvatarService.h"
 
-#include "ZRFileSystem.h"
-#include "ZRNamedColors.h"
-#include "ZRStringFunctions.h"
+#include "ZKDataObjects/ZRFileSystem.h"
+#include "ZKDataObjects/ZRNamedColors.h"
+#include "ZKDataObjects/ZRStringFunctions.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "TemporaryDirectory.h"
-#include "ZRFileSystemProtocol.h"
-#include "ZRLogger.h"
+#include "Foundation/TemporaryDirectory.h"
+#include "ZKDataObjects/ZRFileSystemProtocol.h"
+#include "ZKDataObjects/ZRLogger.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,11 +1,11 @@
-#include "NotificationCenter.h"
-#include "Storyboard.h"
-#include "WindowCheck.h"
-#include "ZKSettingsNotifications.h"
-#include "ZRFullVersion.h"
-#include "ZRModalWindowController.h"
-#include "ZRSettingsStoryboard.h"
-#include "ZRSettingsViewController.h"
+#include "Foundation/NotificationCenter.h"
+#include "AppKit/Storyboard.h"
+#include "support/WindowCheck.h"
+#include "ZKSettings/ZKSettingsNotifications.h"
+#include "ZKDataObjects/ZRFullVersion.h"
+#include "ZKUI/ZRModalWindowController.h"
+#include "ZKSettings/Window/ZRSettingsStoryboard.h"
+#include "ZKSettings/Window/ZRSettingsViewController.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 #include "SessionTestFixture.h"
 
-#include "ZRMessageFields.h"
-#include "ZRPowerPointMessageType.h"
-#include "ZRPowerPointNotifications.h"
-#include "ZRQuestionList.h"
-#include "ZRStringFunctions.h"
+#include "PowerPoint Setup/ZRMessageFields.h"
+#include "PowerPoint Setup/ZRPowerPointMessageType.h"
+#include "PowerPoint Setup/ZRPowerPointNotifications.h"
+#include "ZKDataObjects/ZRQuestionList.h"
+#include "ZKDataObjects/ZRStringFunctions.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,11 +1,11 @@
 #include "SessionTestFixture.h"
 
-#include "ZKPollingNotifications.h"
-#include "ZRPowerPointNotifications.h"
-#include "ZRHotSpotQuestion.h"
-#include "ZRMultipleChoiceQuestion.h"
-#include "ZRNumericResponseQuestion.h"
-#include "ZRShortAnswerQuestion.h"
+#include "ZKPolling/ZKPollingNotifications.h"
+#include "PowerPoint Setup/ZRPowerPointNotifications.h"
+#include "ZKDataObjects/ZRHotSpotQuestion.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
+#include "ZKDataObjects/ZRNumericResponseQuestion.h"
+#include "ZKDataObjects/ZRShortAnswerQuestion.h"
 
 #include <QColor>
 #include <QImage>

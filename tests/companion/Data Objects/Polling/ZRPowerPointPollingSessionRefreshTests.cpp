@@ -1,14 +1,14 @@
 #include "SessionTestFixture.h"
 
-#include "ScriptedAlertResponder.h"
-#include "ZRApplyAllNotifications.h"
-#include "ZRHotSpotQuestion.h"
-#include "ZRHotSpotQuestionData.h"
-#include "ZRPowerPointNotifications.h"
-#include "ZRPowerPointResultSlideMessage.h"
-#include "ZRPresentationAnalysisWindowController.h"
-#include "ZRShortAnswerQuestion.h"
-#include "ZRSlideHorizontalChartData.h"
+#include "support/ScriptedAlertResponder.h"
+#include "ZKSettings/ZRApplyAllNotifications.h"
+#include "ZKDataObjects/ZRHotSpotQuestion.h"
+#include "PowerPoint Setup/ZRHotSpotQuestionData.h"
+#include "PowerPoint Setup/ZRPowerPointNotifications.h"
+#include "PowerPoint Setup/ZRPowerPointResultSlideMessage.h"
+#include "Data Objects/Tessaron Conversion/ZRPresentationAnalysisWindowController.h"
+#include "ZKDataObjects/ZRShortAnswerQuestion.h"
+#include "PowerPoint Setup/ZRSlideHorizontalChartData.h"
 
 #include <QTest>
 #include <QTextEdit>

@@ -1,5 +1,5 @@
-#include "WindowCheck.h"
-#include "ZRPresentationAnalysisWindowController.h"
+#include "support/WindowCheck.h"
+#include "Data Objects/Tessaron Conversion/ZRPresentationAnalysisWindowController.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,5 +1,5 @@
-#include "ZRPresentationAnalysisWindowController.h"
-#include "ZRUnsupportedFeatureHandler.h"
+#include "Data Objects/Tessaron Conversion/ZRPresentationAnalysisWindowController.h"
+#include "Data Objects/Tessaron Conversion/ZRUnsupportedFeatureHandler.h"
 
 #include <QPushButton>
 #include <QTest>

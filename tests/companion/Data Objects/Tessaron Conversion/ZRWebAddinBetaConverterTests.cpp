@@ -1,12 +1,12 @@
-#include "NotificationCenter.h"
-#include "ZRMultipleChoiceQuestion.h"
-#include "ZRPowerPointNotifications.h"
-#include "ZRPowerPointSlideContentProtocol.h"
-#include "ZRProgressDisplayProtocol.h"
-#include "ZRShortAnswerQuestion.h"
-#include "ZRVelaPollingSession.h"
-#include "ZRWebAddInBetaSlideData.h"
-#include "ZRWebAddinBetaConverter.h"
+#include "Foundation/NotificationCenter.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
+#include "PowerPoint Setup/ZRPowerPointNotifications.h"
+#include "Data Objects/Tessaron Conversion/ZRPowerPointSlideContentProtocol.h"
+#include "Alerts/ZRProgressDisplayProtocol.h"
+#include "ZKDataObjects/ZRShortAnswerQuestion.h"
+#include "ZKPolling/ZRVelaPollingSession.h"
+#include "PowerPoint Setup/ZRWebAddInBetaSlideData.h"
+#include "Data Objects/Tessaron Conversion/ZRWebAddinBetaConverter.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "RecordingLogger.h"
-#include "ZRAvatarService.h"
-#include "ZRNamedColors.h"
+#include "support/RecordingLogger.h"
+#include "ZKAvatar/ZKAvatar/Avatar/ZRAvatarService.h"
+#include "ZKDataObjects/ZRNamedColors.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -30,7 +30,7 @@ std::optional<double> BenchmarkRatioReporter::ratio(const std::string& measured,
 }
 
 void BenchmarkRatioReporter::printRatio(std::ostream& out, const std::string& label, const std::string& measured,
-    const std::string& baseline, std::optional<double> goal) const
+                                        const std::string& baseline, std::optional<double> goal) const
 {
     const auto value = ratio(measured, baseline);
     if (!value)

@@ -22,7 +22,7 @@ public:
     std::optional<double> ratio(const std::string& measured, const std::string& baseline) const;
     // "<label>: <ratio> of <baseline> (goal >= <goal>)", nothing when the ratio is none.
     void printRatio(std::ostream& out, const std::string& label, const std::string& measured,
-        const std::string& baseline, std::optional<double> goal = std::nullopt) const;
+                    const std::string& baseline, std::optional<double> goal = std::nullopt) const;
 
 private:
     struct Total {

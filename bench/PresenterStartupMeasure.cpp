@@ -54,7 +54,8 @@ QProcessEnvironment environmentIn(const QTemporaryDir& home)
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                       qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")));
     return environment;
 }
 
@@ -133,12 +134,13 @@ int main(int argc, char** argv)
     for (int index = 0; index < kRuns; ++index) {
         QTemporaryDir bareHome;
         const QString marker = bareHome.filePath(QStringLiteral("shown"));
-        bare.push_back(measure(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kBareMode), marker}, bareHome, marker, "shown",
-                               false)
+        bare.push_back(measure(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kBareMode), marker},
+                               bareHome, marker, "shown", false)
                            .milliseconds);
         QTemporaryDir presenterHome;
         const QString log = presenterHome.filePath(QStringLiteral("data/Halcyra/Corvina/Velamax.log"));
-        const Run run = measure(QStringLiteral(CORVINA_PRESENTER_PROGRAM), {}, presenterHome, log, "Dashboard shown", index == 0);
+        const Run run =
+            measure(QStringLiteral(CORVINA_PRESENTER_PROGRAM), {}, presenterHome, log, "Dashboard shown", index == 0);
         presenter.push_back(run.milliseconds);
         if (run.residentKilobytes >= 0)
             resident = run.residentKilobytes;

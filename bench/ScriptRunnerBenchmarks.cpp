@@ -1,10 +1,10 @@
 // Cost of one script run through the runner, beside a bare posix_spawn and wait of the same
 // trivial program with the same arguments; the ratio of the two, printed after the table, is
 // the runner's overhead.
+#include "AppleScript/ZRScriptRunner.h"
 #include "BenchmarkRatioReporter.h"
 #include "Foundation/NotificationCenter.h"
 #include "ZKDataObjects/ZRLogger.h"
-#include "AppleScript/ZRScriptRunner.h"
 #include "ZKSettings/ZRSettingsController.h"
 
 #include <benchmark/benchmark.h>
@@ -21,8 +21,9 @@ extern char** environ;
 namespace {
 
 const char kProgram[] = "/bin/true";
-const QString kScript = QStringLiteral("tell application \"Microsoft PowerPoint\"\nif it is running then\n"
-                                       " run VB macro macro name \"GoToSlide\"  list of parameters {\"3\"}\n end if\n end tell");
+const QString kScript =
+    QStringLiteral("tell application \"Microsoft PowerPoint\"\nif it is running then\n"
+                   " run VB macro macro name \"GoToSlide\"  list of parameters {\"3\"}\n end if\n end tell");
 
 void BM_ScriptRunner(benchmark::State& state)
 {

@@ -1,10 +1,10 @@
 // Drawing times of the pictures at the presenter's size, 1592 x 972; each must stay under 50 ms.
 #include "ZKCharts/ZRChartGenerator.h"
 #include "ZKCharts/ZRChartPainter.h"
-#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
 #include "ZKCharts/ZRHotSpotPlotPainter.h"
 #include "ZKCharts/ZRWordCloudLayout.h"
 #include "ZKCharts/ZRWordCloudPainter.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,10 +32,22 @@ void chartBenchmark(benchmark::State& state, ZRChartLayout layout)
         benchmark::DoNotOptimize(ZRChartPainter::paintChart(model, layout, 0, presenterSize));
 }
 
-void BM_VerticalBars(benchmark::State& state) { chartBenchmark(state, ZRChartLayout::verticalBars); }
-void BM_HorizontalBars(benchmark::State& state) { chartBenchmark(state, ZRChartLayout::horizontalBars); }
-void BM_PresenterPie(benchmark::State& state) { chartBenchmark(state, ZRChartLayout::presenterPie); }
-void BM_Doughnut(benchmark::State& state) { chartBenchmark(state, ZRChartLayout::doughnut); }
+void BM_VerticalBars(benchmark::State& state)
+{
+    chartBenchmark(state, ZRChartLayout::verticalBars);
+}
+void BM_HorizontalBars(benchmark::State& state)
+{
+    chartBenchmark(state, ZRChartLayout::horizontalBars);
+}
+void BM_PresenterPie(benchmark::State& state)
+{
+    chartBenchmark(state, ZRChartLayout::presenterPie);
+}
+void BM_Doughnut(benchmark::State& state)
+{
+    chartBenchmark(state, ZRChartLayout::doughnut);
+}
 
 void BM_FreestandChartImage(benchmark::State& state)
 {

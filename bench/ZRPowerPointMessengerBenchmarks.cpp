@@ -1,11 +1,11 @@
 #include "Foundation/NotificationCenter.h"
-#include "ZKAnalytics/ZRAnalyticsReporting.h"
-#include "ZKDataObjects/ZRLoggerProtocol.h"
 #include "PowerPoint Setup/ZRPowerPointMessenger.h"
 #include "PowerPoint Setup/ZRPowerPointNotifications.h"
-#include "ZKSettings/ZRSettingsController.h"
 #include "PowerPoint Setup/ZRSlideData.h"
+#include "ZKAnalytics/ZRAnalyticsReporting.h"
+#include "ZKDataObjects/ZRLoggerProtocol.h"
 #include "ZKDataObjects/ZRStringFunctions.h"
+#include "ZKSettings/ZRSettingsController.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
@@ -41,12 +41,24 @@ QString slideDataMessage()
         powerPointEncodedString(QStringLiteral("Jupiter\rSaturn\rUranus\rNeptune")),
         powerPointEncodedString(QStringLiteral("<question><answers count=\"4\"/></question>")),
         powerPointEncodedString(QStringLiteral("{\"showResults\":\"AUTO\",\"correct\":[1]}")),
-        QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("True"),
-        QStringLiteral("30"), QStringLiteral("0"),
-        QStringLiteral("False"), QStringLiteral("False"), QStringLiteral("True"), QStringLiteral("False"),
-        QStringLiteral("False"), QStringLiteral("False"),
-        QStringLiteral("SCHEME"), QStringLiteral("255,65280,16711680"),
-        QString(), QStringLiteral("left=40&top=150&width=600&height=300"), QString(), QString(),
+        QStringLiteral("0"),
+        QStringLiteral("0"),
+        QStringLiteral("0"),
+        QStringLiteral("True"),
+        QStringLiteral("30"),
+        QStringLiteral("0"),
+        QStringLiteral("False"),
+        QStringLiteral("False"),
+        QStringLiteral("True"),
+        QStringLiteral("False"),
+        QStringLiteral("False"),
+        QStringLiteral("False"),
+        QStringLiteral("SCHEME"),
+        QStringLiteral("255,65280,16711680"),
+        QString(),
+        QStringLiteral("left=40&top=150&width=600&height=300"),
+        QString(),
+        QString(),
     };
     return fields.join(QStringLiteral("|*#*|"));
 }

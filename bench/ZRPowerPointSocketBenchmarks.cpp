@@ -40,22 +40,39 @@ QByteArray typicalFrames()
 {
     const QString separator = QStringLiteral("|*#*|");
     const QString guid = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
-    const QByteArray slideInfo = frame(QStringLiteral("1_RefreshTaskPane") + separator + QStringLiteral("4") + separator + guid
-        + separator + QStringLiteral("MultiChoiceSlide") + separator + QStringLiteral("0"));
-    QStringList slideFields = {QStringLiteral("MultiChoiceSlide"), guid,
+    const QByteArray slideInfo =
+        frame(QStringLiteral("1_RefreshTaskPane") + separator + QStringLiteral("4") + separator + guid + separator
+              + QStringLiteral("MultiChoiceSlide") + separator + QStringLiteral("0"));
+    QStringList slideFields = {
+        QStringLiteral("MultiChoiceSlide"),
+        guid,
         powerPointEncodedString(QStringLiteral("Which of these \"planets\" has the most moons?")),
         powerPointEncodedString(QStringLiteral("Jupiter\rSaturn\rUranus\rNeptune")),
-        powerPointEncodedString(QStringLiteral("<questionList><question type=\"MULTIPLE_CHOICE\"><text>Which planet</text>"
-                                               "<answer>Jupiter</answer><answer>Saturn</answer></question></questionList>")),
-        powerPointEncodedString(QStringLiteral("{\"slideOptions\":{\"countdown\":30,\"showResults\":\"AFTER_POLLING\"}}")),
-        QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("True"), QStringLiteral("30"),
-        QStringLiteral("1"), QStringLiteral("False"), QStringLiteral("False"), QStringLiteral("True"), QStringLiteral("False"),
-        QStringLiteral("False"), QStringLiteral("False"), QStringLiteral("SCHEME"), QString(),
+        powerPointEncodedString(
+            QStringLiteral("<questionList><question type=\"MULTIPLE_CHOICE\"><text>Which planet</text>"
+                           "<answer>Jupiter</answer><answer>Saturn</answer></question></questionList>")),
+        powerPointEncodedString(
+            QStringLiteral("{\"slideOptions\":{\"countdown\":30,\"showResults\":\"AFTER_POLLING\"}}")),
+        QStringLiteral("0"),
+        QStringLiteral("0"),
+        QStringLiteral("1"),
+        QStringLiteral("True"),
+        QStringLiteral("30"),
+        QStringLiteral("1"),
+        QStringLiteral("False"),
+        QStringLiteral("False"),
+        QStringLiteral("True"),
+        QStringLiteral("False"),
+        QStringLiteral("False"),
+        QStringLiteral("False"),
+        QStringLiteral("SCHEME"),
+        QString(),
         QStringLiteral("left=40&top=150&width=600&height=300&bars=10,70,130,190"),
         QStringLiteral("left=36&top=120&width=400&height=220")};
     const QByteArray slideData = frame(QStringLiteral("2_") + slideFields.join(separator));
-    const QByteArray themeColors = frame(QStringLiteral("4_Initialize|*#*|4485828|*#*|3243501|*#*|10855845|*#*|49407|*#*|"
-                                                        "12874308|*#*|4697456|*#*|16247773|*#*|9917743|*#*|6968388|*#*|0"));
+    const QByteArray themeColors =
+        frame(QStringLiteral("4_Initialize|*#*|4485828|*#*|3243501|*#*|10855845|*#*|49407|*#*|"
+                             "12874308|*#*|4697456|*#*|16247773|*#*|9917743|*#*|6968388|*#*|0"));
     QByteArray stream;
     while (stream.size() < kStreamSize)
         stream += slideInfo + slideData + slideData + themeColors;
@@ -77,7 +94,7 @@ void parserThroughput(benchmark::State& state)
         std::size_t frames = 0;
         for (qsizetype offset = 0; offset < bytes.size(); offset += kReadSize)
             parser.processData(bytes.sliced(offset, std::min(kReadSize, bytes.size() - offset)),
-                [&frames](QByteArrayView) { ++frames; });
+                               [&frames](QByteArrayView) { ++frames; });
         benchmark::DoNotOptimize(frames);
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
@@ -91,7 +108,8 @@ void memchrScan(benchmark::State& state)
         std::size_t frames = 0;
         const char* position = bytes.constData();
         const char* const end = position + bytes.size();
-        while (const void* found = std::memchr(position, ZRPowerPointSocketMessageDataParser::kFrameEnd, static_cast<std::size_t>(end - position))) {
+        while (const void* found = std::memchr(position, ZRPowerPointSocketMessageDataParser::kFrameEnd,
+                                               static_cast<std::size_t>(end - position))) {
             ++frames;
             position = static_cast<const char*>(found) + 1;
         }
@@ -122,7 +140,8 @@ constexpr int kConnections = 10000;
 
 QByteArray oneFrameMessage()
 {
-    return frame(QStringLiteral("1_RefreshTaskPane|*#*|4|*#*|0123456789ABCDEF0123456789ABCDEF|*#*|MultiChoiceSlide|*#*|0"));
+    return frame(
+        QStringLiteral("1_RefreshTaskPane|*#*|4|*#*|0123456789ABCDEF0123456789ABCDEF|*#*|MultiChoiceSlide|*#*|0"));
 }
 
 // Opens kConnections connections to port one after the other, writing one frame on each, and
@@ -164,7 +183,11 @@ void serverMessagesPerSecond(benchmark::State& state)
     }
     sendOneFrameConnections(state, server.listeningPort(), [&delegate] { return delegate->count(); });
 }
-BENCHMARK(serverMessagesPerSecond)->Name("Server/10000OneFrameConnections")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(serverMessagesPerSecond)
+    ->Name("Server/10000OneFrameConnections")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The least a listener can do: the same pool of threads, a strand per connection, one read of
 // a buffer of the same size, a count, a close.
@@ -202,19 +225,20 @@ private:
 
     void accept()
     {
-        m_acceptor.async_accept(asio::make_strand(m_context), [this](const std::error_code& error, asio::ip::tcp::socket socket) {
-            accept();
-            if (error)
-                return;
-            auto connection = std::make_shared<Connection>(std::move(socket));
-            connection->socket.async_read_some(asio::buffer(connection->buffer.get(), 64 * 1024),
-                [this, connection](const std::error_code& readError, std::size_t) {
-                    if (!readError)
-                        m_count.fetch_add(1, std::memory_order_relaxed);
-                    std::error_code ignored;
-                    connection->socket.close(ignored);
-                });
-        });
+        m_acceptor.async_accept(
+            asio::make_strand(m_context), [this](const std::error_code& error, asio::ip::tcp::socket socket) {
+                accept();
+                if (error)
+                    return;
+                auto connection = std::make_shared<Connection>(std::move(socket));
+                connection->socket.async_read_some(asio::buffer(connection->buffer.get(), 64 * 1024),
+                                                   [this, connection](const std::error_code& readError, std::size_t) {
+                                                       if (!readError)
+                                                           m_count.fetch_add(1, std::memory_order_relaxed);
+                                                       std::error_code ignored;
+                                                       connection->socket.close(ignored);
+                                                   });
+            });
     }
 
     asio::io_context m_context;
@@ -228,7 +252,11 @@ void plainAsioMessagesPerSecond(benchmark::State& state)
     PlainAsioServer server;
     sendOneFrameConnections(state, server.port(), [&server] { return server.count(); });
 }
-BENCHMARK(plainAsioMessagesPerSecond)->Name("PlainAsio/10000OneFrameConnections")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(plainAsioMessagesPerSecond)
+    ->Name("PlainAsio/10000OneFrameConnections")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 
@@ -241,6 +269,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     reporter.printRatio(std::cout, "Parser", "Parser/1MiB", "Memchr/1MiB", 0.5);
-    reporter.printRatio(std::cout, "Server", "Server/10000OneFrameConnections", "PlainAsio/10000OneFrameConnections", 0.95);
+    reporter.printRatio(std::cout, "Server", "Server/10000OneFrameConnections", "PlainAsio/10000OneFrameConnections",
+                        0.95);
     return 0;
 }

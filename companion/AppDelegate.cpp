@@ -1,38 +1,38 @@
 #include "AppDelegate.h"
 
+#include "AppKit/Storyboard.h"
+#include "File System/ZRPrivateFileCopy.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/PrivateDirectory.h"
-#include "AppKit/Storyboard.h"
-#include "ZKMobileResponses/ZKMobileResponsesNotifications.h"
-#include "ZKSettings/ZKSettingsNotifications.h"
-#include "ZKSignIn/ZKSignInNotifications.h"
-#include "ZKDataObjects/ZRAccountInfo.h"
-#include "ZRApplicationNotifications.h"
-#include "ZKAnalytics/ZRAnalyticsReporter.h"
-#include "ZKDataObjects/ZRCrashReporter.h"
-#include "ZKMobileResponses/ZREndMobileResponsesAction.h"
-#include "ZKDataObjects/ZRLoggerProtocol.h"
 #include "Main Window/ZRMainWindowController.h"
-#include "ZKUI/ZRModalWindowController.h"
-#include "PowerPoint Setup/ZRPowerPointQuestionDefaults.h"
-#include "ZKPowerPoint/ZRPowerPointUtility.h"
 #include "Main Window/ZRPresentationWindowLayout.h"
-#include "File System/ZRPrivateFileCopy.h"
+#include "Other Window Controllers/ZRSystemRequirementsWindowController.h"
+#include "PowerPoint Setup/ZRPowerPointQuestionDefaults.h"
+#include "Task Pane/ZRTaskPaneNotifications.h"
+#include "Task Pane/ZRTaskPaneWindowController.h"
+#include "ZKAnalytics/ZRAnalyticsReporter.h"
+#include "ZKDataObjects/ZRAccountInfo.h"
+#include "ZKDataObjects/ZRCrashReporter.h"
+#include "ZKDataObjects/ZRLoggerProtocol.h"
 #include "ZKDataObjects/ZRProductConstants.h"
 #include "ZKDataObjects/ZRQuestionDefaults.h"
-#include "ZKSignIn/ZRRegionsController.h"
+#include "ZKMobileResponses/ZKMobileResponsesNotifications.h"
+#include "ZKMobileResponses/ZREndMobileResponsesAction.h"
+#include "ZKPowerPoint/ZRPowerPointUtility.h"
 #include "ZKRemotePoll/ZRRemotePollController.h"
-#include "ZKSettings/ZRSettingsController.h"
 #include "ZKSettings/Window/ZRSettingsStoryboard.h"
 #include "ZKSettings/Window/ZRSettingsViewController.h"
+#include "ZKSettings/ZKSettingsNotifications.h"
+#include "ZKSettings/ZRSettingsController.h"
+#include "ZKSignIn/ZKSignInNotifications.h"
+#include "ZKSignIn/ZRRegionsController.h"
 #include "ZKSignIn/ZRSignInController.h"
 #include "ZKSoftwareUpdate/ZRSoftwareUpdateStoryboard.h"
 #include "ZKSoftwareUpdate/ZRSoftwareUpdater.h"
-#include "Other Window Controllers/ZRSystemRequirementsWindowController.h"
-#include "Task Pane/ZRTaskPaneNotifications.h"
-#include "Task Pane/ZRTaskPaneWindowController.h"
 #include "ZKSoftwareUpdate/ZRUpdateViewController.h"
+#include "ZKUI/ZRModalWindowController.h"
+#include "ZRApplicationNotifications.h"
 
 #include <QAction>
 #include <QApplication>
@@ -122,7 +122,8 @@ void AppDelegate::startWithPowerPoint()
     m_services.crashReporter->setTag(powerPointVersion, kCrashReportingTagPowerPointVersion);
     copySharedLibrary();
 
-    m_taskPaneWindowController = instantiate<ZRTaskPaneWindowController>(kMainStoryboard, QStringLiteral("taskPaneWindow"));
+    m_taskPaneWindowController =
+        instantiate<ZRTaskPaneWindowController>(kMainStoryboard, QStringLiteral("taskPaneWindow"));
     if (m_taskPaneWindowController)
         m_taskPaneWindowController->showWindow();
     m_mainWindowController = instantiate<ZRMainWindowController>(kMainStoryboard, QStringLiteral("mainWindow"));
@@ -156,7 +157,8 @@ void AppDelegate::startWithPowerPoint()
         m_observers.push_back(m_services.center->addObserver(name, callback));
 
     ZRSettingsController* settings = m_services.settings;
-    ZRRegionsController::setupRegions([settings] { ZRSignInController::handleAutoSignIn(settings->systemSettings().cookies()); });
+    ZRRegionsController::setupRegions(
+        [settings] { ZRSignInController::handleAutoSignIn(settings->systemSettings().cookies()); });
 }
 
 void AppDelegate::buildMainMenu()
@@ -247,15 +249,16 @@ void AppDelegate::completeSignIn(bool, bool)
     if (const std::optional<QString> stored = software.storedUpdateVersion())
         version = ZRServerProductVersion(*stored);
     ZRSoftwareUpdater* updater = m_softwareUpdater.get();
-    m_softwareUpdater->checkForUpdate(version, [delegate = QPointer<AppDelegate>(this), updater](ZRSoftwareUpdateStatus status) {
-        if (status != ZRSoftwareUpdateStatus::updateAvailable)
-            return;
-        const std::optional<ZRServerProduct> update = updater->availableUpdate();
-        Dispatch::main().async([delegate, update] {
-            if (delegate)
-                delegate->showUpdateAvailable(update);
-        });
-    });
+    m_softwareUpdater->checkForUpdate(version,
+                                      [delegate = QPointer<AppDelegate>(this), updater](ZRSoftwareUpdateStatus status) {
+                                          if (status != ZRSoftwareUpdateStatus::updateAvailable)
+                                              return;
+                                          const std::optional<ZRServerProduct> update = updater->availableUpdate();
+                                          Dispatch::main().async([delegate, update] {
+                                              if (delegate)
+                                                  delegate->showUpdateAvailable(update);
+                                          });
+                                      });
 }
 
 void AppDelegate::showUpdateAvailable(const std::optional<ZRServerProduct>& availableUpdate)
@@ -291,7 +294,8 @@ void AppDelegate::layoutPresentationWindow()
     QScreen* screen = window->screen();
     if (!screen)
         return;
-    m_services.setPresentationWindowBounds(presentationWindowBounds(window->frameGeometry(), screen->availableGeometry()));
+    m_services.setPresentationWindowBounds(
+        presentationWindowBounds(window->frameGeometry(), screen->availableGeometry()));
 }
 
 void AppDelegate::copySharedLibrary()

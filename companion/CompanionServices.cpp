@@ -1,31 +1,31 @@
 #include "CompanionServices.h"
 
+#include "Alerts/ZRProgressDisplayController.h"
 #include "AppKit/AlertWindowResponder.h"
+#include "AppKit/ZRWorkspace.h"
+#include "AppleScript/ZRScriptRunner.h"
+#include "Data Objects/Tessaron Conversion/ZRWebAddinBetaConverter.h"
 #include "Foundation/MessagePort.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/SystemClock.h"
+#include "PowerPoint Setup/ZRPowerPointMessenger.h"
+#include "RemotePoll/ZRRemotePollAlertHandler.h"
 #include "ZKAlert/ZRAlertHandler.h"
 #include "ZKAnalytics/ZRAnalyticsReporter.h"
 #include "ZKCharts/ZRChartGenerator.h"
+#include "ZKCharts/ZRHotSpotPlotGenerator.h"
+#include "ZKCharts/ZRWordCloudGenerator.h"
 #include "ZKDataObjects/ZRCrashReporter.h"
 #include "ZKDataObjects/ZRFileSystem.h"
 #include "ZKDataObjects/ZRGlobalPaths.h"
-#include "ZKCharts/ZRHotSpotPlotGenerator.h"
 #include "ZKDataObjects/ZRLogger.h"
-#include "ZRMainStoryboard.h"
-#include "PowerPoint Setup/ZRPowerPointMessenger.h"
-#include "ZKPowerPoint/ZRPowerPointUtility.h"
-#include "Alerts/ZRProgressDisplayController.h"
-#include "RemotePoll/ZRRemotePollAlertHandler.h"
-#include "ZKRemotePoll/ZRRemotePollController.h"
-#include "AppleScript/ZRScriptRunner.h"
-#include "ZKWebService/ZRServerURLs.h"
-#include "ZKSettings/ZRSettingsController.h"
 #include "ZKPolling/ZRSimulatedPolling.h"
+#include "ZKPowerPoint/ZRPowerPointUtility.h"
+#include "ZKRemotePoll/ZRRemotePollController.h"
+#include "ZKSettings/ZRSettingsController.h"
+#include "ZKWebService/ZRServerURLs.h"
 #include "ZKWebService/ZRVelaWebService.h"
-#include "Data Objects/Tessaron Conversion/ZRWebAddinBetaConverter.h"
-#include "ZKCharts/ZRWordCloudGenerator.h"
-#include "AppKit/ZRWorkspace.h"
+#include "ZRMainStoryboard.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -40,7 +40,9 @@ std::atomic<CompanionServices*> currentRoot = nullptr;
 
 int attachedScreenCount()
 {
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? static_cast<int>(QGuiApplication::screens().size()) : 1;
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+        ? static_cast<int>(QGuiApplication::screens().size())
+        : 1;
 }
 
 } // namespace
@@ -80,7 +82,9 @@ CompanionServices::Platform CompanionServices::processWide()
     };
     platform.sessionRunning = [] { return ZRVelaWebService::sharedInstance().sessionRunning(); };
     platform.quit = [] { QCoreApplication::quit(); };
-    platform.makeProgressDisplay = [logger = platform.logger] { return std::make_unique<ZRProgressDisplayController>(*logger); };
+    platform.makeProgressDisplay = [logger = platform.logger] {
+        return std::make_unique<ZRProgressDisplayController>(*logger);
+    };
     return platform;
 }
 
@@ -97,8 +101,8 @@ CompanionServices::CompanionServices(Platform platform)
         return std::make_unique<ZRWebAddinBetaConverter>(*m_proxy, *m_progressDisplay, *m_session, *m_platform.center);
     };
     m_proxy = std::make_shared<ZRPowerPointProxy>(std::move(services));
-    m_session = std::make_unique<ZRPowerPointPollingSession>(sessionServices(m_platform, *m_proxy), *m_platform.simulatedPolling,
-                                                             *m_platform.clock);
+    m_session = std::make_unique<ZRPowerPointPollingSession>(sessionServices(m_platform, *m_proxy),
+                                                             *m_platform.simulatedPolling, *m_platform.clock);
     m_remotePollAlerts = std::make_unique<ZRRemotePollAlertHandler>(*m_platform.remotePollController);
     registerMainStoryboard(taskPaneServices(m_proxy), *m_platform.center);
     m_appDelegate = std::make_unique<AppDelegate>(appDelegateServices());
@@ -130,7 +134,8 @@ CompanionServices& CompanionServices::current()
     return *root;
 }
 
-ZRPowerPointProxy::Services CompanionServices::proxyServices(const Platform& platform, ZRProgressDisplayProtocol& progressDisplay)
+ZRPowerPointProxy::Services CompanionServices::proxyServices(const Platform& platform,
+                                                             ZRProgressDisplayProtocol& progressDisplay)
 {
     ZRPowerPointProxy::Services services;
     services.runner = platform.runner;
@@ -150,7 +155,8 @@ ZRPowerPointProxy::Services CompanionServices::proxyServices(const Platform& pla
     return services;
 }
 
-ZRPowerPointPollingSession::Services CompanionServices::sessionServices(const Platform& platform, ZRPowerPointProxy& proxy)
+ZRPowerPointPollingSession::Services CompanionServices::sessionServices(const Platform& platform,
+                                                                        ZRPowerPointProxy& proxy)
 {
     ZRPowerPointPollingSession::Services services;
     services.proxy = &proxy;
@@ -190,7 +196,9 @@ AppDelegate::Services CompanionServices::appDelegateServices()
     services.startMessenger = [this] { messenger(); };
     services.stopMessenger = [this] { stop(); };
     services.launchPowerPoint = [this] { return m_proxy->launchPowerPoint(); };
-    services.setPresentationWindowBounds = [this](const QRectF& bounds) { m_proxy->setPresentationWindowBounds(bounds); };
+    services.setPresentationWindowBounds = [this](const QRectF& bounds) {
+        m_proxy->setPresentationWindowBounds(bounds);
+    };
     services.setCurrentRegion = m_platform.setCurrentRegion;
     services.sessionRunning = m_platform.sessionRunning;
     services.quit = m_platform.quit;
@@ -204,8 +212,9 @@ AppDelegate::Services CompanionServices::appDelegateServices()
 ZRPowerPointMessenger& CompanionServices::messenger()
 {
     if (!m_messenger) {
-        m_messenger = std::make_unique<ZRPowerPointMessenger>(m_platform.messagePortFolder, *m_platform.center, *m_platform.settings,
-                                                              *m_platform.analyticsReporter, *m_platform.logger);
+        m_messenger = std::make_unique<ZRPowerPointMessenger>(m_platform.messagePortFolder, *m_platform.center,
+                                                              *m_platform.settings, *m_platform.analyticsReporter,
+                                                              *m_platform.logger);
         m_messenger->setProxy(m_proxy);
         m_messenger->setAddInHeardHandler([display = m_progressDisplay.get()] { display->addInHeardFrom(); });
     }

@@ -96,7 +96,8 @@ public:
 
     // The services of each over the platform. The proxy's socket-server start and beta converter
     // are the root's (or a test's) to add.
-    static ZRPowerPointProxy::Services proxyServices(const Platform& platform, ZRProgressDisplayProtocol& progressDisplay);
+    static ZRPowerPointProxy::Services proxyServices(const Platform& platform,
+                                                     ZRProgressDisplayProtocol& progressDisplay);
     static ZRPowerPointPollingSession::Services sessionServices(const Platform& platform, ZRPowerPointProxy& proxy);
     static ZRTaskPaneWindowController::Services taskPaneServices(const std::weak_ptr<ZRPowerPointProxy>& proxy);
 

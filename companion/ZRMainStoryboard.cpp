@@ -12,5 +12,6 @@ void registerMainStoryboard(const ZRTaskPaneWindowController::Services& taskPane
         controller->setContentViewController(new ZRTaskPaneViewController(center));
         return controller;
     });
-    Storyboard::registerController(storyboard, QStringLiteral("mainWindow"), [] { return std::make_unique<ZRMainWindowController>(); });
+    Storyboard::registerController(storyboard, QStringLiteral("mainWindow"),
+                                   [] { return std::make_unique<ZRMainWindowController>(); });
 }

@@ -1,9 +1,9 @@
 #include "AppDelegate.h"
 #include "CompanionServices.h"
+#include "Foundation/ZRTerminationSignals.h"
 #include "ZKDataObjects/ZRGlobalPaths.h"
 #include "ZKSettings/Window/ZRSettingsStoryboard.h"
 #include "ZKSoftwareUpdate/ZRSoftwareUpdateStoryboard.h"
-#include "Foundation/ZRTerminationSignals.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -19,12 +19,13 @@ int main(int argc, char** argv)
 
     CompanionServices services(CompanionServices::processWide());
     AppDelegate& delegate = services.appDelegate();
-    QObject::connect(&application, &QGuiApplication::applicationStateChanged, &delegate, [&delegate](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationActive)
-            delegate.applicationDidBecomeActive();
-        else
-            delegate.applicationDidResignActive();
-    });
+    QObject::connect(&application, &QGuiApplication::applicationStateChanged, &delegate,
+                     [&delegate](Qt::ApplicationState state) {
+                         if (state == Qt::ApplicationActive)
+                             delegate.applicationDidBecomeActive();
+                         else
+                             delegate.applicationDidResignActive();
+                     });
     forwardTerminationSignals([&delegate] { delegate.terminate(); });
     QTimer::singleShot(0, &delegate, [&delegate] { delegate.applicationDidFinishLaunching(); });
     const int status = application.exec();

@@ -6,14 +6,6 @@
 // from what it writes.
 #include "Foundation/MessagePort.h"
 #include "Foundation/NotificationCenter.h"
-#include "ZKAlert/ZRAlertHandler.h"
-#include "ZKAlert/ZRAlertResponder.h"
-#include "ZKAnalytics/ZRAnalyticsReporting.h"
-#include "ZKDataObjects/ZRHorizontalChartData.h"
-#include "ZKDataObjects/ZRJoinInfoOptions.h"
-#include "ZKDataObjects/ZRKeyValueText.h"
-#include "ZKDataObjects/ZRLeaderOptions.h"
-#include "ZKDataObjects/ZRLoggerProtocol.h"
 #include "PowerPoint Setup/ZRMessageFields.h"
 #include "PowerPoint Setup/ZRPowerPointMessenger.h"
 #include "PowerPoint Setup/ZRPowerPointNotifications.h"
@@ -22,10 +14,18 @@
 #include "PowerPoint Setup/ZRPowerPointSocketMessageDataParser.h"
 #include "PowerPoint Setup/ZRPresentationInfo.h"
 #include "PowerPoint Setup/ZRPresentationInfoWrapper.h"
-#include "ZKSettings/ZRSettingsController.h"
-#include "ZKDataObjects/ZRShapePosition.h"
 #include "PowerPoint Setup/ZRSlideData.h"
 #include "PowerPoint Setup/ZRSlideHorizontalChartData.h"
+#include "ZKAlert/ZRAlertHandler.h"
+#include "ZKAlert/ZRAlertResponder.h"
+#include "ZKAnalytics/ZRAnalyticsReporting.h"
+#include "ZKDataObjects/ZRHorizontalChartData.h"
+#include "ZKDataObjects/ZRJoinInfoOptions.h"
+#include "ZKDataObjects/ZRKeyValueText.h"
+#include "ZKDataObjects/ZRLeaderOptions.h"
+#include "ZKDataObjects/ZRLoggerProtocol.h"
+#include "ZKDataObjects/ZRShapePosition.h"
+#include "ZKSettings/ZRSettingsController.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
@@ -126,8 +126,8 @@ public:
         m_settings.setSettingsFilePath(m_folder.filePath(QStringLiteral("settings.json")));
         m_settings.systemSettings().setWebAddInIdentifier(QStringLiteral("org.example.messenger.fuzz"));
         ZRAlertHandler::setResponder(&m_responder);
-        m_messenger = std::make_unique<ZRPowerPointMessenger>(
-            m_folder.filePath(QStringLiteral("port")), m_center, m_settings, m_analytics, m_logger);
+        m_messenger = std::make_unique<ZRPowerPointMessenger>(m_folder.filePath(QStringLiteral("port")), m_center,
+                                                              m_settings, m_analytics, m_logger);
         m_messenger->setProxy(std::make_shared<SilentProxy>());
         m_tokens.push_back(m_center.addObserver(kNotificationSlideData, [](const Notification& notification) {
             if (const auto* data = notification.object<ZRSlideData>()) {
@@ -222,7 +222,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ZRPowerPointSocketMessageDataParser parser;
         for (qsizetype offset = 0; offset < stream.size(); offset += readSize)
             parser.processData(stream.sliced(offset, std::min(readSize, stream.size() - offset)),
-                [](QByteArrayView content) { harness->frameMessage(content); });
+                               [](QByteArrayView content) { harness->frameMessage(content); });
     }
     QCoreApplication::processEvents();
     return 0;

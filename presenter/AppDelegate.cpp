@@ -1,21 +1,21 @@
 #include "AppDelegate.h"
 
-#include "Foundation/NotificationCenter.h"
 #include "AppKit/Storyboard.h"
+#include "Foundation/NotificationCenter.h"
 #include "ZKAnalytics/ZRAnalyticsReporter.h"
 #include "ZKCharts/ZRChartGenerator.h"
 #include "ZKCharts/ZRCorrectMark.h"
 #include "ZKDataObjects/ZRFileSystemProtocol.h"
 #include "ZKDataObjects/ZRLoggerProtocol.h"
-#include "ZRMainWindowController.h"
-#include "ZKUI/ZRModalWindowController.h"
-#include "ZRPresenterNotifications.h"
 #include "ZKDataObjects/ZRProductConstants.h"
 #include "ZKRemotePoll/ZRRemotePollController.h"
-#include "ZKSettings/ZRSettingsController.h"
 #include "ZKSettings/Window/ZRSettingsStoryboard.h"
 #include "ZKSettings/Window/ZRSettingsViewController.h"
+#include "ZKSettings/ZRSettingsController.h"
 #include "ZKSoftwareUpdate/ZRUpdateViewController.h"
+#include "ZKUI/ZRModalWindowController.h"
+#include "ZRMainWindowController.h"
+#include "ZRPresenterNotifications.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,7 +81,8 @@ void AppDelegate::applicationDidFinishLaunching()
     m_services.fileSystem->clearDirectory(hotSpotImagesFolder());
     ZRUpdateViewController::setUpdateMode(0);
 
-    m_mainWindowController = controllerCast<ZRMainWindowController>(Storyboard::named(kMainStoryboard).instantiateInitialController());
+    m_mainWindowController =
+        controllerCast<ZRMainWindowController>(Storyboard::named(kMainStoryboard).instantiateInitialController());
     if (m_mainWindowController) {
         m_mainWindowController->setTerminationRequest([this] { return terminate(); });
         if (auto* window = qobject_cast<QMainWindow*>(m_mainWindowController->window()))
@@ -139,7 +140,8 @@ void AppDelegate::menuClicked(QObject* sender)
 void AppDelegate::showAbout()
 {
     ZRSettingsViewController::setSettingsMode(kDashboardSettingsMode);
-    m_settingsWindowController = controllerCast<WindowController>(Storyboard::named(kSettingsStoryboardName).instantiateInitialController());
+    m_settingsWindowController =
+        controllerCast<WindowController>(Storyboard::named(kSettingsStoryboardName).instantiateInitialController());
     if (!m_settingsWindowController || !m_settingsWindowController->window()) {
         m_settingsWindowController.reset();
         return;

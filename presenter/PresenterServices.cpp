@@ -1,33 +1,33 @@
 #include "PresenterServices.h"
 
 #include "AppKit/AlertWindowResponder.h"
+#include "AppKit/ZRURLOpening.h"
 #include "Foundation/NotificationCenter.h"
-#include "Launcher/QMXLauncher.h"
 #include "Foundation/SystemClock.h"
-#include "ZKDataObjects/ZRAccountInfo.h"
-#include "ZKWebService/ZRAccountServerWebService.h"
+#include "Launcher/QMXLauncher.h"
 #include "ZKAlert/ZRAlertHandler.h"
 #include "ZKAnalytics/ZRAnalyticsReporter.h"
 #include "ZKCharts/ZRChartGenerator.h"
+#include "ZKDataObjects/ZRAccountInfo.h"
 #include "ZKDataObjects/ZRCrashReporter.h"
 #include "ZKDataObjects/ZRFileSystem.h"
 #include "ZKDataObjects/ZRFullVersion.h"
-#include "ZKWebService/ZRGatewayAPIWebService.h"
 #include "ZKDataObjects/ZRGlobalPaths.h"
 #include "ZKDataObjects/ZRLogger.h"
-#include "ZRMainStoryboard.h"
 #include "ZKMobileResponses/ZRMobileResponsesDisconnectHandler.h"
-#include "ZKWebService/ZRMobileResponsesWebService.h"
-#include "ZKPowerPoint/ZRPowerPointUtility.h"
-#include "ZKSignIn/ZRRegionsController.h"
-#include "ZKRemotePoll/ZRRemotePollController.h"
-#include "ZKWebService/ZRServerURLs.h"
-#include "ZKSettings/ZRSettingsController.h"
-#include "ZKSignIn/ZRSignInController.h"
 #include "ZKPolling/ZRSimulatedPolling.h"
-#include "AppKit/ZRURLOpening.h"
 #include "ZKPolling/ZRVelaPollingSession.h"
+#include "ZKPowerPoint/ZRPowerPointUtility.h"
+#include "ZKRemotePoll/ZRRemotePollController.h"
+#include "ZKSettings/ZRSettingsController.h"
+#include "ZKSignIn/ZRRegionsController.h"
+#include "ZKSignIn/ZRSignInController.h"
+#include "ZKWebService/ZRAccountServerWebService.h"
+#include "ZKWebService/ZRGatewayAPIWebService.h"
+#include "ZKWebService/ZRMobileResponsesWebService.h"
+#include "ZKWebService/ZRServerURLs.h"
 #include "ZKWebService/ZRVelaWebService.h"
+#include "ZRMainStoryboard.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -63,7 +63,9 @@ PresenterServices::Platform PresenterServices::processWide()
         const ZRRegion& known = ZRServerURLs::defaultRegion();
         ZRServerURLs::setCurrentRegion(regionId == known.id ? std::optional<ZRRegion>(known) : std::nullopt);
     };
-    platform.setupRegionsAndSignIn = [] { ZRRegionsController::setupRegions([] { ZRSignInController::handleAutoSignIn({}); }); };
+    platform.setupRegionsAndSignIn = [] {
+        ZRRegionsController::setupRegions([] { ZRSignInController::handleAutoSignIn({}); });
+    };
     platform.sessionRunning = [] { return ZRVelaWebService::sharedInstance().sessionRunning(); };
     platform.openURL = [](const QUrl& url) { return openURL(url); };
     platform.handleLostConnection = [] { ZRMobileResponsesDisconnectHandler::sharedInstance().handleLostConnection(); };
@@ -80,8 +82,8 @@ PresenterServices::PresenterServices(Platform platform)
     , m_alertWindow(std::make_unique<AlertWindowResponder>())
 {
     ZRAlertHandler::setDefaultResponder(m_alertWindow.get());
-    m_pollingSession =
-        std::make_unique<ZRVelaPollingSession>(*m_platform.center, *m_platform.simulatedPolling, *m_platform.clock, *m_platform.logger);
+    m_pollingSession = std::make_unique<ZRVelaPollingSession>(*m_platform.center, *m_platform.simulatedPolling,
+                                                              *m_platform.clock, *m_platform.logger);
     m_appDelegate = std::make_unique<AppDelegate>(appDelegateServices());
     registerMainStoryboard(dashboardServices(), marketingServices());
 }

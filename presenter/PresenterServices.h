@@ -76,7 +76,8 @@ public:
 
     static inline const QString kFeedbackPageGroup = QStringLiteral("Presenter");
     static inline const QString kFeedbackPageKey = QStringLiteral("FeedbackPageAddress");
-    static inline const QString kDefaultFeedbackPageAddress = QStringLiteral("https://feedback.halcyra.example/velamax");
+    static inline const QString kDefaultFeedbackPageAddress =
+        QStringLiteral("https://feedback.halcyra.example/velamax");
 
     // The process-wide services of the program.
     static Platform processWide();

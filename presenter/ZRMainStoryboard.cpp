@@ -1,11 +1,12 @@
 #include "ZRMainStoryboard.h"
 
 #include "AppKit/Storyboard.h"
-#include "ZRMainWindowController.h"
 #include "PowerPoint Disabled/ZRPowerPointDisabledViewController.h"
 #include "PowerPoint Disabled/ZRPowerPointDisabledWindowController.h"
+#include "ZRMainWindowController.h"
 
-void registerMainStoryboard(const ZRDashboardViewController::Services& dashboard, const ZRMarketingViewController::Services& marketing)
+void registerMainStoryboard(const ZRDashboardViewController::Services& dashboard,
+                            const ZRMarketingViewController::Services& marketing)
 {
     const QString storyboard = QStringLiteral("Main");
     Storyboard::registerController(storyboard, QStringLiteral("mainWindow"), [dashboard, marketing] {
@@ -17,10 +18,11 @@ void registerMainStoryboard(const ZRDashboardViewController::Services& dashboard
         controller->setContentViewController(content);
         return controller;
     });
-    Storyboard::registerController(storyboard, QStringLiteral("showPowerPointDisabledMessage"), [openURL = dashboard.openURL] {
-        auto controller = std::make_unique<ZRPowerPointDisabledWindowController>();
-        controller->setContentViewController(new ZRPowerPointDisabledViewController(openURL));
-        return controller;
-    });
+    Storyboard::registerController(
+        storyboard, QStringLiteral("showPowerPointDisabledMessage"), [openURL = dashboard.openURL] {
+            auto controller = std::make_unique<ZRPowerPointDisabledWindowController>();
+            controller->setContentViewController(new ZRPowerPointDisabledViewController(openURL));
+            return controller;
+        });
     Storyboard::setInitialController(storyboard, QStringLiteral("mainWindow"));
 }

@@ -1,11 +1,11 @@
 #include "AppDelegate.h"
+#include "Foundation/ZRTerminationSignals.h"
 #include "PresenterServices.h"
 #include "ZKDataObjects/ZRGlobalPaths.h"
 #include "ZKMobileResponses/Window/ZRMobileResponsesStoryboard.h"
 #include "ZKSettings/Window/ZRSettingsStoryboard.h"
 #include "ZKSignIn/Window/ZRSignInStoryboard.h"
 #include "ZKSoftwareUpdate/ZRSoftwareUpdateStoryboard.h"
-#include "Foundation/ZRTerminationSignals.h"
 
 #include <QApplication>
 #include <QTimer>

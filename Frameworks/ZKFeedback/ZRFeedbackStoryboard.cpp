@@ -2,8 +2,8 @@
 
 #include "AppKit/Storyboard.h"
 #include "AppKit/WindowController.h"
-#include "ZKFeedback/ZRFeedbackViewController.h"
 #include "ZKDataObjects/ZRProductConstants.h"
+#include "ZKFeedback/ZRFeedbackViewController.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ZKFeedback/ZRFeedbackViewController.h"
 
-#include "Foundation/Dispatch.h"
 #include "AppKit/SheetWindow.h"
+#include "Foundation/Dispatch.h"
 #include "ZKAlert/ZRAlertHandler.h"
 #include "ZKDataObjects/ZRFullVersion.h"
 #include "ZKDataObjects/ZRProductConstants.h"
@@ -73,7 +73,8 @@ void ZRFeedbackViewController::viewDidLoad()
     m_submitButton->setEnabled(false);
     m_cancelButton->setPrimary(false);
     m_instructionText->setText(
-        QStringLiteral("We love getting feedback from our users! Tell us about your experience with %1.").arg(kAppName));
+        QStringLiteral("We love getting feedback from our users! Tell us about your experience with %1.")
+            .arg(kAppName));
 }
 
 void ZRFeedbackViewController::buttonClicked(QObject* sender)

@@ -1,13 +1,13 @@
 #include "ZKPollingWindows/JoinCodePopupViewController.h"
 
 #include "Foundation/Dispatch.h"
-#include "ZKPollingWindows/QRGenerator.h"
 #include "Foundation/SizeText.h"
-#include "ZKPollingWindows/ZRJoinAddress.h"
 #include "ZKDataObjects/ZRNamedColors.h"
+#include "ZKPolling/ZRVelaPollingSession.h"
+#include "ZKPollingWindows/QRGenerator.h"
+#include "ZKPollingWindows/ZRJoinAddress.h"
 #include "ZKPollingWindows/ZRQRCodeImageView.h"
 #include "ZKWebService/ZRServerURLs.h"
-#include "ZKPolling/ZRVelaPollingSession.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>

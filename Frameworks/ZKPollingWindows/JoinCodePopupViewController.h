@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Foundation/LifetimeGuard.h"
 #include "AppKit/ViewController.h"
+#include "Foundation/LifetimeGuard.h"
 #include "ZKSettings/ZRSettingsController.h"
 
 #include <QString>

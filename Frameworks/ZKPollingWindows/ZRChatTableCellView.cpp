@@ -1,7 +1,7 @@
 #include "ZKPollingWindows/ZRChatTableCellView.h"
 
-#include "ZKPollingWindows/ZRChatCustomView.h"
 #include "ZKDataObjects/ZRNamedColors.h"
+#include "ZKPollingWindows/ZRChatCustomView.h"
 #include "ZKWebService/ZRVelaChatMessage.h"
 
 #include <QHBoxLayout>

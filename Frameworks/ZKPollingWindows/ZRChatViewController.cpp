@@ -1,11 +1,11 @@
 #include "ZKPollingWindows/ZRChatViewController.h"
 
-#include "ZKWebService/ZKWebServiceNotifications.h"
 #include "ZKAlert/ZRAlertHandler.h"
-#include "ZKPollingWindows/ZRChatTableCellView.h"
 #include "ZKDataObjects/ZRProductConstants.h"
 #include "ZKPolling/ZRVelaPollingSession.h"
+#include "ZKPollingWindows/ZRChatTableCellView.h"
 #include "ZKUI/ZRWindowLook.h"
+#include "ZKWebService/ZKWebServiceNotifications.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -99,9 +99,8 @@ void ZRChatViewController::setPollingSession(std::shared_ptr<ZRVelaPollingSessio
 
 QString ZRChatViewController::headerDetail(const ZRVelaChatMessage& message)
 {
-    const QString role = message.sender.role == ZRVelaParticipantRole::instructor
-        ? tr("Instructor", "instructor label")
-        : tr("Learner", "learner string");
+    const QString role = message.sender.role == ZRVelaParticipantRole::instructor ? tr("Instructor", "instructor label")
+                                                                                  : tr("Learner", "learner string");
     const QString time = QLocale().toString(message.date.toLocalTime().time(), QStringLiteral("h:mm AP"));
     return QStringLiteral(", %1, %2").arg(role, time);
 }
@@ -109,8 +108,9 @@ QString ZRChatViewController::headerDetail(const ZRVelaChatMessage& message)
 void ZRChatViewController::viewDidLoad()
 {
     m_sendButton->setEnabled(false);
-    m_messageReceivedToken = m_center.addObserver(
-        kNotificationChatMessageReceived, [this](const Notification& notification) { notificationCallback(notification); });
+    m_messageReceivedToken =
+        m_center.addObserver(kNotificationChatMessageReceived,
+                             [this](const Notification& notification) { notificationCallback(notification); });
     reloadMessages();
 }
 

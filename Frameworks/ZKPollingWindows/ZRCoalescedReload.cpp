@@ -1,6 +1,7 @@
 #include "ZKPollingWindows/ZRCoalescedReload.h"
 
-ZRCoalescedReload::ZRCoalescedReload(DispatchQueue& queue, std::chrono::milliseconds delay, std::function<void()> reload)
+ZRCoalescedReload::ZRCoalescedReload(DispatchQueue& queue, std::chrono::milliseconds delay,
+                                     std::function<void()> reload)
     : m_queue(queue)
     , m_delay(delay)
     , m_reload(std::move(reload))

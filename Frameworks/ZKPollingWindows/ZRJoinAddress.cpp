@@ -1,7 +1,7 @@
 #include "ZKPollingWindows/ZRJoinAddress.h"
 
-#include "ZKWebService/ZRServerURLs.h"
 #include "ZKSettings/ZRSystemSettings.h"
+#include "ZKWebService/ZRServerURLs.h"
 
 #include <QUrl>
 

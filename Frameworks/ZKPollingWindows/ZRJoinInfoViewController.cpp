@@ -1,14 +1,14 @@
 #include "ZKPollingWindows/ZRJoinInfoViewController.h"
 
-#include "Foundation/Dispatch.h"
-#include "ZKPollingWindows/QRGenerator.h"
 #include "AppKit/WindowPlacement.h"
-#include "ZKRemotePoll/ZKRemotePollNotifications.h"
-#include "ZKSettings/ZKSettingsNotifications.h"
+#include "Foundation/Dispatch.h"
+#include "ZKPolling/ZRVelaPollingSession.h"
+#include "ZKPollingWindows/QRGenerator.h"
 #include "ZKPollingWindows/ZRJoinAddress.h"
 #include "ZKPollingWindows/ZRQRCodeImageView.h"
+#include "ZKRemotePoll/ZKRemotePollNotifications.h"
+#include "ZKSettings/ZKSettingsNotifications.h"
 #include "ZKWebService/ZRServerURLs.h"
-#include "ZKPolling/ZRVelaPollingSession.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -68,7 +68,8 @@ ZRJoinInfoViewController::ZRJoinInfoViewController(ZRSettingsController& setting
                                                    NotificationCenter& center, QWidget* parent)
     : ViewController(parent)
     , m_customViewHolderTopHeading(new QFrame(this))
-    , m_labelHeadingJoinSession(new QLabel(tr("Join Session", "join information heading"), m_customViewHolderTopHeading))
+    , m_labelHeadingJoinSession(
+          new QLabel(tr("Join Session", "join information heading"), m_customViewHolderTopHeading))
     , m_customViewHolderMiddleSection(new QFrame(this))
     , m_labelLinkForGoTo(new QLabel(m_customViewHolderMiddleSection))
     , m_labelJoinCode(new QLabel(m_customViewHolderMiddleSection))

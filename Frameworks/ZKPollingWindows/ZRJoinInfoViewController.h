@@ -1,8 +1,8 @@
 #pragma once
 
+#include "AppKit/ViewController.h"
 #include "Foundation/LifetimeGuard.h"
 #include "Foundation/NotificationCenter.h"
-#include "AppKit/ViewController.h"
 #include "ZKRemotePoll/ZRRemotePollController.h"
 #include "ZKSettings/ZRSettingsController.h"
 

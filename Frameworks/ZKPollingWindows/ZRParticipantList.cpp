@@ -47,7 +47,8 @@ QList<ZRVelaParticipant> rows(const QList<ZRVelaParticipant>& participants, cons
     if (selectedTag && *selectedTag >= 0 && *selectedTag < teams.size()) {
         const ZRVelaTeam& team = teams.at(*selectedTag);
         if (team.id != kAllTeamsId)
-            shown.removeIf([&team](const ZRVelaParticipant& participant) { return !team.members.contains(participant.id); });
+            shown.removeIf(
+                [&team](const ZRVelaParticipant& participant) { return !team.members.contains(participant.id); });
     }
     if (!searchText.isEmpty()) {
         shown.removeIf([&searchText](const ZRVelaParticipant& participant) {
@@ -89,7 +90,8 @@ bool teamImageFetchable(const QUrl& url, const QString& cdnContentUrl)
 
 QList<TeamRequest> teamRequests(int count, TeamType type, const QString& cdnContentUrl)
 {
-    QList<TeamRequest> table = type == TeamType::letters ? ZRSessionTeamConst::arrLetter() : ZRSessionTeamConst::arrAnimal();
+    QList<TeamRequest> table =
+        type == TeamType::letters ? ZRSessionTeamConst::arrLetter() : ZRSessionTeamConst::arrAnimal();
     if (type == TeamType::animals)
         std::shuffle(table.begin(), table.end(), *QRandomGenerator::system());
     table = table.first(std::clamp<qsizetype>(count, 0, table.size()));

@@ -1,18 +1,18 @@
 #include "ZKPollingWindows/ZRParticipantViewController.h"
 
-#include "Foundation/Dispatch.h"
 #include "AppKit/Storyboard.h"
-#include "ZKPolling/ZKPollingNotifications.h"
-#include "ZKWebService/ZKWebServiceNotifications.h"
+#include "Foundation/Dispatch.h"
 #include "ZKAvatar/ZKAvatar/Avatar/ZRAvatarService.h"
-#include "ZKWebService/ZRImageDownloader.h"
+#include "ZKPolling/ZKPollingNotifications.h"
+#include "ZKPolling/ZRSimulatedPolling.h"
+#include "ZKPolling/ZRVelaPollingSession.h"
 #include "ZKPollingWindows/ZRParticipantList.h"
 #include "ZKPollingWindows/ZRParticipantTableCellView.h"
-#include "ZKWebService/ZRServerURLs.h"
-#include "ZKPolling/ZRSimulatedPolling.h"
 #include "ZKPollingWindows/ZRStartTeamsViewController.h"
 #include "ZKUI/ZRThemeButtonCell.h"
-#include "ZKPolling/ZRVelaPollingSession.h"
+#include "ZKWebService/ZKWebServiceNotifications.h"
+#include "ZKWebService/ZRImageDownloader.h"
+#include "ZKWebService/ZRServerURLs.h"
 #include "ZKWebService/ZRVelaWebService.h"
 
 #include <QComboBox>
@@ -280,7 +280,8 @@ void ZRParticipantViewController::btnStartTeamsClicked()
 void ZRParticipantViewController::showStartTeamsSheet()
 {
     std::unique_ptr<ZRStartTeamsViewController> sheet = controllerCast<ZRStartTeamsViewController>(
-        Storyboard::named(QStringLiteral("ParticipantWindow")).instantiateController(QStringLiteral("ZRStartTeamsViewController")));
+        Storyboard::named(QStringLiteral("ParticipantWindow"))
+            .instantiateController(QStringLiteral("ZRStartTeamsViewController")));
     if (!sheet)
         return;
     sheet->setHandlerForStartTeam([window = QPointer(this)](int count, TeamType type) {
@@ -440,17 +441,18 @@ void ZRParticipantViewController::showTeamSymbol(ZRParticipantTableCellView* cel
         cell->imgTeamSymbol()->clear();
         return;
     }
-    m_images.loadData(url, [cell = QPointer(cell), participantId = cell->participantId()](
-                                   std::optional<QByteArray> data, std::optional<QString>) {
-        Dispatch::main().async([cell, participantId, data = std::move(data)] {
-            // The row may show another participant by now.
-            if (!cell || cell->participantId() != participantId)
-                return;
-            const QImage image = data ? QImage::fromData(*data) : QImage();
-            if (image.isNull())
-                cell->imgTeamSymbol()->clear();
-            else
-                cell->imgTeamSymbol()->setPixmap(QPixmap::fromImage(image));
-        });
-    });
+    m_images.loadData(url,
+                      [cell = QPointer(cell), participantId = cell->participantId()](std::optional<QByteArray> data,
+                                                                                     std::optional<QString>) {
+                          Dispatch::main().async([cell, participantId, data = std::move(data)] {
+                              // The row may show another participant by now.
+                              if (!cell || cell->participantId() != participantId)
+                                  return;
+                              const QImage image = data ? QImage::fromData(*data) : QImage();
+                              if (image.isNull())
+                                  cell->imgTeamSymbol()->clear();
+                              else
+                                  cell->imgTeamSymbol()->setPixmap(QPixmap::fromImage(image));
+                          });
+                      });
 }

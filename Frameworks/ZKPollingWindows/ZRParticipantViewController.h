@@ -1,9 +1,9 @@
 #pragma once
 
+#include "AppKit/ViewController.h"
 #include "Foundation/LifetimeGuard.h"
 #include "Foundation/NotificationCenter.h"
 #include "ZKPollingWindows/TeamType.h"
-#include "AppKit/ViewController.h"
 #include "ZKWebService/ZRVelaParticipant.h"
 #include "ZKWebService/ZRVelaTeam.h"
 

@@ -1,8 +1,8 @@
 #include "ZKPollingWindows/ZRPollingWindowsStoryboards.h"
 
-#include "ZKPollingWindows/JoinCodePopupViewController.h"
 #include "AppKit/Storyboard.h"
 #include "AppKit/WindowController.h"
+#include "ZKPollingWindows/JoinCodePopupViewController.h"
 #include "ZKPollingWindows/ZRChatViewController.h"
 #include "ZKPollingWindows/ZRJoinInfoViewController.h"
 #include "ZKPollingWindows/ZRParticipantViewController.h"
@@ -35,11 +35,13 @@ std::unique_ptr<QObject> windowShowing()
 void registerPollingWindowsStoryboards()
 {
     Storyboard::registerController(kJoinInfoStoryboard, kJoinInfoWindow, windowShowing<ZRJoinInfoViewController>);
-    Storyboard::registerController(kJoinInfoStoryboard, kJoinCodePopupWindow, windowShowing<JoinCodePopupViewController>);
+    Storyboard::registerController(kJoinInfoStoryboard, kJoinCodePopupWindow,
+                                   windowShowing<JoinCodePopupViewController>);
     Storyboard::setInitialController(kJoinInfoStoryboard, kJoinInfoWindow);
     Storyboard::registerController(kResponsesStoryboard, kResponsesWindow, windowShowing<ZRResponsesViewController>);
     Storyboard::setInitialController(kResponsesStoryboard, kResponsesWindow);
-    Storyboard::registerController(kParticipantStoryboard, kParticipantWindow, windowShowing<ZRParticipantViewController>);
+    Storyboard::registerController(kParticipantStoryboard, kParticipantWindow,
+                                   windowShowing<ZRParticipantViewController>);
     Storyboard::registerController(kParticipantStoryboard, kStartTeamsScene,
                                    [] { return std::make_unique<ZRStartTeamsViewController>(); });
     Storyboard::setInitialController(kParticipantStoryboard, kParticipantWindow);

@@ -41,7 +41,8 @@ void ZRResponseTableCellView::setStatusImages(QImage correct, QImage incorrect, 
     m_noResponseImage = std::move(noResponse);
 }
 
-void ZRResponseTableCellView::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void ZRResponseTableCellView::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const
 {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -59,7 +60,8 @@ void ZRResponseTableCellView::paint(QPainter* painter, const QStyleOptionViewIte
 
     const int imageSide = ZRResponseStatusImages::kSide;
     const QRect imageRect(row.right() - kMargin - imageSide, row.center().y() - imageSide / 2, imageSide, imageSide);
-    const auto status = static_cast<ZRResponsesTableModel::Status>(index.data(ZRResponsesTableModel::StatusRole).toInt());
+    const auto status =
+        static_cast<ZRResponsesTableModel::Status>(index.data(ZRResponsesTableModel::StatusRole).toInt());
     const QImage* statusImage = nullptr;
     QColor statusColour = kSecondaryColor;
     switch (status) {
@@ -95,8 +97,8 @@ void ZRResponseTableCellView::paint(QPainter* painter, const QStyleOptionViewIte
     drawLine(painter, nameRect, index.data(Qt::DisplayRole).toString(), bold, kTextColor, Qt::AlignLeft);
     drawLine(painter, detailRect, index.data(ZRResponsesTableModel::DetailRole).toString(), option.font,
              kSecondaryColor, Qt::AlignLeft);
-    drawLine(painter, responseRect, index.data(ZRResponsesTableModel::ResponseRole).toString(), option.font,
-             kTextColor, Qt::AlignRight);
+    drawLine(painter, responseRect, index.data(ZRResponsesTableModel::ResponseRole).toString(), option.font, kTextColor,
+             Qt::AlignRight);
     drawLine(painter, statusRect, index.data(ZRResponsesTableModel::StatusTextRole).toString(), option.font,
              statusColour, Qt::AlignRight);
     painter->restore();

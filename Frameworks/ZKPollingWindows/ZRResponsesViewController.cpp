@@ -1,12 +1,12 @@
 #include "ZKPollingWindows/ZRResponsesViewController.h"
 
 #include "ZKPolling/ZKPollingNotifications.h"
-#include "ZKWebService/ZKWebServiceNotifications.h"
+#include "ZKPolling/ZRVelaPollingSession.h"
 #include "ZKPollingWindows/ZRResponseStatusImages.h"
 #include "ZKPollingWindows/ZRResponseTableCellView.h"
 #include "ZKPollingWindows/ZRResponsesTableModel.h"
-#include "ZKPolling/ZRVelaPollingSession.h"
 #include "ZKUI/ZRWindowLook.h"
+#include "ZKWebService/ZKWebServiceNotifications.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -212,7 +212,8 @@ void ZRResponsesViewController::updateHeader(bool selectLast)
 void ZRResponsesViewController::reloadTable()
 {
     const std::shared_ptr<ZRVelaPollingSession> session = pollingSession();
-    m_model->setSnapshot(session ? ZRResponsesSnapshot::take(*session, m_selectedQuestionIndex) : ZRResponsesSnapshot());
+    m_model->setSnapshot(session ? ZRResponsesSnapshot::take(*session, m_selectedQuestionIndex)
+                                 : ZRResponsesSnapshot());
     showRowsOrEmptyState();
 }
 
@@ -223,8 +224,8 @@ void ZRResponsesViewController::showRowsOrEmptyState()
         return;
     }
     m_emptyLabel->setText(m_model->showsQuestion() ? tr("No participants have joined yet.", "responses empty list")
-                                        : tr("Responses appear here once a question has been polled.",
-                                             "responses empty list before polling"));
+                                                   : tr("Responses appear here once a question has been polled.",
+                                                        "responses empty list before polling"));
     m_listStack->setCurrentWidget(m_emptyLabel);
 }
 

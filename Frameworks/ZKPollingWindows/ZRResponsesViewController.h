@@ -1,9 +1,9 @@
 #pragma once
 
+#include "AppKit/ViewController.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/LifetimeGuard.h"
 #include "Foundation/NotificationCenter.h"
-#include "AppKit/ViewController.h"
 #include "ZKAvatar/ZKAvatar/Avatar/ZRAvatarService.h"
 #include "ZKPollingWindows/ZRCoalescedReload.h"
 #include "ZKWebService/ZRVelaParticipant.h"

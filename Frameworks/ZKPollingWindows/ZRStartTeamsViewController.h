@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZKPollingWindows/TeamType.h"
 #include "AppKit/ViewController.h"
+#include "ZKPollingWindows/TeamType.h"
 
 #include <QFont>
 

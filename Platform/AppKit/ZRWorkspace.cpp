@@ -20,7 +20,8 @@ ZRWorkspace& ZRWorkspace::sharedWorkspace()
 NotificationCenter& ZRWorkspace::notificationCenter()
 {
     std::call_once(m_loggedOnce, [this] {
-        m_logger.log(QStringLiteral("Application activation is not reported on this system"), QStringLiteral("ZRWorkspace"), ZRLogLevel::notice);
+        m_logger.log(QStringLiteral("Application activation is not reported on this system"),
+                     QStringLiteral("ZRWorkspace"), ZRLogLevel::notice);
     });
     return *m_center;
 }

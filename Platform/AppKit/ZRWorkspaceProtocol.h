@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Foundation/NotificationName.h"
 #include "AppKit/ZRRunningApplication.h"
+#include "Foundation/NotificationName.h"
 
 #include <QList>
 #include <QString>

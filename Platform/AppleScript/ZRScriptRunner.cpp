@@ -100,7 +100,8 @@ std::optional<int> readUntilExit(pid_t pid, int output, std::chrono::steady_cloc
         // least every kLongestPoll.
         pollfd ready{output, POLLIN, 0};
         const auto wait = std::min(pollTime, std::chrono::ceil<std::chrono::microseconds>(deadline - now));
-        const timespec waitTime{static_cast<time_t>(wait.count() / 1000000), static_cast<long>(wait.count() % 1000000) * 1000};
+        const timespec waitTime{static_cast<time_t>(wait.count() / 1000000),
+                                static_cast<long>(wait.count() % 1000000) * 1000};
         ::ppoll(pipeOpen ? &ready : nullptr, pipeOpen ? 1 : 0, &waitTime, nullptr);
         pollTime = std::min(pollTime * 2, kLongestPoll);
     }
@@ -141,7 +142,9 @@ ZRScriptRunResult ZRScriptRunner::runScript(const QString& script)
     // Close-on-exec keeps this pipe out of children that other threads start meanwhile.
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) {
-        m_logger.log(QStringLiteral("Unable to create a pipe for the script runner: ") + QString::fromLocal8Bit(std::strerror(errno)), kSource, ZRLogLevel::error);
+        m_logger.log(QStringLiteral("Unable to create a pipe for the script runner: ")
+                         + QString::fromLocal8Bit(std::strerror(errno)),
+                     kSource, ZRLogLevel::error);
         return {};
     }
     SpawnFileActions actions;
@@ -175,7 +178,8 @@ ZRScriptRunResult ZRScriptRunner::runScript(const QString& script)
     }
     ::kill(-pid, SIGKILL);
     waitForExit(pid);
-    m_logger.log(QStringLiteral("The script runner did not finish within %1 seconds and was ended").arg(timeout.count() / 1000.0),
+    m_logger.log(QStringLiteral("The script runner did not finish within %1 seconds and was ended")
+                     .arg(timeout.count() / 1000.0),
                  kSource, ZRLogLevel::error);
     return result;
 }

@@ -3,8 +3,8 @@
 #include <chrono>
 
 // The pause of an accept loop after a failed accept, such as one with too many open files:
-// 100 ms, doubling up to 1 s while the failures go on. An accept that succeeds, or finds no peer waiting, ends the burst.
-// Not guarded: each accept loop keeps its own.
+// 100 ms, doubling up to 1 s while the failures go on. An accept that succeeds, or finds no peer waiting, ends the
+// burst. Not guarded: each accept loop keeps its own.
 class AcceptBackoff
 {
 public:

@@ -103,7 +103,7 @@ bool MessagePort::removeStaleSocket(const QByteArray& path)
         m_log(QStringLiteral("Message port name %1 is taken by a file that is no socket").arg(socketPath()));
         return false;
     }
-    sockaddr_un address {};
+    sockaddr_un address{};
     fillAddress(path, address);
     const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (probe < 0)
@@ -126,7 +126,7 @@ bool MessagePort::start()
         return false;
     }
     const QByteArray path = QFile::encodeName(socketPath());
-    sockaddr_un address {};
+    sockaddr_un address{};
     if (!fillAddress(path, address)) {
         m_log(QStringLiteral("Message port path %1 is too long").arg(socketPath()));
         return false;
@@ -171,8 +171,7 @@ void MessagePort::stop()
     if (!isRunning())
         return;
     const char byte = 0;
-    while (write(m_wakeWrite, &byte, 1) < 0 && errno == EINTR) {
-    }
+    while (write(m_wakeWrite, &byte, 1) < 0 && errno == EINTR) {}
     m_thread.join();
     close(m_wakeRead);
     close(m_wakeWrite);
@@ -253,7 +252,7 @@ void MessagePort::serve()
                 return;
             }
             acceptBackoff.recovered();
-            ucred credentials {};
+            ucred credentials{};
             socklen_t size = sizeof credentials;
             if (getsockopt(peer, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 || credentials.uid != geteuid()) {
                 m_log(QStringLiteral("Message port refused a peer of user %1 (process %2)")

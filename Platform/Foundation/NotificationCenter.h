@@ -34,8 +34,8 @@ public:
     [[nodiscard]] ObserverToken addObserver(const QString& name, Callback callback);
 
     template <typename T, typename Object>
-        requires(!std::is_void_v<T> && std::same_as<std::remove_cvref_t<Object>, T>)
-    void post(const NotificationName<T>& name, Object&& object, QVariantMap userInfo = {})
+    requires(!std::is_void_v<T> && std::same_as<std::remove_cvref_t<Object>, T>) void post(
+        const NotificationName<T>& name, Object&& object, QVariantMap userInfo = {})
     {
         deliver(Notification(name, std::any(std::forward<Object>(object)), std::move(userInfo)));
     }

@@ -97,8 +97,9 @@ void ZRAnalyticsReporter::reportSlideInserted(const ZRQuestion& question)
 void ZRAnalyticsReporter::reportQuestionOpened(const QString& identifier, const QString& kind, int textLength,
                                                bool countdown, bool anonymous, bool hasImage, bool teams)
 {
-    write(QStringLiteral("questionOpened"), {identifier, kind, QString::number(textLength), flagText(countdown),
-                                             flagText(anonymous), flagText(hasImage), flagText(teams)});
+    write(QStringLiteral("questionOpened"),
+          {identifier, kind, QString::number(textLength), flagText(countdown), flagText(anonymous), flagText(hasImage),
+           flagText(teams)});
 }
 
 void ZRAnalyticsReporter::reportRepoll()
@@ -163,7 +164,8 @@ void ZRAnalyticsReporter::write(const QString& event, const QStringList& fields)
     if (!m_started || !m_reportingEnabled)
         return;
     QFile file(QDir(m_folder).filePath(kReportFileName));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return;
     QStringList line{QDateTime::currentDateTimeUtc().toString(Qt::ISODate), event};
     for (const QString& field : fields)

@@ -18,8 +18,7 @@ QColor faded(QColor color, qreal alpha)
 
 } // namespace
 
-QList<QRectF> ZRBarChartPainter::paintVertical(QPainter& painter, const ZRChartModel& model,
-                                               const QRectF& area)
+QList<QRectF> ZRBarChartPainter::paintVertical(QPainter& painter, const ZRChartModel& model, const QRectF& area)
 {
     QList<QRectF> bars;
     const auto count = model.entries.size();
@@ -52,9 +51,9 @@ QList<QRectF> ZRBarChartPainter::paintVertical(QPainter& painter, const ZRChartM
         painter.setPen(model.labelColor);
         ZRChartText::drawFitted(painter, valueRect, model.valueText(entry), Qt::AlignHCenter | Qt::AlignBottom, 1);
         if (model.markCorrect && entry.correct)
-            ZRCorrectMark::draw(painter,
-                                QRectF(slotLeft + (slot - markSide) / 2, valueRect.top() - markSide, markSide, markSide),
-                                model.correctMark);
+            ZRCorrectMark::draw(
+                painter, QRectF(slotLeft + (slot - markSide) / 2, valueRect.top() - markSide, markSide, markSide),
+                model.correctMark);
 
         painter.setFont(labelFont);
         painter.setPen(model.labelColor);
@@ -66,8 +65,7 @@ QList<QRectF> ZRBarChartPainter::paintVertical(QPainter& painter, const ZRChartM
     return bars;
 }
 
-QList<QRectF> ZRBarChartPainter::paintHorizontal(QPainter& painter, const ZRChartModel& model,
-                                                 const QRectF& area)
+QList<QRectF> ZRBarChartPainter::paintHorizontal(QPainter& painter, const ZRChartModel& model, const QRectF& area)
 {
     QList<QRectF> bars;
     const auto count = model.entries.size();

@@ -10,7 +10,8 @@ class QPainter;
 // Bar charts: one bar per entry in entry order, lengths proportional to the counts over the
 // model's scale maximum, the value at the end of each bar and the label beside it. Without
 // entries only the axis is drawn.
-class ZRBarChartPainter {
+class ZRBarChartPainter
+{
 public:
     // Bars grow upwards from a baseline, labels below; returns the bar rectangles.
     static QList<QRectF> paintVertical(QPainter& painter, const ZRChartModel& model, const QRectF& area);

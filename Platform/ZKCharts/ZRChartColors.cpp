@@ -2,10 +2,9 @@
 
 QList<QColor> ZRChartColors::defaultPalette()
 {
-    return {QColor(68, 114, 196),  QColor(237, 125, 49), QColor(165, 165, 165),
-            QColor(255, 192, 0),   QColor(91, 155, 213), QColor(112, 173, 71),
-            QColor(38, 68, 120),   QColor(158, 72, 14),  QColor(99, 99, 99),
-            QColor(153, 115, 0)};
+    return {QColor(68, 114, 196), QColor(237, 125, 49), QColor(165, 165, 165), QColor(255, 192, 0),
+            QColor(91, 155, 213), QColor(112, 173, 71), QColor(38, 68, 120),   QColor(158, 72, 14),
+            QColor(99, 99, 99),   QColor(153, 115, 0)};
 }
 
 QColor ZRChartColors::correctColor()
@@ -25,8 +24,7 @@ QColor ZRChartColors::neutralColor()
 
 QColor ZRChartColors::textColorOn(const QColor& background)
 {
-    const double luminance =
-        0.299 * background.redF() + 0.587 * background.greenF() + 0.114 * background.blueF();
+    const double luminance = 0.299 * background.redF() + 0.587 * background.greenF() + 0.114 * background.blueF();
     return luminance > 0.6 ? QColor(Qt::black) : QColor(Qt::white);
 }
 

@@ -4,7 +4,8 @@
 #include <QList>
 
 // Colours the pictures use when the caller gives none of its own.
-class ZRChartColors {
+class ZRChartColors
+{
 public:
     // Ten distinct colours for bars, slices and words.
     static QList<QColor> defaultPalette();

@@ -3,11 +3,11 @@
 #include "ZKCharts/ZRChartLayout.h"
 #include "ZKCharts/ZRChartPainter.h"
 #include "ZKCharts/ZRImageFileWriter.h"
-#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
 #include "ZKCharts/ZRPictureSize.h"
+#include "ZKCharts/ZRResultsChartModel.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
 #include "ZKDataObjects/ZRQuestion.h"
 #include "ZKDataObjects/ZRResults.h"
-#include "ZKCharts/ZRResultsChartModel.h"
 
 namespace {
 
@@ -15,7 +15,10 @@ const QString logSource = QStringLiteral("ZRChartGenerator");
 
 } // namespace
 
-ZRChartGenerator::ZRChartGenerator(ZRLoggerProtocol& logger) : m_logger(logger) {}
+ZRChartGenerator::ZRChartGenerator(ZRLoggerProtocol& logger)
+    : m_logger(logger)
+{
+}
 
 ZRChartGenerator& ZRChartGenerator::sharedGenerator()
 {
@@ -110,8 +113,8 @@ std::optional<QString> ZRChartGenerator::initialChartImage(const ZRResults& resu
     return chartImage(results, question, bullets, valuesAsCount, 0);
 }
 
-std::optional<QString> ZRChartGenerator::chartImage(const ZRResults& results, const ZRQuestion& question,
-                                                    bool bullets, bool valuesAsCount, double maxValue)
+std::optional<QString> ZRChartGenerator::chartImage(const ZRResults& results, const ZRQuestion& question, bool bullets,
+                                                    bool valuesAsCount, double maxValue)
 {
     const Settings current = settings();
     const Request request{bullets, valuesAsCount, current.chartOption, maxValue, slideImageSize};
@@ -146,7 +149,8 @@ ZRChartPicture ZRChartGenerator::freestandChartImage(const ZRResults& results, c
                           pictureSizeFromPoints(width, height)};
     ZRChartPicture picture = paint(settings(), results, question, request, false);
     if (picture.image.isNull())
-        m_logger.log(QStringLiteral("Unable to draw a chart of %1 x %2").arg(width).arg(height), logSource, ZRLogLevel::error);
+        m_logger.log(QStringLiteral("Unable to draw a chart of %1 x %2").arg(width).arg(height), logSource,
+                     ZRLogLevel::error);
     return picture;
 }
 
@@ -163,11 +167,11 @@ ZRChartPicture ZRChartGenerator::paint(const Settings& settings, const ZRResults
                                       request.size);
 }
 
-std::optional<QString> ZRChartGenerator::writeFile(const ZRChartPicture& picture,
-                                                   const QString& directory) const
+std::optional<QString> ZRChartGenerator::writeFile(const ZRChartPicture& picture, const QString& directory) const
 {
     auto path = ZRImageFileWriter::writePng(picture.image, directory);
     if (!path)
-        m_logger.log(QStringLiteral("Unable to write a chart image into \"%1\"").arg(directory), logSource, ZRLogLevel::error);
+        m_logger.log(QStringLiteral("Unable to write a chart image into \"%1\"").arg(directory), logSource,
+                     ZRLogLevel::error);
     return path;
 }

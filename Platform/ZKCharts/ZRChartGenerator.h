@@ -34,7 +34,8 @@ class ZRResults;
 // lock() is recursive, so the members may be called while it is held. A request copies the
 // settings under the lock and draws from the copy, so requests of callers that do not hold
 // lock() draw in parallel.
-class ZRChartGenerator {
+class ZRChartGenerator
+{
 public:
     // Size of the slide pictures that take no size.
     static constexpr QSize slideImageSize{2048, 1024};
@@ -79,8 +80,7 @@ public:
     std::optional<QString> resultSlideChartImage(const ZRResults& results, const ZRQuestion& question, bool bullets,
                                                  bool valuesAsCount, double maxValue, double width, double height);
     // The results as rows of label and value, without a chart.
-    std::optional<QString> responsesOnlyImage(const ZRResults& results, const ZRQuestion& question,
-                                              bool valuesAsCount);
+    std::optional<QString> responsesOnlyImage(const ZRResults& results, const ZRQuestion& question, bool valuesAsCount);
     // The presenter's picture, with one rectangle per answer (its bar, or its legend column in a
     // pie) in the picture's coordinates. chartOption and showCorrectAnswers together mark the
     // correct answers; multiple-choice answers are labelled by their bullet when the question

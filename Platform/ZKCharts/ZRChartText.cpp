@@ -28,8 +28,8 @@ QString ZRChartText::plainText(const QString& text)
     return plain.trimmed();
 }
 
-void ZRChartText::drawFitted(QPainter& painter, const QRectF& rect, const QString& text,
-                             Qt::Alignment alignment, int maxLines)
+void ZRChartText::drawFitted(QPainter& painter, const QRectF& rect, const QString& text, Qt::Alignment alignment,
+                             int maxLines)
 {
     const QString plain = plainText(text);
     if (plain.isEmpty() || rect.width() <= 0 || maxLines < 1)

@@ -10,8 +10,8 @@ void ZRCorrectMark::draw(QPainter& painter, const QRectF& rect, const QImage& im
     painter.save();
     if (!image.isNull()) {
         const QSizeF size = QSizeF(image.size()).scaled(rect.size(), Qt::KeepAspectRatio);
-        const QRectF target(rect.center().x() - size.width() / 2,
-                            rect.center().y() - size.height() / 2, size.width(), size.height());
+        const QRectF target(rect.center().x() - size.width() / 2, rect.center().y() - size.height() / 2, size.width(),
+                            size.height());
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(target, image);
     } else {

@@ -1,8 +1,8 @@
 #include "ZKCharts/ZRHotSpotPlotGenerator.h"
 
 #include "ZKCharts/ZRHotSpotPlotPainter.h"
-#include "ZKDataObjects/ZRHotSpotQuestion.h"
 #include "ZKCharts/ZRImageFileWriter.h"
+#include "ZKDataObjects/ZRHotSpotQuestion.h"
 
 namespace {
 
@@ -17,7 +17,10 @@ QPointF scaleTo(const QImage& picture, const QSizeF& size)
 
 } // namespace
 
-ZRHotSpotPlotGenerator::ZRHotSpotPlotGenerator(ZRLoggerProtocol& logger) : m_logger(logger) {}
+ZRHotSpotPlotGenerator::ZRHotSpotPlotGenerator(ZRLoggerProtocol& logger)
+    : m_logger(logger)
+{
+}
 
 ZRHotSpotPlotGenerator& ZRHotSpotPlotGenerator::sharedGenerator()
 {
@@ -46,7 +49,8 @@ std::optional<QString> ZRHotSpotPlotGenerator::plotImage(const ZRHotSpotQuestion
     const QString directory = imagesDirectory();
     auto path = ZRImageFileWriter::writePng(plot, directory);
     if (!path)
-        m_logger.log(QStringLiteral("Unable to write a hot-spot plot into \"%1\"").arg(directory), logSource, ZRLogLevel::error);
+        m_logger.log(QStringLiteral("Unable to write a hot-spot plot into \"%1\"").arg(directory), logSource,
+                     ZRLogLevel::error);
     return path;
 }
 

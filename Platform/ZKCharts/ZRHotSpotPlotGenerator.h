@@ -20,7 +20,8 @@ class ZRHotSpotQuestion;
 //
 // Threads: shared and used from several threads; every member locks the generator for as
 // long as it reads or writes the folder, and plots are drawn outside the lock.
-class ZRHotSpotPlotGenerator {
+class ZRHotSpotPlotGenerator
+{
 public:
     explicit ZRHotSpotPlotGenerator(ZRLoggerProtocol& logger = ZRLogger::sharedLogger());
     ZRHotSpotPlotGenerator(const ZRHotSpotPlotGenerator&) = delete;

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-QImage ZRHotSpotPlotPainter::paint(const QImage& image, const QList<QPointF>& points,
-                                   const QList<QRectF>& correctAreas, bool showCorrectAreas)
+QImage ZRHotSpotPlotPainter::paint(const QImage& image, const QList<QPointF>& points, const QList<QRectF>& correctAreas,
+                                   bool showCorrectAreas)
 {
     if (image.isNull())
         return {};

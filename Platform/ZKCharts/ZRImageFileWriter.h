@@ -8,7 +8,8 @@
 // Writes pictures as owner-only PNG files named by a new UUID into a folder, which is created
 // owner-only with its missing parents. The path of the written file, or none when nothing could be written (no
 // folder, a null image, a failed write); a failed write leaves no file behind.
-class ZRImageFileWriter {
+class ZRImageFileWriter
+{
 public:
     static std::optional<QString> writePng(const QImage& image, const QString& folder);
 };

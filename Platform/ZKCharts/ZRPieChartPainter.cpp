@@ -37,8 +37,7 @@ QPointF pointAt(const QPointF& center, qreal radius, qreal degrees)
     return {center.x() + radius * std::cos(radians), center.y() - radius * std::sin(radians)};
 }
 
-void drawSlices(QPainter& painter, const ZRChartModel& model, const QRectF& outer, bool doughnut,
-                qreal valuePixels)
+void drawSlices(QPainter& painter, const ZRChartModel& model, const QRectF& outer, bool doughnut, qreal valuePixels)
 {
     const qreal radius = outer.width() / 2;
     const QRectF inner = doughnut ? QRectF(outer.center() - QPointF(radius * holeRatio, radius * holeRatio),
@@ -74,8 +73,8 @@ void drawSlices(QPainter& painter, const ZRChartModel& model, const QRectF& oute
     }
 }
 
-void drawLegendEntry(QPainter& painter, const ZRChartModel& model, const ZRChartEntry& entry,
-                     const QRectF& rect, qreal labelPixels, bool stacked)
+void drawLegendEntry(QPainter& painter, const ZRChartModel& model, const ZRChartEntry& entry, const QRectF& rect,
+                     qreal labelPixels, bool stacked)
 {
     const QFont labelFont = ZRChartText::font(labelPixels);
     const QFont valueFont = ZRChartText::font(labelPixels, true);
@@ -109,7 +108,8 @@ void drawLegendEntry(QPainter& painter, const ZRChartModel& model, const ZRChart
     ZRChartText::drawFitted(painter, QRectF(valueLeft, rect.top(), valueWidth, rect.height()), value,
                             Qt::AlignLeft | Qt::AlignVCenter, 1);
     if (markSide > 0)
-        ZRCorrectMark::draw(painter, QRectF(rect.right() - markSide, rect.center().y() - markSide / 2, markSide, markSide),
+        ZRCorrectMark::draw(painter,
+                            QRectF(rect.right() - markSide, rect.center().y() - markSide / 2, markSide, markSide),
                             model.correctMark);
     painter.setFont(labelFont);
     const QRectF labelRect(rect.left() + swatch + gap, rect.top(), valueLeft - gap - (rect.left() + swatch + gap),
@@ -119,8 +119,8 @@ void drawLegendEntry(QPainter& painter, const ZRChartModel& model, const ZRChart
 
 } // namespace
 
-QList<QRectF> ZRPieChartPainter::paint(QPainter& painter, const ZRChartModel& model, const QRectF& area,
-                                       Legend legend, bool doughnut)
+QList<QRectF> ZRPieChartPainter::paint(QPainter& painter, const ZRChartModel& model, const QRectF& area, Legend legend,
+                                       bool doughnut)
 {
     QList<QRectF> legendRects;
     const auto count = model.entries.size();
@@ -145,7 +145,8 @@ QList<QRectF> ZRPieChartPainter::paint(QPainter& painter, const ZRChartModel& mo
         pieArea.setBottom(area.bottom() - legendHeight);
         for (qsizetype index = 0; index < count; ++index)
             legendRects.append(QRectF(area.left() + columnWidth * static_cast<qreal>(index),
-                                      pieArea.bottom() + labelPixels * 0.6, columnWidth, legendHeight - labelPixels * 0.6));
+                                      pieArea.bottom() + labelPixels * 0.6, columnWidth,
+                                      legendHeight - labelPixels * 0.6));
     }
     const qreal diameter = std::min(pieArea.width(), pieArea.height()) * 0.94;
     const QRectF outer(pieArea.center().x() - diameter / 2, pieArea.center().y() - diameter / 2, diameter, diameter);

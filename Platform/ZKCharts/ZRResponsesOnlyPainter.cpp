@@ -36,11 +36,12 @@ QList<QRectF> ZRResponsesOnlyPainter::paint(QPainter& painter, const ZRChartMode
         const QRectF valueRect(row.right() - valueWidth - markSide, row.top(), valueWidth, row.height());
         ZRChartText::drawFitted(painter, valueRect, model.valueText(entry), Qt::AlignRight | Qt::AlignVCenter, 1);
         if (model.markCorrect && entry.correct)
-            ZRCorrectMark::draw(painter, QRectF(row.right() - markSide, row.center().y() - markSide / 2, markSide, markSide),
+            ZRCorrectMark::draw(painter,
+                                QRectF(row.right() - markSide, row.center().y() - markSide / 2, markSide, markSide),
                                 model.correctMark);
         painter.setFont(labelFont);
-        const QRectF labelRect(row.left() + swatch + gap, row.top(), valueRect.left() - gap - (row.left() + swatch + gap),
-                               row.height());
+        const QRectF labelRect(row.left() + swatch + gap, row.top(),
+                               valueRect.left() - gap - (row.left() + swatch + gap), row.height());
         ZRChartText::drawFitted(painter, labelRect, entry.label, Qt::AlignLeft | Qt::AlignVCenter, 1);
         if (index + 1 < count)
             painter.fillRect(QRectF(row.left(), row.bottom() - 1, row.width(), 1), rule);

@@ -18,7 +18,8 @@ class ZRResults;
 // A question whose chart settings force the defined colours is drawn as DEFINED. The two
 // correct-answer types colour a question that has no correct answer as SCHEME, since every
 // bar would read as wrong.
-class ZRResultsChartModel {
+class ZRResultsChartModel
+{
 public:
     struct Theme {
         QList<QColor> schemeColors;

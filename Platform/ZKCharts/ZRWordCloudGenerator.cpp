@@ -1,9 +1,9 @@
 #include "ZKCharts/ZRWordCloudGenerator.h"
 
 #include "ZKCharts/ZRPictureSize.h"
+#include "ZKCharts/ZRWordCloudPainter.h"
 #include "ZKDataObjects/ZRQuestion.h"
 #include "ZKDataObjects/ZRResults.h"
-#include "ZKCharts/ZRWordCloudPainter.h"
 
 ZRWordCloudGenerator& ZRWordCloudGenerator::sharedGenerator()
 {
@@ -31,8 +31,8 @@ QImage ZRWordCloudGenerator::wordCloudImage(const ZRResults& results, const ZRQu
     if (settings.chartColorType() == ZRChartColorType::scheme && !settings.forceDefinedColors())
         colors = schemeColors();
     else
-        colors = settings.definedWordCloudColors().isEmpty() ? settings.definedColors()
-                                                             : settings.definedWordCloudColors();
+        colors =
+            settings.definedWordCloudColors().isEmpty() ? settings.definedColors() : settings.definedWordCloudColors();
     QList<ZRWordCloudWord> words;
     for (const ZRResult& row : results.results())
         words.append({row.name, static_cast<double>(row.count)});

@@ -17,7 +17,8 @@ class ZRResults;
 //
 // Threads: shared and used from several threads; every member locks the generator for as
 // long as it reads or writes the scheme colours, and pictures are drawn outside the lock.
-class ZRWordCloudGenerator {
+class ZRWordCloudGenerator
+{
 public:
     ZRWordCloudGenerator() = default;
     ZRWordCloudGenerator(const ZRWordCloudGenerator&) = delete;

@@ -15,13 +15,15 @@ namespace {
 
 // Coarse occupancy of the picture with a summed-area table, so that testing a rectangle is
 // constant time. Cells touched by a placed word count as taken.
-class Occupancy {
+class Occupancy
+{
 public:
     Occupancy(QSize size, qreal cell)
-        : m_cell(cell), m_columns(static_cast<int>(std::ceil(size.width() / cell))),
-          m_rows(static_cast<int>(std::ceil(size.height() / cell))),
-          m_taken(static_cast<std::size_t>(m_columns) * static_cast<std::size_t>(m_rows), 0),
-          m_sums(static_cast<std::size_t>(m_columns + 1) * static_cast<std::size_t>(m_rows + 1), 0)
+        : m_cell(cell)
+        , m_columns(static_cast<int>(std::ceil(size.width() / cell)))
+        , m_rows(static_cast<int>(std::ceil(size.height() / cell)))
+        , m_taken(static_cast<std::size_t>(m_columns) * static_cast<std::size_t>(m_rows), 0)
+        , m_sums(static_cast<std::size_t>(m_columns + 1) * static_cast<std::size_t>(m_rows + 1), 0)
     {
     }
 
@@ -86,9 +88,11 @@ private:
 // Candidate centres for words: points of a grid over canvas, nearest to its centre first
 // (distance measured on an ellipse of the canvas's proportions, so that the cloud grows into
 // the picture's shape). A coarser grid, for larger words, is taken from the finest one.
-class Positions {
+class Positions
+{
 public:
-    Positions(const QRectF& canvas, qreal cell) : m_cell(cell)
+    Positions(const QRectF& canvas, qreal cell)
+        : m_cell(cell)
     {
         const QPointF center = canvas.center();
         const qreal aspect = canvas.width() / std::max(canvas.height(), 1.0);
@@ -106,8 +110,9 @@ public:
         std::stable_sort(points.begin(), points.end(),
                          [](const Point& a, const Point& b) { return a.distance < b.distance; });
         for (const Point& point : points)
-            m_finest.push_back({point.column, point.row, QPointF(canvas.left() + (point.column + 0.5) * cell,
-                                                                  canvas.top() + (point.row + 0.5) * cell)});
+            m_finest.push_back(
+                {point.column, point.row,
+                 QPointF(canvas.left() + (point.column + 0.5) * cell, canvas.top() + (point.row + 0.5) * cell)});
     }
 
     // The grid points every stride cells, in order from the centre; points whose cell got
@@ -191,8 +196,8 @@ QList<ZRPlacedWord> ZRWordCloudLayout::place(const QList<ZRWordCloudWord>& words
         return placed;
 
     const qreal shortSide = std::min(size.width(), size.height());
-    const QRectF canvas = QRectF(0, 0, size.width(), size.height()).adjusted(shortSide * 0.02, shortSide * 0.02,
-                                                                              -shortSide * 0.02, -shortSide * 0.02);
+    const QRectF canvas = QRectF(0, 0, size.width(), size.height())
+                              .adjusted(shortSide * 0.02, shortSide * 0.02, -shortSide * 0.02, -shortSide * 0.02);
     const qreal cell = std::max(2.0, shortSide / 160);
     Occupancy occupancy(size, cell);
     Positions positions(canvas, cell);

@@ -10,7 +10,8 @@
 // the count, and a word that does not fit is shrunk (never above a more frequent word) or,
 // below the smallest size, left out; after ten words in a row found no place, the rest are
 // left out too. Words with an empty text or no count are left out; at most maxWords are placed.
-class ZRWordCloudLayout {
+class ZRWordCloudLayout
+{
 public:
     static constexpr qsizetype maxWords = 120;
 

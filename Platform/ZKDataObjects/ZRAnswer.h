@@ -12,7 +12,10 @@ struct ZRAnswer {
     std::optional<double> points;
 
     ZRAnswer() = default;
-    explicit ZRAnswer(QString text) : text(std::move(text)) {}
+    explicit ZRAnswer(QString text)
+        : text(std::move(text))
+    {
+    }
 
     friend bool operator==(const ZRAnswer&, const ZRAnswer&) = default;
 };

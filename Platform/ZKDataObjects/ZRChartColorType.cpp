@@ -5,11 +5,12 @@
 namespace {
 
 constexpr ZREnumTexts<ZRChartColorType, 4> kTexts({{
-    {ZRChartColorType::scheme, u"SCHEME"},
-    {ZRChartColorType::correctIncorrect, u"CORRECTINCORRECT"},
-    {ZRChartColorType::defined, u"DEFINED"},
-    {ZRChartColorType::correctOnly, u"CORRECTONLY"},
-}}, ZRChartColorType::scheme);
+                                                      {ZRChartColorType::scheme, u"SCHEME"},
+                                                      {ZRChartColorType::correctIncorrect, u"CORRECTINCORRECT"},
+                                                      {ZRChartColorType::defined, u"DEFINED"},
+                                                      {ZRChartColorType::correctOnly, u"CORRECTONLY"},
+                                                  }},
+                                                  ZRChartColorType::scheme);
 
 } // namespace
 

@@ -5,9 +5,10 @@
 namespace {
 
 constexpr ZREnumTexts<ZRChartValueFormatType, 2> kTexts({{
-    {ZRChartValueFormatType::percent, u"PERCENT"},
-    {ZRChartValueFormatType::count, u"COUNT"},
-}}, ZRChartValueFormatType::percent);
+                                                            {ZRChartValueFormatType::percent, u"PERCENT"},
+                                                            {ZRChartValueFormatType::count, u"COUNT"},
+                                                        }},
+                                                        ZRChartValueFormatType::percent);
 
 } // namespace
 

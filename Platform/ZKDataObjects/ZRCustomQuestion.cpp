@@ -8,11 +8,14 @@
 using namespace ZRJsonReading;
 
 ZRCustomQuestion::ZRCustomQuestion(int kind, QString questionText, std::optional<QStringList> answerTexts)
-    : m_kind(kind), m_questionText(std::move(questionText)), m_answerTexts(std::move(answerTexts))
+    : m_kind(kind)
+    , m_questionText(std::move(questionText))
+    , m_answerTexts(std::move(answerTexts))
 {
 }
 
-ZRCustomQuestion::ZRCustomQuestion(const ZRQuestion& question) : m_questionText(question.questionText())
+ZRCustomQuestion::ZRCustomQuestion(const ZRQuestion& question)
+    : m_questionText(question.questionText())
 {
     switch (question.questionType()) {
     case ZRQuestionType::shortAnswer:
@@ -56,5 +59,6 @@ std::optional<ZRCustomQuestion> ZRCustomQuestion::fromJson(const QJsonValue& val
             texts.append(stringFromValue(text));
         answers = texts;
     }
-    return ZRCustomQuestion(readInt(*object, "kind", kMultipleChoiceKind), readString(*object, "questionText"), answers);
+    return ZRCustomQuestion(readInt(*object, "kind", kMultipleChoiceKind), readString(*object, "questionText"),
+                            answers);
 }

@@ -53,7 +53,8 @@ bool ZRFileSystem::clearDirectory(const QString& path)
         return QDir().mkpath(path);
     bool cleared = true;
     // Links are removed, never followed.
-    const QFileInfoList entries = folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QFileInfoList entries =
+        folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
         if (entry.isDir() && !entry.isSymLink())
             cleared = QDir(entry.filePath()).removeRecursively() && cleared;

@@ -4,7 +4,7 @@
 
 // Who may use a folder the file system makes.
 enum class ZRDirectoryAccess {
-    standard = 0,  // the process's default permissions
+    standard = 0, // the process's default permissions
     ownerOnly = 1, // 0700; an existing folder must be this user's and is tightened
 };
 

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-ZRHorizontalChartData::ZRHorizontalChartData(
-    double left, double top, double width, double height, QList<double> barOffsets)
+ZRHorizontalChartData::ZRHorizontalChartData(double left, double top, double width, double height,
+                                             QList<double> barOffsets)
     : m_left(left)
     , m_top(top)
     , m_width(width)

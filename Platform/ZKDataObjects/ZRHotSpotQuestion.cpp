@@ -29,7 +29,8 @@ QString ZRHotSpotQuestion::responseText(const ZRResponse& forResponse) const
     const ZRNumberFormatters& formatter = ZRNumberFormatters::sharedFormatter();
     QStringList points;
     for (const QPointF& point : forResponse.points)
-        points.append(QStringLiteral("(%1, %2)").arg(formatter.string(point.x(), 0, 0), formatter.string(point.y(), 0, 0)));
+        points.append(
+            QStringLiteral("(%1, %2)").arg(formatter.string(point.x(), 0, 0), formatter.string(point.y(), 0, 0)));
     return points.join(QStringLiteral(", "));
 }
 
@@ -50,9 +51,10 @@ bool ZRHotSpotQuestion::isCorrect(const ZRResponse& response) const
 void ZRHotSpotQuestion::writeJson(QJsonObject& object) const
 {
     ZRQuestion::writeJson(object);
-    object.insert(QStringLiteral("image"), QJsonObject{{QStringLiteral("fileName"), m_image.fileName},
-                                                       {QStringLiteral("imagePath"), m_image.imagePath},
-                                                       {QStringLiteral("imageSize"), sizeToJson(m_image.imageSize)}});
+    object.insert(QStringLiteral("image"),
+                  QJsonObject{{QStringLiteral("fileName"), m_image.fileName},
+                              {QStringLiteral("imagePath"), m_image.imagePath},
+                              {QStringLiteral("imageSize"), sizeToJson(m_image.imageSize)}});
     QJsonArray groups;
     for (const ZRHotSpotGroup& group : m_groups) {
         QJsonArray shapes;

@@ -12,7 +12,11 @@ class ZRHotSpotRectangleShape
 {
 public:
     ZRHotSpotRectangleShape() = default;
-    ZRHotSpotRectangleShape(const QRectF& rect, const QSizeF& imageSize) : m_rect(rect), m_imageSize(imageSize) {}
+    ZRHotSpotRectangleShape(const QRectF& rect, const QSizeF& imageSize)
+        : m_rect(rect)
+        , m_imageSize(imageSize)
+    {
+    }
 
     std::optional<QRectF> rect() const;
     // Sets the rectangle in the coordinates of imageSize.

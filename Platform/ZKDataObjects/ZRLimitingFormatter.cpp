@@ -1,7 +1,9 @@
 #include "ZKDataObjects/ZRLimitingFormatter.h"
 
 ZRLimitingFormatter::ZRLimitingFormatter(int maxLength, ZRLimitingFormatterType type, const QLocale& locale)
-    : m_maxLength(maxLength), m_type(type), m_locale(locale)
+    : m_maxLength(maxLength)
+    , m_type(type)
+    , m_locale(locale)
 {
 }
 

@@ -10,7 +10,8 @@
 
 using namespace ZRJsonReading;
 
-ZRMultipleChoiceQuestion::ZRMultipleChoiceQuestion() : ZRQuestion(ZRQuestionOptions::Kind::multipleChoice)
+ZRMultipleChoiceQuestion::ZRMultipleChoiceQuestion()
+    : ZRQuestion(ZRQuestionOptions::Kind::multipleChoice)
 {
     const auto defaults = ZRQuestionDefaults::sharedDefaults();
     setShowsCorrectAnswerIndicators(defaults->showCorrectAnswerIndicators());
@@ -129,12 +130,14 @@ bool ZRMultipleChoiceQuestion::isCorrect(const ZRResponse& response) const
     }
     if (chosen.isEmpty())
         return false;
-    const bool allChosenCorrect = std::all_of(chosen.cbegin(), chosen.cend(), [this](int i) { return answer(i)->correct; });
+    const bool allChosenCorrect =
+        std::all_of(chosen.cbegin(), chosen.cend(), [this](int i) { return answer(i)->correct; });
     if (!allChosenCorrect)
         return false;
     if (!requireAllCorrect())
         return true;
-    const auto correctCount = std::count_if(m_answers.cbegin(), m_answers.cend(), [](const ZRAnswer& a) { return a.correct; });
+    const auto correctCount =
+        std::count_if(m_answers.cbegin(), m_answers.cend(), [](const ZRAnswer& a) { return a.correct; });
     return chosen.size() == correctCount;
 }
 

@@ -15,7 +15,10 @@ class ZRNumberFormatters
 public:
     // Follows the application's default locale.
     ZRNumberFormatters() = default;
-    explicit ZRNumberFormatters(const QLocale& locale) : m_locale(locale) {}
+    explicit ZRNumberFormatters(const QLocale& locale)
+        : m_locale(locale)
+    {
+    }
 
     static const ZRNumberFormatters& sharedFormatter();
 

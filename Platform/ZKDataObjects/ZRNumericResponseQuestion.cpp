@@ -22,7 +22,10 @@ bool sameValue(double a, double b)
 
 } // namespace
 
-ZRNumericResponseQuestion::ZRNumericResponseQuestion() : ZRQuestion(ZRQuestionOptions::Kind::numericResponse) {}
+ZRNumericResponseQuestion::ZRNumericResponseQuestion()
+    : ZRQuestion(ZRQuestionOptions::Kind::numericResponse)
+{
+}
 
 bool ZRNumericResponseQuestion::hasCorrectAnswer() const
 {
@@ -39,7 +42,8 @@ bool ZRNumericResponseQuestion::isCorrectValue(double value) const
     if (m_scoringMethod == ZRNumericScoringMethod::exactValue)
         return sameValue(value, m_correctValue);
     if (m_scoringMethod == ZRNumericScoringMethod::range)
-        return (value >= m_minValue || sameValue(value, m_minValue)) && (value <= m_maxValue || sameValue(value, m_maxValue));
+        return (value >= m_minValue || sameValue(value, m_minValue))
+            && (value <= m_maxValue || sameValue(value, m_maxValue));
     return false;
 }
 
@@ -62,7 +66,8 @@ ZRResults ZRNumericResponseQuestion::resultsFromResponses() const
     for (const ZRResponse& response : responses()) {
         if (!response.value)
             continue;
-        auto found = std::find_if(tally.begin(), tally.end(), [&](const auto& entry) { return entry.first == *response.value; });
+        auto found =
+            std::find_if(tally.begin(), tally.end(), [&](const auto& entry) { return entry.first == *response.value; });
         if (found != tally.end())
             ++found->second;
         else

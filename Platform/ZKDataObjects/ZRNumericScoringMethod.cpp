@@ -5,10 +5,11 @@
 namespace {
 
 constexpr ZREnumTexts<ZRNumericScoringMethod, 3> kTexts({{
-    {ZRNumericScoringMethod::exactValue, u"EXACT_VALUE"},
-    {ZRNumericScoringMethod::range, u"RANGE"},
-    {ZRNumericScoringMethod::none, u"NONE"},
-}}, ZRNumericScoringMethod::none);
+                                                            {ZRNumericScoringMethod::exactValue, u"EXACT_VALUE"},
+                                                            {ZRNumericScoringMethod::range, u"RANGE"},
+                                                            {ZRNumericScoringMethod::none, u"NONE"},
+                                                        }},
+                                                        ZRNumericScoringMethod::none);
 
 } // namespace
 

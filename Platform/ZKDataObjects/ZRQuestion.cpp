@@ -84,7 +84,9 @@ void readChartSettings(const QJsonObject& object, ZRChartSettings& settings)
 
 } // namespace
 
-ZRQuestion::ZRQuestion(ZRQuestionOptions::Kind optionsKind) : m_guid(stringWithNewUUID()), m_options(optionsKind)
+ZRQuestion::ZRQuestion(ZRQuestionOptions::Kind optionsKind)
+    : m_guid(stringWithNewUUID())
+    , m_options(optionsKind)
 {
     const auto defaults = ZRQuestionDefaults::sharedDefaults();
     m_showResults = defaults->showResults();
@@ -92,8 +94,8 @@ ZRQuestion::ZRQuestion(ZRQuestionOptions::Kind optionsKind) : m_guid(stringWithN
     setHasCountdownTimer(defaults->showCountdownTimer());
     setCountdownTime(defaults->countdownTime());
     m_chartValueFormat = defaults->chartValueFormat();
-    m_chartNumberFormat = m_chartValueFormat == ZRChartValueFormatType::count ? ZRNumberFormatTag::count
-                                                                              : ZRNumberFormatTag::percent;
+    m_chartNumberFormat =
+        m_chartValueFormat == ZRChartValueFormatType::count ? ZRNumberFormatTag::count : ZRNumberFormatTag::percent;
     m_showCorrectAnswerIndicators = defaults->showCorrectAnswerIndicators();
     m_chartSettings.setChartColorType(defaults->chartColorType());
     m_chartSettings.setDefinedColors(defaults->definedColors());

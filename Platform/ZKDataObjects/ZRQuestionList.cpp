@@ -151,7 +151,8 @@ std::optional<QList<std::shared_ptr<ZRQuestion>>> readQuestions(QXmlStreamReader
                 if (auto question = ZRQuestion::fromJson(value->toObject()))
                     questions.append(std::move(question));
                 else
-                    logger.log(QStringLiteral("Skipping question of unknown kind in question XML"), kSource, ZRLogLevel::notice);
+                    logger.log(QStringLiteral("Skipping question of unknown kind in question XML"), kSource,
+                               ZRLogLevel::notice);
             } else {
                 reader.skipCurrentElement();
             }

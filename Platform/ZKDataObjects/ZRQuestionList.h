@@ -34,7 +34,10 @@ class ZRQuestionList
 {
 public:
     ZRQuestionList() = default;
-    explicit ZRQuestionList(QList<std::shared_ptr<ZRQuestion>> questions) : m_questions(std::move(questions)) {}
+    explicit ZRQuestionList(QList<std::shared_ptr<ZRQuestion>> questions)
+        : m_questions(std::move(questions))
+    {
+    }
     // Reads question XML.
     explicit ZRQuestionList(const QString& xmlString, ZRLoggerProtocol& logger = ZRLogger::sharedLogger());
 

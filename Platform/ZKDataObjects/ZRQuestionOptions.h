@@ -24,7 +24,10 @@ class ZRQuestionOptions
 public:
     enum class Kind { base, multipleChoice, shortAnswer, numericResponse };
 
-    explicit ZRQuestionOptions(Kind kind = Kind::base) : m_kind(kind) {}
+    explicit ZRQuestionOptions(Kind kind = Kind::base)
+        : m_kind(kind)
+    {
+    }
 
     Kind kind() const { return m_kind; }
     bool isMultipleChoiceOptions() const { return m_kind == Kind::multipleChoice; }

@@ -9,7 +9,12 @@ struct ZRResult {
     bool correct = false;
 
     ZRResult() = default;
-    ZRResult(QString name, int count, bool correct) : name(std::move(name)), count(count), correct(correct) {}
+    ZRResult(QString name, int count, bool correct)
+        : name(std::move(name))
+        , count(count)
+        , correct(correct)
+    {
+    }
 
     friend bool operator==(const ZRResult&, const ZRResult&) = default;
 };

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 ZRResults::ZRResults(QList<ZRResult> results, int totalResponses)
-    : m_results(std::move(results)), m_totalResponses(totalResponses)
+    : m_results(std::move(results))
+    , m_totalResponses(totalResponses)
 {
 }
 

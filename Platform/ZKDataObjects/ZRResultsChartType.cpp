@@ -5,13 +5,14 @@
 namespace {
 
 constexpr ZREnumTexts<ZRResultsChartType, 6> kTexts({{
-    {ZRResultsChartType::unknown, u"UNKNOWN"},
-    {ZRResultsChartType::resultsOnly, u"RESULTS_ONLY"},
-    {ZRResultsChartType::vertical, u"VERTICAL"},
-    {ZRResultsChartType::pie, u"PIE"},
-    {ZRResultsChartType::doughnut, u"DOUGHNUT"},
-    {ZRResultsChartType::horizontal, u"HORIZONTAL"},
-}}, ZRResultsChartType::unknown);
+                                                        {ZRResultsChartType::unknown, u"UNKNOWN"},
+                                                        {ZRResultsChartType::resultsOnly, u"RESULTS_ONLY"},
+                                                        {ZRResultsChartType::vertical, u"VERTICAL"},
+                                                        {ZRResultsChartType::pie, u"PIE"},
+                                                        {ZRResultsChartType::doughnut, u"DOUGHNUT"},
+                                                        {ZRResultsChartType::horizontal, u"HORIZONTAL"},
+                                                    }},
+                                                    ZRResultsChartType::unknown);
 
 } // namespace
 

@@ -8,7 +8,10 @@
 
 using namespace ZRJsonReading;
 
-ZRShortAnswerQuestion::ZRShortAnswerQuestion() : ZRQuestion(ZRQuestionOptions::Kind::shortAnswer) {}
+ZRShortAnswerQuestion::ZRShortAnswerQuestion()
+    : ZRQuestion(ZRQuestionOptions::Kind::shortAnswer)
+{
+}
 
 ZRQuestionType ZRShortAnswerQuestion::questionType() const
 {

@@ -5,10 +5,11 @@
 namespace {
 
 constexpr ZREnumTexts<ZRShowResultsType, 3> kTexts({{
-    {ZRShowResultsType::afterPolling, u"AFTER_POLLING"},
-    {ZRShowResultsType::duringPolling, u"DURING_POLLING"},
-    {ZRShowResultsType::hide, u"HIDE"},
-}}, ZRShowResultsType::afterPolling);
+                                                       {ZRShowResultsType::afterPolling, u"AFTER_POLLING"},
+                                                       {ZRShowResultsType::duringPolling, u"DURING_POLLING"},
+                                                       {ZRShowResultsType::hide, u"HIDE"},
+                                                   }},
+                                                   ZRShowResultsType::afterPolling);
 
 } // namespace
 

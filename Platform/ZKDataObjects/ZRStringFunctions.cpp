@@ -81,8 +81,7 @@ QString hyphenatedUUIDRepresentation(const QString& text)
         if (hexValue(character) < 0)
             return text;
     }
-    return text.left(8) + u'-' + text.mid(8, 4) + u'-' + text.mid(12, 4) + u'-' + text.mid(16, 4) + u'-'
-        + text.mid(20);
+    return text.left(8) + u'-' + text.mid(8, 4) + u'-' + text.mid(12, 4) + u'-' + text.mid(16, 4) + u'-' + text.mid(20);
 }
 
 QString stringWithNewUUID()

@@ -12,15 +12,18 @@ struct ZRVXSession;
 inline const NotificationName<ZREndMobileResponsesAction> kNotificationEndSessionPrompt{
     QStringLiteral("ZRNotificationEndSessionPrompt")};
 // The presenter confirmed the end of a Freestand session.
-inline const NotificationName<void> kNotificationEndSessionFreestand{QStringLiteral("ZRNotificationEndSessionFreestand")};
+inline const NotificationName<void> kNotificationEndSessionFreestand{
+    QStringLiteral("ZRNotificationEndSessionFreestand")};
 // The presenter did not end the session at the prompt.
-inline const NotificationName<void> kNotificationEndSessionCancelled{QStringLiteral("ZRNotificationEndSessionCancelled")};
+inline const NotificationName<void> kNotificationEndSessionCancelled{
+    QStringLiteral("ZRNotificationEndSessionCancelled")};
 // The presenter started a simulated session from the session window. Observers turn
 // simulated polling on.
 inline const NotificationName<void> kNotificationSimulatedSessionStarted{
     QStringLiteral("ZRNotificationSimulatedSessionStarted")};
 // A session at the service was created from the session window; object: its ZRVXSession.
-inline const NotificationName<ZRVXSession> kMobileResponseSessionCreated{QStringLiteral("ZRMobileResponseSessionCreated")};
+inline const NotificationName<ZRVXSession> kMobileResponseSessionCreated{
+    QStringLiteral("ZRMobileResponseSessionCreated")};
 // The session window was closed without starting a session.
 inline const NotificationName<void> kMobileResponseConnectionCancelled{
     QStringLiteral("ZRMobileResponseConnectionCancelled")};

@@ -1,10 +1,10 @@
 #include "ZKMobileResponses/ZREndSessionPromptHandler.h"
 
 #include "Foundation/Dispatch.h"
-#include "ZKMobileResponses/ZKMobileResponsesNotifications.h"
-#include "ZKMobileResponses/ZREndMobileResponsesAction.h"
 #include "ZKAlert/ZRAlertHandler.h"
 #include "ZKDataObjects/ZRLogger.h"
+#include "ZKMobileResponses/ZKMobileResponsesNotifications.h"
+#include "ZKMobileResponses/ZREndMobileResponsesAction.h"
 #include "ZKSignIn/ZRSignInController.h"
 #include "ZKWebService/ZRVelaWebServiceProtocol.h"
 

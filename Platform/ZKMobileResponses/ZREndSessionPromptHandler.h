@@ -19,7 +19,8 @@ class ZREndSessionPromptHandler : public QObject
     Q_OBJECT
 
 public:
-    ZREndSessionPromptHandler(NotificationCenter& center, ZRVelaWebServiceProtocol& webService, QObject* parent = nullptr);
+    ZREndSessionPromptHandler(NotificationCenter& center, ZRVelaWebServiceProtocol& webService,
+                              QObject* parent = nullptr);
 
 private:
     void prompt(int action);

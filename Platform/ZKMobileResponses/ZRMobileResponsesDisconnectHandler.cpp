@@ -1,9 +1,9 @@
 #include "ZKMobileResponses/ZRMobileResponsesDisconnectHandler.h"
 
-#include "ZKMobileResponses/ZKMobileResponsesNotifications.h"
 #include "ZKAlert/ZRAlertHandler.h"
 #include "ZKDataObjects/ZRLogger.h"
 #include "ZKDataObjects/ZRProductConstants.h"
+#include "ZKMobileResponses/ZKMobileResponsesNotifications.h"
 
 #include <QCoreApplication>
 
@@ -20,13 +20,14 @@ ZRMobileResponsesDisconnectHandler& ZRMobileResponsesDisconnectHandler::sharedIn
 
 void ZRMobileResponsesDisconnectHandler::handleLostConnection()
 {
-    ZRLogger::sharedLogger().log(
-        QStringLiteral("The connection to the session was lost; it cannot be resumed: the mobile-responses service is not reachable"),
-        QStringLiteral("ZRMobileResponsesDisconnectHandler"), ZRLogLevel::error);
+    ZRLogger::sharedLogger().log(QStringLiteral("The connection to the session was lost; it cannot be resumed: the "
+                                                "mobile-responses service is not reachable"),
+                                 QStringLiteral("ZRMobileResponsesDisconnectHandler"), ZRLogLevel::error);
     ZRAlertHandler::showAlert(
         kAppName.toString(),
         QCoreApplication::translate("ZRMobileResponsesDisconnectHandler",
-                                    "The connection to the session was lost. The mobile-responses service is not reachable, so the session has ended.",
+                                    "The connection to the session was lost. The mobile-responses service is not "
+                                    "reachable, so the session has ended.",
                                     "alert message"));
     m_center.post(kNotificationIgnoreReconnect);
 }

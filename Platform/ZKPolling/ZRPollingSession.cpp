@@ -10,9 +10,10 @@ void ZRPollingSession::generateAndUploadScreenshot(QWindow* view, ScreenshotComp
 }
 
 void ZRPollingSession::generateAndUploadScreenshot(QWindow*, ScreenshotCompletion completion, ZRLoggerProtocol& logger,
-    DispatchQueue& completionQueue)
+                                                   DispatchQueue& completionQueue)
 {
-    logger.log(QStringLiteral("Unable to upload the screenshot: the polling service is not reachable"), QStringLiteral("ZRPollingSession"), ZRLogLevel::error);
+    logger.log(QStringLiteral("Unable to upload the screenshot: the polling service is not reachable"),
+               QStringLiteral("ZRPollingSession"), ZRLogLevel::error);
     if (completion)
         completionQueue.async([completion = std::move(completion)] { completion(std::nullopt); });
 }

@@ -21,5 +21,5 @@ public:
     // picture is taken: the failure is logged and the completion gets none.
     static void generateAndUploadScreenshot(QWindow* view, ScreenshotCompletion completion);
     static void generateAndUploadScreenshot(QWindow* view, ScreenshotCompletion completion, ZRLoggerProtocol& logger,
-        DispatchQueue& completionQueue);
+                                            DispatchQueue& completionQueue);
 };

@@ -1,8 +1,8 @@
 #include "ZKPolling/ZRSimulatedPolling.h"
 
-#include "ZKWebService/ZKWebServiceNotifications.h"
 #include "ZKDataObjects/ZRQuestion.h"
 #include "ZKPolling/ZRSimulatedResponder.h"
+#include "ZKWebService/ZKWebServiceNotifications.h"
 #include "ZKWebService/ZRVelaWebService.h"
 
 #include <QDateTime>
@@ -14,7 +14,8 @@ using namespace std::chrono;
 
 namespace {
 
-ZRVelaParticipant participant(const char* id, const char* first, const char* last, bool online = true, const char* clicker = nullptr)
+ZRVelaParticipant participant(const char* id, const char* first, const char* last, bool online = true,
+                              const char* clicker = nullptr)
 {
     ZRVelaParticipant result;
     result.id = QString::fromUtf8(id);
@@ -32,27 +33,24 @@ ZRVelaParticipant participant(const char* id, const char* first, const char* las
 QList<ZRVelaParticipant> roster()
 {
     return {
-        participant("sim-01", "Ana", "Silva"),
-        participant("sim-02", "Ben", "Okafor", true, "7A8B9C"),
-        participant("sim-03", "Chloe", "Martin"),
-        participant("sim-04", "Dev", "Patel"),
-        participant("sim-05", "Elif", "Kaya"),
-        participant("sim-06", "Finn", "Larsen"),
-        participant("sim-07", "Gia", "Romano"),
-        participant("sim-08", "Hugo", "Weber"),
-        participant("sim-09", "Ines", "Costa", false),
-        participant("sim-10", "Jonas", "Berg", false),
-        participant("sim-11", "", "", true, "1A2B3C"),
-        participant("sim-12", "", "", true, "4D5E6F"),
+        participant("sim-01", "Ana", "Silva"),         participant("sim-02", "Ben", "Okafor", true, "7A8B9C"),
+        participant("sim-03", "Chloe", "Martin"),      participant("sim-04", "Dev", "Patel"),
+        participant("sim-05", "Elif", "Kaya"),         participant("sim-06", "Finn", "Larsen"),
+        participant("sim-07", "Gia", "Romano"),        participant("sim-08", "Hugo", "Weber"),
+        participant("sim-09", "Ines", "Costa", false), participant("sim-10", "Jonas", "Berg", false),
+        participant("sim-11", "", "", true, "1A2B3C"), participant("sim-12", "", "", true, "4D5E6F"),
     };
 }
 
 const QStringList& chatTexts()
 {
     static const QStringList texts = {
-        QStringLiteral("Could you repeat the question?"), QStringLiteral("Is this one graded?"),
-        QStringLiteral("I think I got it!"), QStringLiteral("Can you go back one slide?"),
-        QStringLiteral("How long do we have?"), QStringLiteral("Great example."),
+        QStringLiteral("Could you repeat the question?"),
+        QStringLiteral("Is this one graded?"),
+        QStringLiteral("I think I got it!"),
+        QStringLiteral("Can you go back one slide?"),
+        QStringLiteral("How long do we have?"),
+        QStringLiteral("Great example."),
     };
     return texts;
 }
@@ -65,11 +63,13 @@ bool isOnline(const ZRVelaParticipant& participant)
 } // namespace
 
 ZRSimulatedPolling::ZRSimulatedPolling()
-    : ZRSimulatedPolling(NotificationCenter::defaultCenter(), ZRVelaWebService::sharedInstance(), Clock::system(), kDefaultSeed)
+    : ZRSimulatedPolling(NotificationCenter::defaultCenter(), ZRVelaWebService::sharedInstance(), Clock::system(),
+                         kDefaultSeed)
 {
 }
 
-ZRSimulatedPolling::ZRSimulatedPolling(NotificationCenter& center, ZRVelaWebService& webService, const Clock& clock, quint32 seed)
+ZRSimulatedPolling::ZRSimulatedPolling(NotificationCenter& center, ZRVelaWebService& webService, const Clock& clock,
+                                       quint32 seed)
     : m_center(center)
     , m_webService(webService)
     , m_seed(seed)
@@ -210,14 +210,16 @@ void ZRSimulatedPolling::beginAnswering(const std::shared_ptr<const ZRQuestion>&
         auto response = ZRSimulatedResponder::response(*question, member.id, random);
         if (!response)
             continue;
-        m_pending.append(m_timer.scheduleAfter(delay, [this, generation, response = *response] { deliver(generation, response); }));
+        m_pending.append(
+            m_timer.scheduleAfter(delay, [this, generation, response = *response] { deliver(generation, response); }));
         ++m_pendingResponses;
     }
     if (online.isEmpty())
         return;
     const auto* sender = online.at(random.bounded(static_cast<quint32>(online.size())));
     ZRVelaChatMessage message{chatTexts().at(random.bounded(static_cast<quint32>(chatTexts().size()))), {}, *sender};
-    m_pending.append(m_timer.scheduleAfter(seconds(kChatMessageSeconds), [this, generation, message] { deliverChat(generation, message); }));
+    m_pending.append(m_timer.scheduleAfter(seconds(kChatMessageSeconds),
+                                           [this, generation, message] { deliverChat(generation, message); }));
 }
 
 void ZRSimulatedPolling::endAnswering()
@@ -298,7 +300,8 @@ void ZRSimulatedPolling::writeLeaderBoardsLocked()
     QHash<QString, ZRParticipantLeader> leaders;
     ZRParticipantLeaderResponse board;
     for (const auto& member : m_participants) {
-        ZRParticipantLeader leader{member.id, member.firstName, member.lastName, member.email, m_scores.value(member.id), {}};
+        ZRParticipantLeader leader{member.id,    member.firstName,          member.lastName,
+                                   member.email, m_scores.value(member.id), {}};
         leaders.insert(member.id, leader);
         board.participants.append(leader);
     }

@@ -2,10 +2,10 @@
 
 #include "Foundation/Clock.h"
 #include "Foundation/NotificationCenter.h"
-#include "ZKWebService/TeamRequest.h"
 #include "Foundation/TimerThread.h"
-#include "ZKPolling/ZRJoinInformation.h"
 #include "ZKDataObjects/ZRResponse.h"
+#include "ZKPolling/ZRJoinInformation.h"
+#include "ZKWebService/TeamRequest.h"
 #include "ZKWebService/ZRVelaChatMessage.h"
 #include "ZKWebService/ZRVelaParticipant.h"
 #include "ZKWebService/ZRVelaTeam.h"

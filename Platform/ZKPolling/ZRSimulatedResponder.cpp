@@ -19,9 +19,9 @@ const QSizeF kDefaultPictureSize(1024, 768);
 const QStringList& shortAnswers()
 {
     static const QStringList answers = {
-        QStringLiteral("Photosynthesis"), QStringLiteral("Gravity"), QStringLiteral("Evaporation"),
-        QStringLiteral("Friction"), QStringLiteral("Magnetism"), QStringLiteral("Inertia"),
-        QStringLiteral("Momentum"), QStringLiteral("Erosion"),
+        QStringLiteral("Photosynthesis"), QStringLiteral("Gravity"),   QStringLiteral("Evaporation"),
+        QStringLiteral("Friction"),       QStringLiteral("Magnetism"), QStringLiteral("Inertia"),
+        QStringLiteral("Momentum"),       QStringLiteral("Erosion"),
     };
     return answers;
 }
@@ -29,9 +29,9 @@ const QStringList& shortAnswers()
 const QStringList& cloudWords()
 {
     static const QStringList words = {
-        QStringLiteral("curious"), QStringLiteral("focused"), QStringLiteral("tired"), QStringLiteral("excited"),
-        QStringLiteral("ready"), QStringLiteral("calm"), QStringLiteral("hungry"), QStringLiteral("happy"),
-        QStringLiteral("busy"), QStringLiteral("inspired"),
+        QStringLiteral("curious"), QStringLiteral("focused"),  QStringLiteral("tired"),  QStringLiteral("excited"),
+        QStringLiteral("ready"),   QStringLiteral("calm"),     QStringLiteral("hungry"), QStringLiteral("happy"),
+        QStringLiteral("busy"),    QStringLiteral("inspired"),
     };
     return words;
 }
@@ -47,7 +47,8 @@ auto pick(const List& list, QRandomGenerator& random)
     return list.at(static_cast<qsizetype>(random.bounded(static_cast<quint32>(list.size()))));
 }
 
-std::optional<ZRResponse> multipleChoice(const ZRMultipleChoiceQuestion& question, ZRResponse response, QRandomGenerator& random)
+std::optional<ZRResponse> multipleChoice(const ZRMultipleChoiceQuestion& question, ZRResponse response,
+                                         QRandomGenerator& random)
 {
     const int count = question.answerCount();
     if (count == 0)
@@ -74,7 +75,8 @@ std::optional<ZRResponse> multipleChoice(const ZRMultipleChoiceQuestion& questio
     return response;
 }
 
-std::optional<ZRResponse> shortAnswer(const ZRShortAnswerQuestion& question, ZRResponse response, QRandomGenerator& random)
+std::optional<ZRResponse> shortAnswer(const ZRShortAnswerQuestion& question, ZRResponse response,
+                                      QRandomGenerator& random)
 {
     if (question.isWordCloud())
         response.text = pick(cloudWords(), random);
@@ -85,7 +87,8 @@ std::optional<ZRResponse> shortAnswer(const ZRShortAnswerQuestion& question, ZRR
     return response;
 }
 
-std::optional<ZRResponse> numeric(const ZRNumericResponseQuestion& question, ZRResponse response, QRandomGenerator& random)
+std::optional<ZRResponse> numeric(const ZRNumericResponseQuestion& question, ZRResponse response,
+                                  QRandomGenerator& random)
 {
     const auto method = question.scoringMethod();
     if (method == ZRNumericScoringMethod::exactValue && coinFlip(random)) {
@@ -117,13 +120,14 @@ std::optional<ZRResponse> hotSpot(const ZRHotSpotQuestion& question, ZRResponse 
     if (!areas.isEmpty() && coinFlip(random))
         target = pick(areas, random);
     response.points.append(QPointF(target.left() + random.generateDouble() * target.width(),
-        target.top() + random.generateDouble() * target.height()));
+                                   target.top() + random.generateDouble() * target.height()));
     return response;
 }
 
 } // namespace
 
-std::optional<ZRResponse> ZRSimulatedResponder::response(const ZRQuestion& question, const QString& participantId, QRandomGenerator& random)
+std::optional<ZRResponse> ZRSimulatedResponder::response(const ZRQuestion& question, const QString& participantId,
+                                                         QRandomGenerator& random)
 {
     ZRResponse response;
     response.participantId = participantId;

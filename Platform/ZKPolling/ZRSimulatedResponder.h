@@ -16,5 +16,6 @@ class ZRQuestion;
 class ZRSimulatedResponder
 {
 public:
-    static std::optional<ZRResponse> response(const ZRQuestion& question, const QString& participantId, QRandomGenerator& random);
+    static std::optional<ZRResponse> response(const ZRQuestion& question, const QString& participantId,
+                                              QRandomGenerator& random);
 };

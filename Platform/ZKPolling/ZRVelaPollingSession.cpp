@@ -1,11 +1,11 @@
 #include "ZKPolling/ZRVelaPollingSession.h"
 
-#include "ZKPolling/ZKPollingNotifications.h"
-#include "ZKWebService/ZKWebServiceNotifications.h"
-#include "ZKPolling/ZRPollingSessionCountdownDelegate.h"
 #include "ZKDataObjects/ZRQuestion.h"
-#include "ZKPolling/ZRSimulatedPolling.h"
 #include "ZKDataObjects/ZRStringFunctions.h"
+#include "ZKPolling/ZKPollingNotifications.h"
+#include "ZKPolling/ZRPollingSessionCountdownDelegate.h"
+#include "ZKPolling/ZRSimulatedPolling.h"
+#include "ZKWebService/ZKWebServiceNotifications.h"
 
 #include <algorithm>
 #include <future>
@@ -19,19 +19,20 @@ thread_local const ZRVelaPollingSession* runningSession = nullptr;
 
 ZRServiceError unreachable()
 {
-    return ZRServiceError::polling(ZRServiceErrorCode::serviceUnreachable, QStringLiteral("The polling service is not reachable."));
+    return ZRServiceError::polling(ZRServiceErrorCode::serviceUnreachable,
+                                   QStringLiteral("The polling service is not reachable."));
 }
 
 } // namespace
 
 ZRVelaPollingSession::ZRVelaPollingSession()
-    : ZRVelaPollingSession(NotificationCenter::defaultCenter(), ZRSimulatedPolling::sharedInstance(),
-          Clock::system(), ZRLogger::sharedLogger())
+    : ZRVelaPollingSession(NotificationCenter::defaultCenter(), ZRSimulatedPolling::sharedInstance(), Clock::system(),
+                           ZRLogger::sharedLogger())
 {
 }
 
 ZRVelaPollingSession::ZRVelaPollingSession(NotificationCenter& center, ZRSimulatedPolling& simulated,
-    const Clock& clock, ZRLoggerProtocol& logger)
+                                           const Clock& clock, ZRLoggerProtocol& logger)
     : m_center(center)
     , m_simulated(simulated)
     , m_logger(logger)
@@ -54,7 +55,9 @@ void ZRVelaPollingSession::load()
             return;
         m_loaded = true;
     }
-    m_logger.log(QStringLiteral("Polling session loaded; no polling service is configured, polls run only in simulated polling"), kSource, ZRLogLevel::progress);
+    m_logger.log(
+        QStringLiteral("Polling session loaded; no polling service is configured, polls run only in simulated polling"),
+        kSource, ZRLogLevel::progress);
 }
 
 void ZRVelaPollingSession::shutdown()
@@ -216,13 +219,19 @@ void ZRVelaPollingSession::openPolling(const QString& forQuestionGuid, OpenCompl
             m_taskInProgress = true;
     }
     if (busy) {
-        m_logger.log(QStringLiteral("Unable to open polling: a poll is open or being opened or closed"), kSource, ZRLogLevel::error);
-        failOpen(completion, ZRServiceError::polling(ZRServiceErrorCode::taskInProgress, QStringLiteral("A poll is open or being opened or closed.")));
+        m_logger.log(QStringLiteral("Unable to open polling: a poll is open or being opened or closed"), kSource,
+                     ZRLogLevel::error);
+        failOpen(completion,
+                 ZRServiceError::polling(ZRServiceErrorCode::taskInProgress,
+                                         QStringLiteral("A poll is open or being opened or closed.")));
         return;
     }
     if (!question) {
-        m_logger.log(QStringLiteral("Unable to open polling: no question with identifier %1").arg(forQuestionGuid), kSource, ZRLogLevel::error);
-        failOpen(completion, ZRServiceError::polling(ZRServiceErrorCode::questionNotFound, QStringLiteral("The question to poll was not found.")));
+        m_logger.log(QStringLiteral("Unable to open polling: no question with identifier %1").arg(forQuestionGuid),
+                     kSource, ZRLogLevel::error);
+        failOpen(completion,
+                 ZRServiceError::polling(ZRServiceErrorCode::questionNotFound,
+                                         QStringLiteral("The question to poll was not found.")));
         return;
     }
     runOnEngine([this, question, completion = std::move(completion)] { runOpen(question, completion); });
@@ -238,7 +247,8 @@ void ZRVelaPollingSession::runOpen(const QuestionPointer& question, const OpenCo
             m_taskInProgress = false;
     }
     if (!simulated) {
-        m_logger.log(QStringLiteral("Unable to open polling: the polling service is not reachable"), kSource, ZRLogLevel::error);
+        m_logger.log(QStringLiteral("Unable to open polling: the polling service is not reachable"), kSource,
+                     ZRLogLevel::error);
         if (completion)
             completion(false, unreachable());
         return;
@@ -270,9 +280,8 @@ void ZRVelaPollingSession::runOpen(const QuestionPointer& question, const OpenCo
         startCountdown(question->countdownTime());
     if (live)
         scheduleLiveFetch(generation, m_timer.clock().now() + kLiveResultsInterval);
-    m_simulated.beginAnswering(snapshot, [this, generation](const ZRResponse& response) {
-        return acceptResponse(generation, response);
-    });
+    m_simulated.beginAnswering(
+        snapshot, [this, generation](const ZRResponse& response) { return acceptResponse(generation, response); });
     m_center.post(kNotificationPollingOpened, question);
     if (completion)
         completion(true, std::nullopt);
@@ -299,7 +308,8 @@ void ZRVelaPollingSession::closePolling()
             m_taskInProgress = true;
     }
     if (refused) {
-        m_logger.log(QStringLiteral("Close polling ignored: no poll is open, or one is being opened or closed"), kSource, ZRLogLevel::progress);
+        m_logger.log(QStringLiteral("Close polling ignored: no poll is open, or one is being opened or closed"),
+                     kSource, ZRLogLevel::progress);
         return;
     }
     runOnEngine([this] { runClose(); });
@@ -355,7 +365,8 @@ void ZRVelaPollingSession::openInfoSlidePolling(const QRectF&, InfoSlideCompleti
 {
     runOnEngine([this, completion = std::move(completion)] {
         if (!allowSimulated()) {
-            m_logger.log(QStringLiteral("Unable to open info slide polling: the polling service is not reachable"), kSource, ZRLogLevel::error);
+            m_logger.log(QStringLiteral("Unable to open info slide polling: the polling service is not reachable"),
+                         kSource, ZRLogLevel::error);
             if (completion)
                 completion(false, std::nullopt, std::nullopt, unreachable());
             return;
@@ -399,9 +410,8 @@ int ZRVelaPollingSession::responseCountForCurrentlyPolledQuestion() const
 
 void ZRVelaPollingSession::scheduleLiveFetch(quint64 generation, Clock::TimePoint due)
 {
-    m_timer.schedule(due, [this, generation, due] {
-        runOnEngine([this, generation, due] { runLiveFetch(generation, due); });
-    });
+    m_timer.schedule(
+        due, [this, generation, due] { runOnEngine([this, generation, due] { runLiveFetch(generation, due); }); });
 }
 
 void ZRVelaPollingSession::runLiveFetch(quint64 generation, Clock::TimePoint due)
@@ -466,9 +476,8 @@ void ZRVelaPollingSession::scheduleCountdownTickLocked()
         return;
     const quint64 token = ++m_lastCountdownToken;
     m_countdownToken = token;
-    m_countdownItem = m_timer.schedule(*due, [this, token] {
-        runOnEngine([this, token] { runCountdownTick(token); });
-    });
+    m_countdownItem =
+        m_timer.schedule(*due, [this, token] { runOnEngine([this, token] { runCountdownTick(token); }); });
 }
 
 void ZRVelaPollingSession::runCountdownTick(quint64 token)
@@ -642,7 +651,8 @@ bool ZRVelaPollingSession::sendChartToParticipants()
 }
 
 // The completion is taken by value for the overrides, which keep it to call later.
-void ZRVelaPollingSession::reviewHandler(const QuestionPointer&, ReviewCompletion completion) // NOLINT(performance-unnecessary-value-param)
+void ZRVelaPollingSession::reviewHandler(const QuestionPointer&,
+                                         ReviewCompletion completion) // NOLINT(performance-unnecessary-value-param)
 {
     if (completion)
         completion();

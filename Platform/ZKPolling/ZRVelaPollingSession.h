@@ -4,8 +4,8 @@
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/TimerThread.h"
 #include "Foundation/WorkerDispatchQueue.h"
-#include "ZKPolling/ZRJoinInformation.h"
 #include "ZKDataObjects/ZRLogger.h"
+#include "ZKPolling/ZRJoinInformation.h"
 #include "ZKPolling/ZRPollingCountdown.h"
 #include "ZKWebService/ZRServiceError.h"
 #include "ZKWebService/ZRVelaChatMessage.h"
@@ -61,8 +61,9 @@ class ZRVelaPollingSession
 public:
     using QuestionPointer = std::shared_ptr<ZRQuestion>;
     using OpenCompletion = std::function<void(bool success, std::optional<ZRServiceError> error)>;
-    using InfoSlideCompletion = std::function<void(bool success, std::optional<QString> slideGuid,
-        std::optional<QString> imageUrl, std::optional<ZRServiceError> error)>;
+    using InfoSlideCompletion =
+        std::function<void(bool success, std::optional<QString> slideGuid, std::optional<QString> imageUrl,
+                           std::optional<ZRServiceError> error)>;
     using CloseInfoSlideCompletion = std::function<void(bool success)>;
     using ReviewCompletion = std::function<void()>;
 
@@ -71,7 +72,7 @@ public:
 
     ZRVelaPollingSession();
     ZRVelaPollingSession(NotificationCenter& center, ZRSimulatedPolling& simulated, const Clock& clock,
-        ZRLoggerProtocol& logger);
+                         ZRLoggerProtocol& logger);
     virtual ~ZRVelaPollingSession();
     ZRVelaPollingSession(const ZRVelaPollingSession&) = delete;
     ZRVelaPollingSession& operator=(const ZRVelaPollingSession&) = delete;

@@ -73,7 +73,8 @@ std::optional<ZRInstalledApplication> ZRPowerPointUtility::installedApplication(
     application.name = info.value(QStringLiteral("CFBundleName"));
     if (application.name.isEmpty())
         application.name = bundle.completeBaseName();
-    application.version = info.value(QStringLiteral("CFBundleShortVersionString"), info.value(QStringLiteral("CFBundleVersion")));
+    application.version =
+        info.value(QStringLiteral("CFBundleShortVersionString"), info.value(QStringLiteral("CFBundleVersion")));
     return application;
 }
 

@@ -52,10 +52,11 @@ void ZRRemotePollController::startRemotePolling()
         found = !m_attached.isEmpty();
     }
     if (!found) {
-        m_logger.log(QStringLiteral("Clicker support not started: no clicker receiver was found"), kSource, ZRLogLevel::error);
+        m_logger.log(QStringLiteral("Clicker support not started: no clicker receiver was found"), kSource,
+                     ZRLogLevel::error);
         if (ZRRemotePollControllerDelegate* delegate = m_delegate.load())
-            delegate->displayError(QCoreApplication::translate("ZRRemotePollController", "No clicker receiver was found.",
-                                                               "no receiver message"));
+            delegate->displayError(QCoreApplication::translate(
+                "ZRRemotePollController", "No clicker receiver was found.", "no receiver message"));
         return;
     }
     m_logger.log(QStringLiteral("Clicker support started"), kSource, ZRLogLevel::progress);
@@ -92,7 +93,8 @@ void ZRRemotePollController::detachReceiver(const QString& receiverId)
     bool lastGone = false;
     {
         std::lock_guard lock(m_mutex);
-        const auto removed = m_attached.removeIf([&](const ZRRPReceiver& attached) { return attached.id == receiverId; });
+        const auto removed =
+            m_attached.removeIf([&](const ZRRPReceiver& attached) { return attached.id == receiverId; });
         wasPolled = removed > 0 && m_state == ZRRemotePollState::polling;
         lastGone = wasPolled && m_attached.isEmpty();
     }
@@ -102,7 +104,8 @@ void ZRRemotePollController::detachReceiver(const QString& receiverId)
         m_center.post(kNotificationRemotePollStatusUpdated);
         return;
     }
-    m_logger.log(QStringLiteral("Clicker support ended: the last clicker receiver was removed"), kSource, ZRLogLevel::error);
+    m_logger.log(QStringLiteral("Clicker support ended: the last clicker receiver was removed"), kSource,
+                 ZRLogLevel::error);
     setState(ZRRemotePollState::none);
     if (ZRRemotePollControllerDelegate* delegate = m_delegate.load())
         delegate->remotePollExited();

@@ -18,8 +18,8 @@ const QString kSource = QStringLiteral("ZRSettingsController");
 
 QString groupFilePath(const QString& groupName)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/Halcyra");
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Halcyra");
     return folder + u'/' + groupName + QStringLiteral(".json");
 }
 
@@ -105,8 +105,9 @@ std::optional<QVariantMap> ZRSettingsController::readFileLocked() const
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (!document.isObject()) {
-        ZRLogger::sharedLogger().log(
-            QStringLiteral("Settings file is not valid, defaults used: ") + error.errorString(), kSource, ZRLogLevel::error);
+        ZRLogger::sharedLogger().log(QStringLiteral("Settings file is not valid, defaults used: ")
+                                         + error.errorString(),
+                                     kSource, ZRLogLevel::error);
         return std::nullopt;
     }
     return document.object().toVariantMap();
@@ -116,16 +117,19 @@ bool ZRSettingsController::saveLocked()
 {
     const QFileInfo info(m_filePath);
     if (!QDir().mkpath(info.absolutePath())) {
-        ZRLogger::sharedLogger().log(QStringLiteral("Cannot create settings folder ") + info.absolutePath(), kSource, ZRLogLevel::error);
+        ZRLogger::sharedLogger().log(QStringLiteral("Cannot create settings folder ") + info.absolutePath(), kSource,
+                                     ZRLogLevel::error);
         return false;
     }
-    QFile::setPermissions(info.absolutePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(info.absolutePath(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     // The other program saves through the same lock; a lock left by a crashed program goes stale.
     QLockFile fileLock(m_filePath + QStringLiteral(".lock"));
     fileLock.setStaleLockTime(std::chrono::milliseconds(10000));
     if (!fileLock.tryLock(std::chrono::milliseconds(5000)))
-        ZRLogger::sharedLogger().log(QStringLiteral("Settings are saved without their lock ") + m_filePath, kSource, ZRLogLevel::notice);
+        ZRLogger::sharedLogger().log(QStringLiteral("Settings are saved without their lock ") + m_filePath, kSource,
+                                     ZRLogLevel::notice);
 
     // What the other program saved is kept; an unreadable file is replaced by what is known here.
     QVariantMap merged = m_values;
@@ -175,8 +179,9 @@ void ZRSettingsController::setValue(const QString& group, const QString& key, co
 
 ObserverToken ZRSettingsController::addKeyObserver(const QString& key, std::function<void(const QString& key)> callback)
 {
-    return m_center.addObserver(kNotificationSettingChanged, [key, callback = std::move(callback)](const Notification& notification) {
-        if (notification.userInfo().value(QStringLiteral("key")).toString() == key)
-            callback(key);
-    });
+    return m_center.addObserver(kNotificationSettingChanged,
+                                [key, callback = std::move(callback)](const Notification& notification) {
+                                    if (notification.userInfo().value(QStringLiteral("key")).toString() == key)
+                                        callback(key);
+                                });
 }

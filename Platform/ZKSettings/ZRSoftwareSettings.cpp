@@ -40,7 +40,8 @@ void ZRSoftwareSettings::setAnalyticsUserFlag(bool flag)
 
 ZRChartColorType ZRSoftwareSettings::chartColorType() const
 {
-    return chartColorTypeFromText(value(QStringLiteral("chartColorType"), QString()).toString()).value_or(ZRChartColorType::scheme);
+    return chartColorTypeFromText(value(QStringLiteral("chartColorType"), QString()).toString())
+        .value_or(ZRChartColorType::scheme);
 }
 
 void ZRSoftwareSettings::setChartColorType(ZRChartColorType type)
@@ -50,7 +51,8 @@ void ZRSoftwareSettings::setChartColorType(ZRChartColorType type)
 
 ZRChartValueFormatType ZRSoftwareSettings::chartValueFormat() const
 {
-    return chartValueFormatTypeFromText(value(QStringLiteral("chartValueFormat"), QStringLiteral("PERCENT")).toString());
+    return chartValueFormatTypeFromText(
+        value(QStringLiteral("chartValueFormat"), QStringLiteral("PERCENT")).toString());
 }
 
 void ZRSoftwareSettings::setChartValueFormat(ZRChartValueFormatType format)
@@ -205,7 +207,8 @@ void ZRSoftwareSettings::setFreestandChartOption(bool option)
 
 ZRChartValueFormatType ZRSoftwareSettings::freestandChartValueFormat() const
 {
-    return chartValueFormatTypeFromText(value(QStringLiteral("freestandChartValueFormat"), QStringLiteral("PERCENT")).toString());
+    return chartValueFormatTypeFromText(
+        value(QStringLiteral("freestandChartValueFormat"), QStringLiteral("PERCENT")).toString());
 }
 
 void ZRSoftwareSettings::setFreestandChartValueFormat(ZRChartValueFormatType format)
@@ -338,7 +341,8 @@ void ZRSoftwareSettings::setShowCountdownTimer(bool show)
 
 ZRShowResultsType ZRSoftwareSettings::showResults() const
 {
-    return showResultsTypeFromText(value(QStringLiteral("showResults"), QString()).toString()).value_or(ZRShowResultsType::afterPolling);
+    return showResultsTypeFromText(value(QStringLiteral("showResults"), QString()).toString())
+        .value_or(ZRShowResultsType::afterPolling);
 }
 
 void ZRSoftwareSettings::setShowResults(ZRShowResultsType type)

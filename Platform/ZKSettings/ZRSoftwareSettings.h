@@ -5,8 +5,8 @@
 #include "ZKDataObjects/ZRCustomQuestion.h"
 #include "ZKDataObjects/ZRGradientColor.h"
 #include "ZKDataObjects/ZRResultsChartType.h"
-#include "ZKSettings/ZRSettingsGroup.h"
 #include "ZKDataObjects/ZRShowResultsType.h"
+#include "ZKSettings/ZRSettingsGroup.h"
 
 #include <QColor>
 #include <QList>

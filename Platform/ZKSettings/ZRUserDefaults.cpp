@@ -22,7 +22,8 @@ void ZRUserDefaults::set(const QString& value, const QString& forKey)
     setValue(forKey, value);
 }
 
-ObserverToken ZRUserDefaults::addObserver(const QString& forKeyPath, std::function<void(const QString& keyPath)> callback)
+ObserverToken ZRUserDefaults::addObserver(const QString& forKeyPath,
+                                          std::function<void(const QString& keyPath)> callback)
 {
     return controller().addKeyObserver(forKeyPath, std::move(callback));
 }

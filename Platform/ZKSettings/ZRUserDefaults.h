@@ -20,5 +20,6 @@ public:
 
     // Key-value observation: callback runs with the key path after the setting it names took a
     // new value (kFreestandCountdownTimeKey, kUsePowerPointSocketsMacKey, or a key of this store).
-    [[nodiscard]] ObserverToken addObserver(const QString& forKeyPath, std::function<void(const QString& keyPath)> callback);
+    [[nodiscard]] ObserverToken addObserver(const QString& forKeyPath,
+                                            std::function<void(const QString& keyPath)> callback);
 };

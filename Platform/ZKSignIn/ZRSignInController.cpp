@@ -1,11 +1,11 @@
 #include "ZKSignIn/ZRSignInController.h"
 
 #include "Foundation/NotificationCenter.h"
-#include "ZKSignIn/ZKSignInNotifications.h"
 #include "ZKDataObjects/ZRAccountInfo.h"
 #include "ZKDataObjects/ZRLogger.h"
-#include "ZKSignIn/ZROfflineUserAccount.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "ZKSignIn/ZKSignInNotifications.h"
+#include "ZKSignIn/ZROfflineUserAccount.h"
 #include "ZKSignIn/ZRSignInInfo.h"
 
 #include <QCoreApplication>
@@ -36,8 +36,10 @@ std::optional<QString> offlineUserId(const QStringList& cookies)
 
 QString ZRSignInController::signIn(const QString&, const QString&)
 {
-    ZRLogger::sharedLogger().log(QStringLiteral("Sign-in failed: the sign-in service is not reachable"), kSource, ZRLogLevel::error);
-    return QCoreApplication::translate("ZRSignInController", "The sign-in service is not reachable.", "sign-in error message");
+    ZRLogger::sharedLogger().log(QStringLiteral("Sign-in failed: the sign-in service is not reachable"), kSource,
+                                 ZRLogLevel::error);
+    return QCoreApplication::translate("ZRSignInController", "The sign-in service is not reachable.",
+                                       "sign-in error message");
 }
 
 bool ZRSignInController::isValidEmail(const QString& email)
@@ -53,15 +55,19 @@ std::optional<QString> ZRSignInController::signInOffline(const QString& firstNam
     const QString last = lastName.trimmed();
     const QString address = email.trimmed();
     if (first.isEmpty() || last.isEmpty())
-        return QCoreApplication::translate("ZRSignInController", "Enter your first and last name.", "offline sign-in error message");
+        return QCoreApplication::translate("ZRSignInController", "Enter your first and last name.",
+                                           "offline sign-in error message");
     if (!isValidEmail(address))
-        return QCoreApplication::translate("ZRSignInController", "Enter a valid e-mail address.", "offline sign-in error message");
+        return QCoreApplication::translate("ZRSignInController", "Enter a valid e-mail address.",
+                                           "offline sign-in error message");
 
     const ZROfflineUserAccount account = ZROfflineUserAccount::make(first, last, address);
     ZRSettingsController::sharedInstance().systemSettings().setOfflineAccount(account.toVariantMap());
     ZRAccountInfo::sharedInfo().setUserAccount(std::make_shared<ZROfflineUserAccount>(account));
-    ZRLogger::sharedLogger().log(QStringLiteral("Signed in offline with a local account; no service is used"), kSource, ZRLogLevel::progress);
-    NotificationCenter::defaultCenter().post(kNotificationUserSignedIn, ZRSignInInfo{{offlineCookie(account.userId())}});
+    ZRLogger::sharedLogger().log(QStringLiteral("Signed in offline with a local account; no service is used"), kSource,
+                                 ZRLogLevel::progress);
+    NotificationCenter::defaultCenter().post(kNotificationUserSignedIn,
+                                             ZRSignInInfo{{offlineCookie(account.userId())}});
     return std::nullopt;
 }
 
@@ -73,19 +79,23 @@ void ZRSignInController::handleAutoSignIn(const QStringList& cookies)
     }
     const std::optional<QString> userId = offlineUserId(cookies);
     if (!userId) {
-        ZRLogger::sharedLogger().log(QStringLiteral("Automatic sign-in failed: the sign-in service cannot be reached"), kSource, ZRLogLevel::error);
+        ZRLogger::sharedLogger().log(QStringLiteral("Automatic sign-in failed: the sign-in service cannot be reached"),
+                                     kSource, ZRLogLevel::error);
         NotificationCenter::defaultCenter().post(kNotificationAutoSignInFailed);
         return;
     }
-    const auto account = ZROfflineUserAccount::fromVariantMap(
-        ZRSettingsController::sharedInstance().systemSettings().offlineAccount());
+    const auto account =
+        ZROfflineUserAccount::fromVariantMap(ZRSettingsController::sharedInstance().systemSettings().offlineAccount());
     if (!account || account->userId() != *userId) {
-        ZRLogger::sharedLogger().log(QStringLiteral("Automatic sign-in failed: the offline account is not on this computer"), kSource, ZRLogLevel::error);
+        ZRLogger::sharedLogger().log(
+            QStringLiteral("Automatic sign-in failed: the offline account is not on this computer"), kSource,
+            ZRLogLevel::error);
         NotificationCenter::defaultCenter().post(kNotificationAutoSignInFailed);
         return;
     }
     ZRAccountInfo::sharedInfo().setUserAccount(std::make_shared<ZROfflineUserAccount>(*account));
-    ZRLogger::sharedLogger().log(QStringLiteral("Signed in offline again with the local account; no service is used"), kSource, ZRLogLevel::progress);
+    ZRLogger::sharedLogger().log(QStringLiteral("Signed in offline again with the local account; no service is used"),
+                                 kSource, ZRLogLevel::progress);
     NotificationCenter::defaultCenter().post(kNotificationUserAutoSignedIn, ZRSignInInfo{cookies});
 }
 

@@ -25,7 +25,8 @@ public:
     // kNotificationUserSignedIn with a ZRSignInInfo carrying its cookie. Names and e-mail are
     // trimmed; when one is missing or the e-mail is not valid, nothing changes and the message
     // to show comes back.
-    static std::optional<QString> signInOffline(const QString& firstName, const QString& lastName, const QString& email);
+    static std::optional<QString> signInOffline(const QString& firstName, const QString& lastName,
+                                                const QString& email);
     static bool isValidEmail(const QString& email);
 
     // With the offline account's cookie, signs the stored offline account in again and posts

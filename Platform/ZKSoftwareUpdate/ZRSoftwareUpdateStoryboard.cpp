@@ -1,8 +1,8 @@
 #include "ZKSoftwareUpdate/ZRSoftwareUpdateStoryboard.h"
 
 #include "AppKit/Storyboard.h"
-#include "ZKUI/ZRModalWindowController.h"
 #include "ZKSoftwareUpdate/ZRUpdateViewController.h"
+#include "ZKUI/ZRModalWindowController.h"
 
 void registerSoftwareUpdateStoryboard(const QString& updateRootPath)
 {

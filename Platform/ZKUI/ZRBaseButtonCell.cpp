@@ -13,12 +13,14 @@ constexpr qreal kCornerRadius = 4;
 
 } // namespace
 
-ZRBaseButtonCell::ZRBaseButtonCell(QWidget* parent) : QPushButton(parent)
+ZRBaseButtonCell::ZRBaseButtonCell(QWidget* parent)
+    : QPushButton(parent)
 {
     setAttribute(Qt::WA_Hover);
 }
 
-ZRBaseButtonCell::ZRBaseButtonCell(const QString& title, QWidget* parent) : ZRBaseButtonCell(parent)
+ZRBaseButtonCell::ZRBaseButtonCell(const QString& title, QWidget* parent)
+    : ZRBaseButtonCell(parent)
 {
     setText(title);
 }
@@ -53,9 +55,13 @@ QSize ZRBaseButtonCell::minimumSizeHint() const
     return sizeHint();
 }
 
-void ZRBaseButtonCell::mouseEntered() {}
+void ZRBaseButtonCell::mouseEntered()
+{
+}
 
-void ZRBaseButtonCell::mouseExited() {}
+void ZRBaseButtonCell::mouseExited()
+{
+}
 
 void ZRBaseButtonCell::paintContent(QPainter& painter, const QColor& fill, const QColor& border,
                                     const QColor& title) const

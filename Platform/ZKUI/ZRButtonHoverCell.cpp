@@ -4,12 +4,14 @@
 
 #include <QPainter>
 
-ZRButtonHoverCell::ZRButtonHoverCell(QWidget* parent) : ZRBaseButtonCell(parent)
+ZRButtonHoverCell::ZRButtonHoverCell(QWidget* parent)
+    : ZRBaseButtonCell(parent)
 {
     setResetMouseInsideOnHighlight(true);
 }
 
-ZRButtonHoverCell::ZRButtonHoverCell(const QString& title, QWidget* parent) : ZRButtonHoverCell(parent)
+ZRButtonHoverCell::ZRButtonHoverCell(const QString& title, QWidget* parent)
+    : ZRButtonHoverCell(parent)
 {
     setText(title);
 }

@@ -2,7 +2,8 @@
 
 #include <QMouseEvent>
 
-ZRClickableView::ZRClickableView(QWidget* parent) : QWidget(parent)
+ZRClickableView::ZRClickableView(QWidget* parent)
+    : QWidget(parent)
 {
     setCursor(Qt::PointingHandCursor);
 }

@@ -3,7 +3,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
-ZRCustomView::ZRCustomView(QWidget* parent) : QWidget(parent) {}
+ZRCustomView::ZRCustomView(QWidget* parent)
+    : QWidget(parent)
+{
+}
 
 QColor ZRCustomView::backgroundColor() const
 {

@@ -4,7 +4,8 @@
 
 #include <QLabel>
 
-ZRHeaderMenuItem::ZRHeaderMenuItem(const QString& title, QObject* parent) : QWidgetAction(parent)
+ZRHeaderMenuItem::ZRHeaderMenuItem(const QString& title, QObject* parent)
+    : QWidgetAction(parent)
 {
     setText(title);
     setEnabled(false);

@@ -13,28 +13,28 @@ namespace {
 const QHash<QString, char16_t>& glyphTable()
 {
     static const QHash<QString, char16_t> table{
-        {QStringLiteral("play"), 0xe037},                 // play_arrow
-        {QStringLiteral("pause"), 0xe034},                // pause
-        {QStringLiteral("stop"), 0xe047},                 // stop
-        {QStringLiteral("countdown_play"), 0xe037},       // play_arrow
-        {QStringLiteral("countdown_pause"), 0xe034},      // pause
-        {QStringLiteral("countdown_add"), 0xe145},        // add
-        {QStringLiteral("countdown_subtract"), 0xe15b},   // remove
-        {QStringLiteral("sign_in"), 0xe890},              // input
-        {QStringLiteral("sign_out"), 0xe879},             // exit_to_app
-        {QStringLiteral("helpButton"), 0xe887},           // help
-        {QStringLiteral("correct"), 0xe5ca},              // check
+        {QStringLiteral("play"), 0xe037}, // play_arrow
+        {QStringLiteral("pause"), 0xe034}, // pause
+        {QStringLiteral("stop"), 0xe047}, // stop
+        {QStringLiteral("countdown_play"), 0xe037}, // play_arrow
+        {QStringLiteral("countdown_pause"), 0xe034}, // pause
+        {QStringLiteral("countdown_add"), 0xe145}, // add
+        {QStringLiteral("countdown_subtract"), 0xe15b}, // remove
+        {QStringLiteral("sign_in"), 0xe890}, // input
+        {QStringLiteral("sign_out"), 0xe879}, // exit_to_app
+        {QStringLiteral("helpButton"), 0xe887}, // help
+        {QStringLiteral("correct"), 0xe5ca}, // check
         {QStringLiteral("ic_receiver_disabled"), 0xe0ce}, // portable_wifi_off
-        {QStringLiteral("ic_offline"), 0xe2c1},           // cloud_off
-        {QStringLiteral("refresh"), 0xe5d5},              // refresh
-        {QStringLiteral("settings"), 0xe8b8},             // settings
-        {QStringLiteral("chat"), 0xe0b7},                 // chat
-        {QStringLiteral("participants"), 0xe7fb},         // people
-        {QStringLiteral("responses"), 0xe8ef},            // view_list
-        {QStringLiteral("results"), 0xe24b},              // insert_chart
-        {QStringLiteral("add_slide"), 0xe146},            // add_box
-        {QStringLiteral("qr_code"), 0xe8ed},              // view_module
-        {QStringLiteral("drag_handle"), 0xe25d},          // drag_handle
+        {QStringLiteral("ic_offline"), 0xe2c1}, // cloud_off
+        {QStringLiteral("refresh"), 0xe5d5}, // refresh
+        {QStringLiteral("settings"), 0xe8b8}, // settings
+        {QStringLiteral("chat"), 0xe0b7}, // chat
+        {QStringLiteral("participants"), 0xe7fb}, // people
+        {QStringLiteral("responses"), 0xe8ef}, // view_list
+        {QStringLiteral("results"), 0xe24b}, // insert_chart
+        {QStringLiteral("add_slide"), 0xe146}, // add_box
+        {QStringLiteral("qr_code"), 0xe8ed}, // view_module
+        {QStringLiteral("drag_handle"), 0xe25d}, // drag_handle
     };
     return table;
 }
@@ -43,7 +43,11 @@ const QString kSource = QStringLiteral("ZRIconEngine");
 
 } // namespace
 
-ZRIconEngine::ZRIconEngine(char16_t glyph, const QColor& tint) : m_glyph(glyph), m_tint(tint) {}
+ZRIconEngine::ZRIconEngine(char16_t glyph, const QColor& tint)
+    : m_glyph(glyph)
+    , m_tint(tint)
+{
+}
 
 std::optional<char16_t> ZRIconEngine::glyph(const QString& imageName)
 {
@@ -69,7 +73,8 @@ QString ZRIconEngine::fontFamily()
         const int id = QFontDatabase::addApplicationFont(fontFile());
         const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
         if (families.isEmpty()) {
-            ZRLogger::sharedLogger().log(QStringLiteral("Icon font missing: ") + fontFile(), kSource, ZRLogLevel::error);
+            ZRLogger::sharedLogger().log(QStringLiteral("Icon font missing: ") + fontFile(), kSource,
+                                         ZRLogLevel::error);
             return QString();
         }
         return families.first();

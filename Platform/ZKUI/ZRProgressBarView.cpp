@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
-ZRProgressBarView::ZRProgressBarView(QWidget* parent) : QWidget(parent) {}
+ZRProgressBarView::ZRProgressBarView(QWidget* parent)
+    : QWidget(parent)
+{
+}
 
 double ZRProgressBarView::progress() const
 {

@@ -4,9 +4,15 @@
 
 #include <QPainter>
 
-ZRThemeButtonCell::ZRThemeButtonCell(QWidget* parent) : ZRBaseButtonCell(parent) {}
+ZRThemeButtonCell::ZRThemeButtonCell(QWidget* parent)
+    : ZRBaseButtonCell(parent)
+{
+}
 
-ZRThemeButtonCell::ZRThemeButtonCell(const QString& title, QWidget* parent) : ZRBaseButtonCell(title, parent) {}
+ZRThemeButtonCell::ZRThemeButtonCell(const QString& title, QWidget* parent)
+    : ZRBaseButtonCell(title, parent)
+{
+}
 
 bool ZRThemeButtonCell::isPrimary() const
 {

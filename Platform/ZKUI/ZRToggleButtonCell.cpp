@@ -4,7 +4,8 @@
 
 #include <QPainter>
 
-ZRToggleButtonCell::ZRToggleButtonCell(const QString& title, QWidget* parent) : ZRBaseButtonCell(title, parent)
+ZRToggleButtonCell::ZRToggleButtonCell(const QString& title, QWidget* parent)
+    : ZRBaseButtonCell(title, parent)
 {
     setCheckable(true);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZKWebService/ZRGatewayAPIWebServiceProtocol.h"
 #include "ZKDataObjects/ZRLogger.h"
+#include "ZKWebService/ZRGatewayAPIWebServiceProtocol.h"
 
 class DispatchQueue;
 

@@ -11,7 +11,8 @@
 class ZRMobileResponsesWebServiceProtocol
 {
 public:
-    using CreateSessionCompletion = std::function<void(std::optional<ZRVXSession> session, std::optional<ZRServiceError> error)>;
+    using CreateSessionCompletion =
+        std::function<void(std::optional<ZRVXSession> session, std::optional<ZRServiceError> error)>;
 
     virtual ~ZRMobileResponsesWebServiceProtocol() = default;
 

@@ -6,7 +6,8 @@ const QList<TeamRequest>& ZRSessionTeamConst::arrLetter()
         QList<TeamRequest> list;
         for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
             const QString name(QChar{letter});
-            list.append({QStringLiteral("Team ") + name, QStringLiteral("letter-") + name.toLower() + QStringLiteral(".png")});
+            list.append(
+                {QStringLiteral("Team ") + name, QStringLiteral("letter-") + name.toLower() + QStringLiteral(".png")});
         }
         return list;
     }();

@@ -2,7 +2,8 @@
 
 #include "ZKDataObjects/ZRHotSpotQuestion.h"
 
-std::optional<QList<QRectF>> ZRVXHotSpotQuestion::vocalisCorrectAnswerRectangles(const ZRHotSpotQuestion& forHotspotQuestion)
+std::optional<QList<QRectF>>
+ZRVXHotSpotQuestion::vocalisCorrectAnswerRectangles(const ZRHotSpotQuestion& forHotspotQuestion)
 {
     QList<QRectF> rectangles;
     for (const ZRHotSpotGroup& group : forHotspotQuestion.groups()) {

@@ -29,7 +29,8 @@ ZRVelaWebService& ZRVelaWebService::sharedInstance()
 
 void ZRVelaWebService::logUnreachable(const QString& request)
 {
-    m_logger.log(QStringLiteral("Unable to %1: the polling service is not reachable").arg(request), kSource, ZRLogLevel::error);
+    m_logger.log(QStringLiteral("Unable to %1: the polling service is not reachable").arg(request), kSource,
+                 ZRLogLevel::error);
 }
 
 void ZRVelaWebService::endSession(Completion completion)

@@ -18,7 +18,8 @@ public:
     using Completion = std::function<void()>;
     using SendCompletion = std::function<void(bool sent)>;
     using CreateTeamsCompletion = std::function<void(bool success, int statusCode)>;
-    using ParticipantResultsCompletion = std::function<void(bool success, std::optional<ZRParticipantLeaderResponse> response)>;
+    using ParticipantResultsCompletion =
+        std::function<void(bool success, std::optional<ZRParticipantLeaderResponse> response)>;
     using TeamResultsCompletion = std::function<void(bool success, std::optional<ZRTeamLeaderResponse> response)>;
 
     virtual ~ZRVelaWebServiceProtocol() = default;

@@ -1,7 +1,7 @@
 #include "Alerts/ZRProgressDisplayController.h"
 
-#include "Foundation/Dispatch.h"
 #include "AppKit/WindowPlacement.h"
+#include "Foundation/Dispatch.h"
 #include "ZKDataObjects/ZRLoggerProtocol.h"
 #include "ZKDataObjects/ZRNamedColors.h"
 #include "ZKDataObjects/ZRProductConstants.h"
@@ -24,7 +24,8 @@ constexpr int kMinimumWidth = 320;
 
 ZRProgressDisplayController::ZRProgressDisplayController(ZRLoggerProtocol& logger, std::chrono::milliseconds timeout,
                                                          const Clock& clock)
-    : WindowController(new QDialog(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint))
+    : WindowController(
+        new QDialog(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint))
     , m_logger(logger)
     , m_timeout(timeout)
     , m_clock(clock)
@@ -70,7 +71,8 @@ void ZRProgressDisplayController::showModalProgress(const QString& text, std::fu
         if (m_clock.now() - m_lastHeard.load() < m_timeout)
             return;
         timeoutCheck.stop();
-        m_logger.log(QStringLiteral("No answer for %1 seconds, progress window closed").arg(m_timeout.count() / 1000.0), kSource, ZRLogLevel::error);
+        m_logger.log(QStringLiteral("No answer for %1 seconds, progress window closed").arg(m_timeout.count() / 1000.0),
+                     kSource, ZRLogLevel::error);
         finish(session);
     });
     timeoutCheck.start(kTimeoutCheckInterval);
@@ -109,7 +111,8 @@ void ZRProgressDisplayController::finish(unsigned session)
 
 bool ZRProgressDisplayController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_dialog && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+    if (watched == m_dialog && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
         return true;
     return WindowController::eventFilter(watched, event);
 }

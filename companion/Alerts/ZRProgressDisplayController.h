@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Foundation/Clock.h"
+#include "Alerts/ZRProgressDisplayProtocol.h"
 #include "AppKit/ViewController.h"
 #include "AppKit/WindowController.h"
-#include "Alerts/ZRProgressDisplayProtocol.h"
+#include "Foundation/Clock.h"
 
 #include <QString>
 

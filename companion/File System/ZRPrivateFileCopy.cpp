@@ -16,7 +16,8 @@ bool writeAll(int descriptor, const QByteArray& data)
 {
     qsizetype written = 0;
     while (written < data.size()) {
-        const ssize_t count = ::write(descriptor, data.constData() + written, static_cast<size_t>(data.size() - written));
+        const ssize_t count =
+            ::write(descriptor, data.constData() + written, static_cast<size_t>(data.size() - written));
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)
@@ -39,7 +40,8 @@ bool copyFileReplacing(const QString& source, const QString& destination)
 
     const QByteArray temporary = QFile::encodeName(QFileInfo(destination).absolutePath() + QStringLiteral("/.")
                                                    + QFileInfo(destination).fileName() + u'.' + stringWithNewUUID());
-    const int descriptor = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int descriptor =
+        ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor < 0)
         return false;
     const bool written = writeAll(descriptor, data) && ::fsync(descriptor) == 0;

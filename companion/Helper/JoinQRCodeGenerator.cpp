@@ -1,13 +1,13 @@
 #include "Helper/JoinQRCodeGenerator.h"
 
-#include "ZKPollingWindows/QRGenerator.h"
 #include "ZKDataObjects/ZRFileSystemProtocol.h"
 #include "ZKDataObjects/ZRGlobalPaths.h"
-#include "ZKPollingWindows/ZRJoinAddress.h"
 #include "ZKDataObjects/ZRLoggerProtocol.h"
-#include "ZKWebService/ZRServerURLs.h"
 #include "ZKDataObjects/ZRStringFunctions.h"
 #include "ZKPolling/ZRVelaPollingSession.h"
+#include "ZKPollingWindows/QRGenerator.h"
+#include "ZKPollingWindows/ZRJoinAddress.h"
+#include "ZKWebService/ZRServerURLs.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,11 +25,12 @@ QString previousUsed;
 
 JoinQRCodeGenerator::JoinQRCodeGenerator(ZRVelaPollingSession& pollingSession, const ZRSystemSettings& settings,
                                          ZRFileSystemProtocol& fileSystem, ZRLoggerProtocol& logger, QString rootPath)
-    : m_pollingSession(pollingSession),
-      m_settings(settings),
-      m_fileSystem(fileSystem),
-      m_logger(logger),
-      m_rootPath(rootPath.isEmpty() ? ZRGlobalPaths::powerPoint2016JoinInfoImportImagesDirectory() : std::move(rootPath))
+    : m_pollingSession(pollingSession)
+    , m_settings(settings)
+    , m_fileSystem(fileSystem)
+    , m_logger(logger)
+    , m_rootPath(rootPath.isEmpty() ? ZRGlobalPaths::powerPoint2016JoinInfoImportImagesDirectory()
+                                    : std::move(rootPath))
 {
     m_fileSystem.createDirectory(m_rootPath, true);
 }

@@ -3,12 +3,12 @@
 #include "Foundation/Dispatch.h"
 #include "Foundation/DispatchQueue.h"
 #include "Foundation/NotificationCenter.h"
+#include "ZKDataObjects/ZRNamedColors.h"
+#include "ZKPolling/ZRVelaPollingSession.h"
 #include "ZKRemotePoll/ZKRemotePollNotifications.h"
+#include "ZKRemotePoll/ZRRemotePollController.h"
 #include "ZKWebService/ZKWebServiceNotifications.h"
 #include "ZKWebService/ZRMobileResponsesWebServiceProtocol.h"
-#include "ZKDataObjects/ZRNamedColors.h"
-#include "ZKRemotePoll/ZRRemotePollController.h"
-#include "ZKPolling/ZRVelaPollingSession.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -35,13 +35,13 @@ ZRConnectionInfoViewController::ZRConnectionInfoViewController(ZRMobileResponses
                                                                ZRVelaPollingSession& session,
                                                                ZRRemotePollController& remotePoll,
                                                                NotificationCenter& center, QWidget* parent)
-    : ViewController(parent),
-      m_mobileResponses(mobileResponses),
-      m_session(session),
-      m_remotePoll(remotePoll),
-      m_center(center),
-      m_connectionLabel(makeLabel(QStringLiteral("connectionLabel"), ZRNamedColors::customTextColor())),
-      m_channelLabel(makeLabel(QStringLiteral("channelLabel"), ZRNamedColors::customGray()))
+    : ViewController(parent)
+    , m_mobileResponses(mobileResponses)
+    , m_session(session)
+    , m_remotePoll(remotePoll)
+    , m_center(center)
+    , m_connectionLabel(makeLabel(QStringLiteral("connectionLabel"), ZRNamedColors::customTextColor()))
+    , m_channelLabel(makeLabel(QStringLiteral("channelLabel"), ZRNamedColors::customGray()))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 8, 12, 8);
@@ -54,10 +54,9 @@ void ZRConnectionInfoViewController::viewDidLoad()
 {
     updateConnectionLabel();
     const auto callback = [this](const Notification& notification) { notificationCallback(notification); };
-    for (const QString& name : {QString(kNotificationMobileResponsesConnected),
-                                QString(kNotificationMobileResponsesDisconnected),
-                                QString(kNotificationRemotePollStatusUpdated),
-                                QString(kNotificationRemotePollStateChanged)})
+    for (const QString& name :
+         {QString(kNotificationMobileResponsesConnected), QString(kNotificationMobileResponsesDisconnected),
+          QString(kNotificationRemotePollStatusUpdated), QString(kNotificationRemotePollStateChanged)})
         m_observers.push_back(m_center.addObserver(name, callback));
 }
 
@@ -78,9 +77,10 @@ void ZRConnectionInfoViewController::updateConnectionLabel()
     m_channelLabel->hide();
     const std::optional<ZRVXSession> session = m_mobileResponses.currentSession();
     if (!session) {
-        m_connectionLabel->setText(m_session.allowSimulated()
-                                       ? tr("Simulated Polling", "status label when using simulated polling")
-                                       : tr("Not Connected", "status label when not connected to mobile responses server"));
+        m_connectionLabel->setText(
+            m_session.allowSimulated()
+                ? tr("Simulated Polling", "status label when using simulated polling")
+                : tr("Not Connected", "status label when not connected to mobile responses server"));
         return;
     }
     m_connectionLabel->setText(

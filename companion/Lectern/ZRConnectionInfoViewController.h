@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Foundation/ObserverToken.h"
 #include "AppKit/ViewController.h"
+#include "Foundation/ObserverToken.h"
 
 #include <vector>
 
@@ -20,9 +20,9 @@ class ZRConnectionInfoViewController : public ViewController
     Q_OBJECT
 
 public:
-    ZRConnectionInfoViewController(ZRMobileResponsesWebServiceProtocol& mobileResponses,
-                                   ZRVelaPollingSession& session, ZRRemotePollController& remotePoll,
-                                   NotificationCenter& center, QWidget* parent = nullptr);
+    ZRConnectionInfoViewController(ZRMobileResponsesWebServiceProtocol& mobileResponses, ZRVelaPollingSession& session,
+                                   ZRRemotePollController& remotePoll, NotificationCenter& center,
+                                   QWidget* parent = nullptr);
 
     QLabel* connectionLabel() const { return m_connectionLabel; }
     QLabel* channelLabel() const { return m_channelLabel; }

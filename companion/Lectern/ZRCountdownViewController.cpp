@@ -1,10 +1,10 @@
 #include "Lectern/ZRCountdownViewController.h"
 
-#include "UI/Buttons/CustomNSButtonCell.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/DispatchQueue.h"
-#include "ZKAnalytics/ZRAnalyticsReporter.h"
 #include "Lectern/ZRCountdownTimeText.h"
+#include "UI/Buttons/CustomNSButtonCell.h"
+#include "ZKAnalytics/ZRAnalyticsReporter.h"
 #include "ZKDataObjects/ZRNamedColors.h"
 #include "ZKPolling/ZRVelaPollingSession.h"
 
@@ -28,15 +28,15 @@ CustomNSButtonCell* makeButton(const QString& objectName, const QString& imageNa
 
 ZRCountdownViewController::ZRCountdownViewController(ZRVelaPollingSession& session, ZRAnalyticsReporter& analytics,
                                                      QWidget* parent)
-    : ViewController(parent),
-      m_session(session),
-      m_analytics(analytics),
-      m_countdownTimeLabel(new QLabel),
-      m_playPauseButton(makeButton(QStringLiteral("playPauseButton"), m_playImage,
-                                   tr("Pause or resume the countdown", "countdown play pause button tool tip"))),
-      m_addTimeButton(makeButton(QStringLiteral("addTimeButton"), QStringLiteral("countdown_add"),
-                                 tr("Add time", "countdown add time button tool tip"))),
-      m_subtractTimeButton(makeButton(QStringLiteral("subtractTimeButton"), QStringLiteral("countdown_subtract"),
+    : ViewController(parent)
+    , m_session(session)
+    , m_analytics(analytics)
+    , m_countdownTimeLabel(new QLabel)
+    , m_playPauseButton(makeButton(QStringLiteral("playPauseButton"), m_playImage,
+                                   tr("Pause or resume the countdown", "countdown play pause button tool tip")))
+    , m_addTimeButton(makeButton(QStringLiteral("addTimeButton"), QStringLiteral("countdown_add"),
+                                 tr("Add time", "countdown add time button tool tip")))
+    , m_subtractTimeButton(makeButton(QStringLiteral("subtractTimeButton"), QStringLiteral("countdown_subtract"),
                                       tr("Take time away", "countdown subtract time button tool tip")))
 {
     m_countdownTimeLabel->setObjectName(QStringLiteral("countdownTimeLabel"));

@@ -19,8 +19,7 @@ class ZRCountdownViewController : public ViewController, public ZRPollingSession
     Q_OBJECT
 
 public:
-    ZRCountdownViewController(ZRVelaPollingSession& session, ZRAnalyticsReporter& analytics,
-                              QWidget* parent = nullptr);
+    ZRCountdownViewController(ZRVelaPollingSession& session, ZRAnalyticsReporter& analytics, QWidget* parent = nullptr);
     ~ZRCountdownViewController() override;
 
     QLabel* countdownTimeLabel() const { return m_countdownTimeLabel; }

@@ -2,13 +2,13 @@
 
 #include "Foundation/Dispatch.h"
 #include "Foundation/DispatchQueue.h"
-#include "ZKDataObjects/ZRCustomQuestion.h"
 #include "Lectern/ZRCustomQuestionDelegate.h"
+#include "ZKDataObjects/ZRCustomQuestion.h"
 #include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
 #include "ZKDataObjects/ZRNamedColors.h"
 #include "ZKDataObjects/ZRNumericResponseQuestion.h"
-#include "ZKSettings/ZRSettingsController.h"
 #include "ZKDataObjects/ZRShortAnswerQuestion.h"
+#include "ZKSettings/ZRSettingsController.h"
 #include "ZKUI/ZRThemeButtonCell.h"
 
 #include <QComboBox>
@@ -59,16 +59,16 @@ QLabel* makeCaption(const QString& text)
 } // namespace
 
 ZRCustomQuestionWindowController::ZRCustomQuestionWindowController(ZRSettingsController& settings, QObject* parent)
-    : WindowController(nullptr, parent),
-      m_settings(settings),
-      m_questionTypePopUpButton(new QComboBox),
-      m_questionTextView(makeTextView(QStringLiteral("questionTextView"),
-                                      tr("Type your question", "custom question text placeholder"), 3)),
-      m_answerView(new QWidget),
-      m_answerTextView(makeTextView(QStringLiteral("answerTextView"),
-                                    tr("One answer per line", "custom question answers placeholder"), 6)),
-      m_insertButton(new ZRThemeButtonCell(tr("Insert", "button text"))),
-      m_cancelButton(new ZRThemeButtonCell(tr("Cancel", "button text")))
+    : WindowController(nullptr, parent)
+    , m_settings(settings)
+    , m_questionTypePopUpButton(new QComboBox)
+    , m_questionTextView(makeTextView(QStringLiteral("questionTextView"),
+                                      tr("Type your question", "custom question text placeholder"), 3))
+    , m_answerView(new QWidget)
+    , m_answerTextView(makeTextView(QStringLiteral("answerTextView"),
+                                    tr("One answer per line", "custom question answers placeholder"), 6))
+    , m_insertButton(new ZRThemeButtonCell(tr("Insert", "button text")))
+    , m_cancelButton(new ZRThemeButtonCell(tr("Cancel", "button text")))
 {
     QWidget* content = window();
     content->setObjectName(QStringLiteral("CustomQuestionWindow"));
@@ -152,7 +152,8 @@ bool ZRCustomQuestionWindowController::questionTextValid() const
 bool ZRCustomQuestionWindowController::answerTextValid() const
 {
     const QStringList lines = m_answerTextView->toPlainText().split(u'\n');
-    return std::any_of(lines.begin(), lines.end(), [](const QString& line) { return !trimmedOfBlanks(line).isEmpty(); });
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const QString& line) { return !trimmedOfBlanks(line).isEmpty(); });
 }
 
 void ZRCustomQuestionWindowController::updateButtonState()

@@ -43,7 +43,7 @@ public:
 
     // The multiple-choice question of a question text and answer lines; none without an answer.
     static std::shared_ptr<ZRMultipleChoiceQuestion> buildMultipleChoiceQuestion(const QString& questionText,
-                                                                                   const QString& answerText);
+                                                                                 const QString& answerText);
 
 private:
     int selectedTag() const;

@@ -20,7 +20,8 @@ QString leaderMacroName(ZRPowerPointMacros::LeaderSlideKind kind, bool refresh)
 {
     switch (kind) {
     case ZRPowerPointMacros::LeaderSlideKind::participantLeader:
-        return refresh ? QStringLiteral("RefreshParticipantLeaderSlide") : QStringLiteral("AddUpdateParticipantLeaderSlide");
+        return refresh ? QStringLiteral("RefreshParticipantLeaderSlide")
+                       : QStringLiteral("AddUpdateParticipantLeaderSlide");
     case ZRPowerPointMacros::LeaderSlideKind::teamLeader:
         return refresh ? QStringLiteral("RefreshTeamLeaderSlide") : QStringLiteral("AddUpdateTeamLeaderSlide");
     case ZRPowerPointMacros::LeaderSlideKind::teamRanking:
@@ -72,7 +73,8 @@ QString ZRPowerPointMacros::chartCodeParameter(ZRResultsChartType type)
 
 QString ZRPowerPointMacros::colorTypeParameter(const QString& colorType)
 {
-    static const QStringList kOwnNames{QStringLiteral("CORRECTINCORRECT"), QStringLiteral("DEFINED"), QStringLiteral("CORRECTONLY")};
+    static const QStringList kOwnNames{QStringLiteral("CORRECTINCORRECT"), QStringLiteral("DEFINED"),
+                                       QStringLiteral("CORRECTONLY")};
     return kOwnNames.contains(colorType) ? colorType : QStringLiteral("SCHEME");
 }
 
@@ -107,7 +109,8 @@ ZRPowerPointMacro ZRPowerPointMacros::setShapeDescriptionText()
 
 ZRPowerPointMacro ZRPowerPointMacros::setPresentationInfo(const QString& fullVersion)
 {
-    return {QStringLiteral("SetPresentationInfo"), {QStringLiteral("8"), fullVersion, QStringLiteral("Corvina for PowerPoint")}};
+    return {QStringLiteral("SetPresentationInfo"),
+            {QStringLiteral("8"), fullVersion, QStringLiteral("Corvina for PowerPoint")}};
 }
 
 ZRPowerPointMacro ZRPowerPointMacros::sendThemeColors(const QString& action)
@@ -200,17 +203,18 @@ ZRPowerPointMacro ZRPowerPointMacros::addSlide(ZRSlideType slideType, const QStr
              flagParameter(resultsShownDuringPolling), numberParameter(bulletStyle)}};
 }
 
-ZRPowerPointMacro ZRPowerPointMacros::addHotSpotSlide(ZRSlideType slideType, const QString& guid, const QString& questionText,
-                                                      const QString& questionListXML, bool resultsShownDuringPolling,
-                                                      const QString& imageFile)
+ZRPowerPointMacro ZRPowerPointMacros::addHotSpotSlide(ZRSlideType slideType, const QString& guid,
+                                                      const QString& questionText, const QString& questionListXML,
+                                                      bool resultsShownDuringPolling, const QString& imageFile)
 {
     return {QStringLiteral("AddHotSpotSlide"),
             {slideTypeParameter(slideType), identifierParameter(guid), powerPointEncodedString(questionText),
              powerPointEncodedString(questionListXML), flagParameter(resultsShownDuringPolling), imageFile}};
 }
 
-ZRPowerPointMacro ZRPowerPointMacros::updateQuestionXML(const QString& guid, const QString& questionListXML, qint64 numberFormat,
-                                                        bool bullets, const QString& xmlResultsShown, ZRSlideType slideType,
+ZRPowerPointMacro ZRPowerPointMacros::updateQuestionXML(const QString& guid, const QString& questionListXML,
+                                                        qint64 numberFormat, bool bullets,
+                                                        const QString& xmlResultsShown, ZRSlideType slideType,
                                                         const QString& colorType, const QString& definedColors)
 {
     return {QStringLiteral("UpdateQuestionXML"),
@@ -230,7 +234,8 @@ ZRPowerPointMacro ZRPowerPointMacros::addCorrectAnswerIndicatorToSlide(const QSt
     QString digits;
     for (const bool correct : correctAnswers)
         digits += digitParameter(correct);
-    return {QStringLiteral("AddCorrectAnswerIndicatorToSlide"), {identifierParameter(guid), numberParameter(indicatorStyle), digits}};
+    return {QStringLiteral("AddCorrectAnswerIndicatorToSlide"),
+            {identifierParameter(guid), numberParameter(indicatorStyle), digits}};
 }
 
 ZRPowerPointMacro ZRPowerPointMacros::removeCorrectAnswerIndicatorFromSlide(const QString& guid)
@@ -240,7 +245,8 @@ ZRPowerPointMacro ZRPowerPointMacros::removeCorrectAnswerIndicatorFromSlide(cons
 
 ZRPowerPointMacro ZRPowerPointMacros::addCountdownTimer(const QString& guid, qint64 countdownSeconds)
 {
-    return {QStringLiteral("AddCountdownTimer"), {identifierParameter(guid), QStringLiteral("0"), numberParameter(countdownSeconds)}};
+    return {QStringLiteral("AddCountdownTimer"),
+            {identifierParameter(guid), QStringLiteral("0"), numberParameter(countdownSeconds)}};
 }
 
 ZRPowerPointMacro ZRPowerPointMacros::removeCountdownTimer(const QString& guid)
@@ -249,8 +255,8 @@ ZRPowerPointMacro ZRPowerPointMacros::removeCountdownTimer(const QString& guid)
 }
 
 ZRPowerPointMacro ZRPowerPointMacros::updateShapeVisibility(const QString& guid, bool chartVisible,
-                                                            bool correctAnswerIndicatorVisible, bool countdownTimerVisible,
-                                                            bool hotspotAreasVisible)
+                                                            bool correctAnswerIndicatorVisible,
+                                                            bool countdownTimerVisible, bool hotspotAreasVisible)
 {
     return {QStringLiteral("UpdateShapeVisibility"),
             {identifierParameter(guid), flagParameter(chartVisible), flagParameter(correctAnswerIndicatorVisible),
@@ -277,22 +283,24 @@ ZRPowerPointMacro ZRPowerPointMacros::previewAnimation()
     return {QStringLiteral("PreviewAnimation"), {}};
 }
 
-ZRPowerPointMacro ZRPowerPointMacros::addChart(const QString& guid, const QString& questionType, const QString& imagePath,
-                                               ZRResultsChartType chartType, qint64 numberFormat, bool bullets,
-                                               const QString& colorType, const QString& definedColors,
-                                               const QString& xmlResetPosition)
+ZRPowerPointMacro ZRPowerPointMacros::addChart(const QString& guid, const QString& questionType,
+                                               const QString& imagePath, ZRResultsChartType chartType,
+                                               qint64 numberFormat, bool bullets, const QString& colorType,
+                                               const QString& definedColors, const QString& xmlResetPosition)
 {
     return {QStringLiteral("AddChart"),
-            {identifierParameter(guid), questionType, imagePath, chartCodeParameter(chartType), numberParameter(numberFormat),
-             digitParameter(bullets), colorTypeParameter(colorType), definedColors, xmlResetPosition}};
+            {identifierParameter(guid), questionType, imagePath, chartCodeParameter(chartType),
+             numberParameter(numberFormat), digitParameter(bullets), colorTypeParameter(colorType), definedColors,
+             xmlResetPosition}};
 }
 
-ZRPowerPointMacro ZRPowerPointMacros::addResponsesOnly(const QString& guid, const QString& imagePath, qint64 numberFormat,
-                                                       bool bullets, const QString& colorType, const QString& definedColors)
+ZRPowerPointMacro ZRPowerPointMacros::addResponsesOnly(const QString& guid, const QString& imagePath,
+                                                       qint64 numberFormat, bool bullets, const QString& colorType,
+                                                       const QString& definedColors)
 {
     return {QStringLiteral("AddResponsesOnly"),
-            {identifierParameter(guid), imagePath, QStringLiteral("9"), numberParameter(numberFormat), digitParameter(bullets),
-             colorTypeParameter(colorType), definedColors}};
+            {identifierParameter(guid), imagePath, QStringLiteral("9"), numberParameter(numberFormat),
+             digitParameter(bullets), colorTypeParameter(colorType), definedColors}};
 }
 
 ZRPowerPointMacro ZRPowerPointMacros::reAlignHorizontalChartForSlide(const QString& guid)
@@ -301,8 +309,8 @@ ZRPowerPointMacro ZRPowerPointMacros::reAlignHorizontalChartForSlide(const QStri
 }
 
 ZRPowerPointMacro ZRPowerPointMacros::addWordCloudImageToSlidesWithGUID(const QString& guid, const QString& imagePath,
-                                                                        const QString& colorType, const QString& definedColors,
-                                                                        bool reset)
+                                                                        const QString& colorType,
+                                                                        const QString& definedColors, bool reset)
 {
     return {QStringLiteral("AddWordCloudImageToSlidesWithGUID"),
             {identifierParameter(guid), imagePath, colorTypeParameter(colorType), definedColors, flagParameter(reset)}};
@@ -313,10 +321,11 @@ ZRPowerPointMacro ZRPowerPointMacros::addTables(const QString& guid)
     return {QStringLiteral("AddTables"), {identifierParameter(guid)}};
 }
 
-ZRPowerPointMacro ZRPowerPointMacros::updateSlideTable(const QString& guid, const QStringList& ranks, const QStringList& names,
-                                                       const QString& correctLine, qint64 correctBoldStart,
-                                                       qint64 correctBoldLength, const QString& matchLine,
-                                                       qint64 matchBoldStart, qint64 matchBoldLength)
+ZRPowerPointMacro ZRPowerPointMacros::updateSlideTable(const QString& guid, const QStringList& ranks,
+                                                       const QStringList& names, const QString& correctLine,
+                                                       qint64 correctBoldStart, qint64 correctBoldLength,
+                                                       const QString& matchLine, qint64 matchBoldStart,
+                                                       qint64 matchBoldLength)
 {
     return {QStringLiteral("UpdateSlideTable"),
             {identifierParameter(guid), powerPointEncodedString(ranks.join(kTableSeparator)),
@@ -335,9 +344,10 @@ ZRPowerPointMacro ZRPowerPointMacros::insertResultSlide(const QString& guid, con
     return {QStringLiteral("InsertResultSlide"), {identifierParameter(guid), powerPointEncodedString(questionText)}};
 }
 
-ZRPowerPointMacro ZRPowerPointMacros::updateResultSlideChart(const QString& resultSlideGuid, ZRResultsChartType chartType,
-                                                             const QString& imagePath, qint64 numberFormat,
-                                                             const QString& colorType, const QString& definedColors)
+ZRPowerPointMacro ZRPowerPointMacros::updateResultSlideChart(const QString& resultSlideGuid,
+                                                             ZRResultsChartType chartType, const QString& imagePath,
+                                                             qint64 numberFormat, const QString& colorType,
+                                                             const QString& definedColors)
 {
     return {QStringLiteral("UpdateResultSlideChart"),
             {identifierParameter(resultSlideGuid), chartCodeParameter(chartType), imagePath, QStringLiteral("0"),
@@ -352,10 +362,11 @@ ZRPowerPointMacro ZRPowerPointMacros::deleteResultSlides(const QStringList& resu
     return {QStringLiteral("DeleteResultSlides"), {identifiers.join(kIdentifierSeparator)}};
 }
 
-ZRPowerPointMacro ZRPowerPointMacros::addUpdateLeaderSlide(LeaderSlideKind kind, ZRSlideType slideType, const QString& guid,
-                                                           const QString& questionText, const QString& questionListXML,
-                                                           const QString& imageText, qint64 itemsToDisplay,
-                                                           qint64 animationEffect, const QString& leaderOptions)
+ZRPowerPointMacro ZRPowerPointMacros::addUpdateLeaderSlide(LeaderSlideKind kind, ZRSlideType slideType,
+                                                           const QString& guid, const QString& questionText,
+                                                           const QString& questionListXML, const QString& imageText,
+                                                           qint64 itemsToDisplay, qint64 animationEffect,
+                                                           const QString& leaderOptions)
 {
     return {leaderMacroName(kind, false),
             {slideTypeParameter(slideType), identifierParameter(guid), powerPointEncodedString(questionText),
@@ -363,19 +374,21 @@ ZRPowerPointMacro ZRPowerPointMacros::addUpdateLeaderSlide(LeaderSlideKind kind,
              numberParameter(animationEffect), leaderOptions}};
 }
 
-ZRPowerPointMacro ZRPowerPointMacros::refreshLeaderSlide(LeaderSlideKind kind, ZRSlideType slideType, const QString& guid,
-                                                         const QString& questionText, const QString& questionListXML,
-                                                         const QString& jsonText, qint64 itemsToDisplay)
+ZRPowerPointMacro ZRPowerPointMacros::refreshLeaderSlide(LeaderSlideKind kind, ZRSlideType slideType,
+                                                         const QString& guid, const QString& questionText,
+                                                         const QString& questionListXML, const QString& jsonText,
+                                                         qint64 itemsToDisplay)
 {
     return {leaderMacroName(kind, true),
             {slideTypeParameter(slideType), identifierParameter(guid), powerPointEncodedString(questionText),
-             powerPointEncodedString(questionListXML), powerPointEncodedString(jsonText), numberParameter(itemsToDisplay)}};
+             powerPointEncodedString(questionListXML), powerPointEncodedString(jsonText),
+             numberParameter(itemsToDisplay)}};
 }
 
-ZRPowerPointMacro ZRPowerPointMacros::addJoinInfoSlide(ZRSlideType slideType, const QString& guid, const QString& questionText,
-                                                       const QString& questionListXML, const JoinInfoSlideTexts& texts,
-                                                       bool joinCode, bool qrCode, bool clickerChannel,
-                                                       const QString& joinInfoOptions)
+ZRPowerPointMacro ZRPowerPointMacros::addJoinInfoSlide(ZRSlideType slideType, const QString& guid,
+                                                       const QString& questionText, const QString& questionListXML,
+                                                       const JoinInfoSlideTexts& texts, bool joinCode, bool qrCode,
+                                                       bool clickerChannel, const QString& joinInfoOptions)
 {
     return {QStringLiteral("AddJoinInfoSlide"),
             {slideTypeParameter(slideType), identifierParameter(guid), powerPointEncodedString(questionText),
@@ -385,8 +398,10 @@ ZRPowerPointMacro ZRPowerPointMacros::addJoinInfoSlide(ZRSlideType slideType, co
              texts.channelTitleText, texts.channelNoTitle, texts.channelNoText}};
 }
 
-ZRPowerPointMacro ZRPowerPointMacros::updateJoinInfo(const QString& guid, const QString& qrImageFile, const QString& joinCode,
-                                                     const QString& joinAddress, const QString& clickerChannelText)
+ZRPowerPointMacro ZRPowerPointMacros::updateJoinInfo(const QString& guid, const QString& qrImageFile,
+                                                     const QString& joinCode, const QString& joinAddress,
+                                                     const QString& clickerChannelText)
 {
-    return {QStringLiteral("UpdateJoinInfo"), {identifierParameter(guid), qrImageFile, joinCode, joinAddress, clickerChannelText}};
+    return {QStringLiteral("UpdateJoinInfo"),
+            {identifierParameter(guid), qrImageFile, joinCode, joinAddress, clickerChannelText}};
 }

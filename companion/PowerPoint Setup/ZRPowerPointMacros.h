@@ -85,8 +85,9 @@ public:
     static ZRPowerPointMacro removeCorrectAnswerIndicatorFromSlide(const QString& guid);
     static ZRPowerPointMacro addCountdownTimer(const QString& guid, qint64 countdownSeconds);
     static ZRPowerPointMacro removeCountdownTimer(const QString& guid);
-    static ZRPowerPointMacro updateShapeVisibility(const QString& guid, bool chartVisible, bool correctAnswerIndicatorVisible,
-                                                   bool countdownTimerVisible, bool hotspotAreasVisible);
+    static ZRPowerPointMacro updateShapeVisibility(const QString& guid, bool chartVisible,
+                                                   bool correctAnswerIndicatorVisible, bool countdownTimerVisible,
+                                                   bool hotspotAreasVisible);
     static ZRPowerPointMacro updateChartType(const QString& guid, ZRResultsChartType chartType);
     static ZRPowerPointMacro addHotSpotAreaToSlide(const QString& guid);
     static ZRPowerPointMacro clearHotSpotAreasFromSlide(const QString& guid);
@@ -97,28 +98,29 @@ public:
                                       ZRResultsChartType chartType, qint64 numberFormat, bool bullets,
                                       const QString& colorType, const QString& definedColors,
                                       const QString& xmlResetPosition);
-    static ZRPowerPointMacro addResponsesOnly(const QString& guid, const QString& imagePath, qint64 numberFormat, bool bullets,
-                                              const QString& colorType, const QString& definedColors);
+    static ZRPowerPointMacro addResponsesOnly(const QString& guid, const QString& imagePath, qint64 numberFormat,
+                                              bool bullets, const QString& colorType, const QString& definedColors);
     static ZRPowerPointMacro reAlignHorizontalChartForSlide(const QString& guid);
     static ZRPowerPointMacro addWordCloudImageToSlidesWithGUID(const QString& guid, const QString& imagePath,
                                                                const QString& colorType, const QString& definedColors,
                                                                bool reset);
     static ZRPowerPointMacro addTables(const QString& guid);
     static ZRPowerPointMacro updateSlideTable(const QString& guid, const QStringList& ranks, const QStringList& names,
-                                              const QString& correctLine, qint64 correctBoldStart, qint64 correctBoldLength,
-                                              const QString& matchLine, qint64 matchBoldStart, qint64 matchBoldLength);
+                                              const QString& correctLine, qint64 correctBoldStart,
+                                              qint64 correctBoldLength, const QString& matchLine, qint64 matchBoldStart,
+                                              qint64 matchBoldLength);
     static ZRPowerPointMacro addHotSpotPlotImage(const QString& guid, const QString& imagePath);
     static ZRPowerPointMacro insertResultSlide(const QString& guid, const QString& questionText);
     static ZRPowerPointMacro updateResultSlideChart(const QString& resultSlideGuid, ZRResultsChartType chartType,
-                                                    const QString& imagePath, qint64 numberFormat, const QString& colorType,
-                                                    const QString& definedColors);
+                                                    const QString& imagePath, qint64 numberFormat,
+                                                    const QString& colorType, const QString& definedColors);
     static ZRPowerPointMacro deleteResultSlides(const QStringList& resultSlideGuids);
 
     // Leader and join-information slides.
     static ZRPowerPointMacro addUpdateLeaderSlide(LeaderSlideKind kind, ZRSlideType slideType, const QString& guid,
                                                   const QString& questionText, const QString& questionListXML,
-                                                  const QString& imageText, qint64 itemsToDisplay, qint64 animationEffect,
-                                                  const QString& leaderOptions);
+                                                  const QString& imageText, qint64 itemsToDisplay,
+                                                  qint64 animationEffect, const QString& leaderOptions);
     static ZRPowerPointMacro refreshLeaderSlide(LeaderSlideKind kind, ZRSlideType slideType, const QString& guid,
                                                 const QString& questionText, const QString& questionListXML,
                                                 const QString& jsonText, qint64 itemsToDisplay);

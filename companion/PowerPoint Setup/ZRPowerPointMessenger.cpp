@@ -2,8 +2,6 @@
 
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
-#include "ZKAlert/ZRAlertHandler.h"
-#include "ZKAnalytics/ZRAnalyticsReporting.h"
 #include "PowerPoint Setup/ZRHotSpotQuestionData.h"
 #include "PowerPoint Setup/ZRMessageFields.h"
 #include "PowerPoint Setup/ZRPowerPointMessageType.h"
@@ -12,12 +10,14 @@
 #include "PowerPoint Setup/ZRPowerPointResultSlideMessage.h"
 #include "PowerPoint Setup/ZRPowerPointThemeColors.h"
 #include "PowerPoint Setup/ZRPresentationInfoWrapper.h"
-#include "ZKDataObjects/ZRProductConstants.h"
-#include "ZKSettings/ZRSettingsController.h"
 #include "PowerPoint Setup/ZRSlideData.h"
 #include "PowerPoint Setup/ZRSlideHorizontalChartData.h"
 #include "PowerPoint Setup/ZRSlideInfo.h"
 #include "PowerPoint Setup/ZRWebAddInBetaSlideData.h"
+#include "ZKAlert/ZRAlertHandler.h"
+#include "ZKAnalytics/ZRAnalyticsReporting.h"
+#include "ZKDataObjects/ZRProductConstants.h"
+#include "ZKSettings/ZRSettingsController.h"
 
 #include <QCoreApplication>
 #include <QStringDecoder>
@@ -97,7 +97,9 @@ void ZRPowerPointMessenger::createMessagePort(const QString& folder, const QStri
 {
     auto port = std::make_unique<MessagePort>(
         folder, name,
-        [this](std::int32_t messageID, const std::optional<QByteArray>& data) { handleMessagePortData(messageID, data); },
+        [this](std::int32_t messageID, const std::optional<QByteArray>& data) {
+            handleMessagePortData(messageID, data);
+        },
         [this](const QString& message) { log(message); });
     if (port->start())
         m_messagePort = std::move(port);
@@ -137,7 +139,8 @@ void ZRPowerPointMessenger::handleMessageFromPort(long long messageID, const QSt
     using Type = ZRPowerPointMessageType;
     switch (*type) {
     case Type::slideInfo:
-        postRecord<ZRSlideInfo>(kNotificationSlideInfo, messageString, 5, QStringLiteral("Received invalid slide info message: "));
+        postRecord<ZRSlideInfo>(kNotificationSlideInfo, messageString, 5,
+                                QStringLiteral("Received invalid slide info message: "));
         break;
     case Type::slideData: {
         const ZRMessageFields fields(messageString);
@@ -267,7 +270,6 @@ void ZRPowerPointMessenger::showDemotedSlidesAlert(const QString& slides)
                                       "%1 requires Question Text, Answer Text, and a Chart to remain an interactive "
                                       "slide. Some slides require a table. This slide is no longer interactive.",
                                       "demoted slide message, parameter is the application name");
-    Dispatch::main().async([title = title.arg(slides), message = message.arg(kAppName)] {
-        ZRAlertHandler::showAlert(title, message);
-    });
+    Dispatch::main().async(
+        [title = title.arg(slides), message = message.arg(kAppName)] { ZRAlertHandler::showAlert(title, message); });
 }

@@ -3,9 +3,9 @@
 #include "Foundation/LifetimeGuard.h"
 #include "Foundation/MessagePort.h"
 #include "Foundation/NotificationName.h"
-#include "ZKDataObjects/ZRLoggerProtocol.h"
 #include "PowerPoint Setup/ZRPowerPointSocketServer.h"
 #include "PowerPoint Setup/ZRPowerPointSocketServerDelegate.h"
+#include "ZKDataObjects/ZRLoggerProtocol.h"
 
 #include <QString>
 

@@ -1,14 +1,16 @@
 #include "PowerPoint Setup/ZRPowerPointMonitor.h"
 
+#include "AppKit/ZRWorkspaceProtocol.h"
 #include "Foundation/NotificationCenter.h"
 #include "PowerPoint Setup/ZRRunningApplicationPowerPoint.h"
-#include "AppKit/ZRWorkspaceProtocol.h"
 
-ZRPowerPointMonitor::ZRPowerPointMonitor(ZRWorkspaceProtocol& workspace, ZRPowerPointUtility& utility, NotificationCenter& center)
+ZRPowerPointMonitor::ZRPowerPointMonitor(ZRWorkspaceProtocol& workspace, ZRPowerPointUtility& utility,
+                                         NotificationCenter& center)
     : m_utility(utility)
     , m_center(center)
     , m_activationToken(workspace.notificationCenter().addObserver(
-          kWorkspaceDidActivateApplicationNotification, [this](const Notification& notification) { applicationActivated(notification); }))
+          kWorkspaceDidActivateApplicationNotification,
+          [this](const Notification& notification) { applicationActivated(notification); }))
 {
 }
 

@@ -18,7 +18,8 @@ inline const NotificationName<void> kNotificationPowerPointDidBecomeActive{
 class ZRPowerPointMonitor
 {
 public:
-    explicit ZRPowerPointMonitor(ZRWorkspaceProtocol& workspace, ZRPowerPointUtility& utility, NotificationCenter& center);
+    explicit ZRPowerPointMonitor(ZRWorkspaceProtocol& workspace, ZRPowerPointUtility& utility,
+                                 NotificationCenter& center);
 
 private:
     void applicationActivated(const Notification& notification);

@@ -1,29 +1,29 @@
 #include "PowerPoint Setup/ZRPowerPointProxy.h"
 
+#include "Alerts/ZRProgressDisplayProtocol.h"
+#include "AppKit/ZRWorkspaceProtocol.h"
+#include "AppleScript/ZRScriptRunnerProtocol.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
-#include "ZKAlert/ZRAlertHandler.h"
-#include "ZRApplicationNotifications.h"
-#include "ZKCharts/ZRChartGenerator.h"
-#include "ZKDataObjects/ZRFileSystemProtocol.h"
-#include "ZKDataObjects/ZRFullVersion.h"
-#include "ZKDataObjects/ZRGlobalPaths.h"
-#include "ZKCharts/ZRHotSpotPlotGenerator.h"
-#include "ZKDataObjects/ZRLoggerProtocol.h"
 #include "PowerPoint Setup/ZRPowerPointActions.h"
 #include "PowerPoint Setup/ZRPowerPointMacros.h"
 #include "PowerPoint Setup/ZRPowerPointMonitor.h"
 #include "PowerPoint Setup/ZRPowerPointNotifications.h"
-#include "PowerPoint Setup/ZRPowerPointThemeColors.h"
 #include "PowerPoint Setup/ZRPowerPointScripts.h"
-#include "ZKPowerPoint/ZRPowerPointUtility.h"
-#include "Alerts/ZRProgressDisplayProtocol.h"
+#include "PowerPoint Setup/ZRPowerPointThemeColors.h"
 #include "PowerPoint Setup/ZRRunningApplicationPowerPoint.h"
-#include "AppleScript/ZRScriptRunnerProtocol.h"
-#include "ZKSettings/ZRSettingsController.h"
 #include "PowerPoint Setup/ZRWebAddinBetaConverterProtocol.h"
+#include "ZKAlert/ZRAlertHandler.h"
+#include "ZKCharts/ZRChartGenerator.h"
+#include "ZKCharts/ZRHotSpotPlotGenerator.h"
 #include "ZKCharts/ZRWordCloudGenerator.h"
-#include "AppKit/ZRWorkspaceProtocol.h"
+#include "ZKDataObjects/ZRFileSystemProtocol.h"
+#include "ZKDataObjects/ZRFullVersion.h"
+#include "ZKDataObjects/ZRGlobalPaths.h"
+#include "ZKDataObjects/ZRLoggerProtocol.h"
+#include "ZKPowerPoint/ZRPowerPointUtility.h"
+#include "ZKSettings/ZRSettingsController.h"
+#include "ZRApplicationNotifications.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -60,8 +60,8 @@ ZRPowerPointProxy::ZRPowerPointProxy(Services services)
     , m_services(std::move(services))
 {
     observeNotifications();
-    m_settingsToken = m_services.center->addObserver(kNotificationSettingChanged,
-                                                     [this](const Notification& notification) { settingChanged(notification); });
+    m_settingsToken = m_services.center->addObserver(
+        kNotificationSettingChanged, [this](const Notification& notification) { settingChanged(notification); });
 }
 
 ZRPowerPointProxy::~ZRPowerPointProxy()
@@ -73,8 +73,8 @@ ZRPowerPointProxy::~ZRPowerPointProxy()
 
 ZRSlideContentOperations::Services ZRPowerPointProxy::contentServices(const Services& services)
 {
-    return {services.chartGenerator, services.wordCloudGenerator, services.settings, services.fileSystem, services.logger,
-            services.wordCloudFolder};
+    return {services.chartGenerator, services.wordCloudGenerator, services.settings, services.fileSystem,
+            services.logger,         services.wordCloudFolder};
 }
 
 void ZRPowerPointProxy::observeNotifications()
@@ -87,13 +87,14 @@ void ZRPowerPointProxy::observeNotifications()
                             kNotificationSlideShowStarted,
                             kNotificationSlideShowEnded};
     for (const QString& name : names)
-        m_notificationTokens.push_back(
-            m_services.center->addObserver(name, [this](const Notification& notification) { notificationCallback(notification); }));
+        m_notificationTokens.push_back(m_services.center->addObserver(
+            name, [this](const Notification& notification) { notificationCallback(notification); }));
 }
 
 bool ZRPowerPointProxy::runScript(const QString& script, const QStringList& parameters)
 {
-    return runScriptFromString(ZRPowerPointScripts::macroScript(m_services.utility->applicationName(), script, parameters));
+    return runScriptFromString(
+        ZRPowerPointScripts::macroScript(m_services.utility->applicationName(), script, parameters));
 }
 
 bool ZRPowerPointProxy::runScript(const ZRPowerPointMacro& macro)
@@ -108,17 +109,19 @@ bool ZRPowerPointProxy::runScriptFromString(const QString& script)
 
 QRectF ZRPowerPointProxy::getPresentationBounds()
 {
-    const ZRScriptRunResult result
-        = m_services.runner->runScript(ZRPowerPointScripts::presentationBoundsScript(m_services.utility->applicationName()));
+    const ZRScriptRunResult result = m_services.runner->runScript(
+        ZRPowerPointScripts::presentationBoundsScript(m_services.utility->applicationName()));
     return result.succeeded() ? ZRPowerPointScripts::presentationBoundsFromOutput(result.standardOutput) : QRectF();
 }
 
 bool ZRPowerPointProxy::launchPowerPoint()
 {
     if (!m_services.utility->isPowerPointInstalled()) {
-        const QString title = QCoreApplication::translate("ZRPowerPointProxy", "PowerPoint Cannot Be Found", "alert title");
+        const QString title =
+            QCoreApplication::translate("ZRPowerPointProxy", "PowerPoint Cannot Be Found", "alert title");
         const QString message = QCoreApplication::translate(
-            "ZRPowerPointProxy", "The system was unable to locate PowerPoint. Please make sure it is installed and try again.",
+            "ZRPowerPointProxy",
+            "The system was unable to locate PowerPoint. Please make sure it is installed and try again.",
             "alert message");
         ZRAlertHandler::showAlert(title, message);
         return false;
@@ -139,8 +142,10 @@ bool ZRPowerPointProxy::launchPowerPoint()
 
     const bool running = isPowerPointRunning();
     if (running)
-        m_services.logger->log(QStringLiteral("PowerPoint is already running, registering add-in"), kSource, ZRLogLevel::progress);
-    if (!runScriptFromString(ZRPowerPointScripts::registerAddInScript(m_services.utility->applicationName(), addInPath, running))) {
+        m_services.logger->log(QStringLiteral("PowerPoint is already running, registering add-in"), kSource,
+                               ZRLogLevel::progress);
+    if (!runScriptFromString(
+            ZRPowerPointScripts::registerAddInScript(m_services.utility->applicationName(), addInPath, running))) {
         m_services.logger->log(QStringLiteral("Error registering add-in ") + addInPath, kSource, ZRLogLevel::error);
         return false;
     }
@@ -148,7 +153,8 @@ bool ZRPowerPointProxy::launchPowerPoint()
     sendStartUpMacros();
     m_services.chartGenerator->setChartImagesDirectory(ZRGlobalPaths::powerPoint2016ChartsDirectory());
     m_services.hotSpotPlotGenerator->setImagesDirectory(ZRGlobalPaths::powerPoint2016ChartsDirectory());
-    m_powerPointMonitor = std::make_unique<ZRPowerPointMonitor>(*m_services.workspace, *m_services.utility, *m_services.center);
+    m_powerPointMonitor =
+        std::make_unique<ZRPowerPointMonitor>(*m_services.workspace, *m_services.utility, *m_services.center);
     return true;
 }
 
@@ -157,8 +163,10 @@ QString ZRPowerPointProxy::addInPathToRegister(const QString& bundleAddIn)
     if (m_services.utility->powerPointVersion() <= kLastVersionReadingTheBundleAddIn)
         return bundleAddIn;
     m_services.utility->prepareAddInFolders();
-    m_services.fileSystem->createDirectory(ZRGlobalPaths::powerPoint2016VelamaxAddInDirectory(), true, ZRDirectoryAccess::ownerOnly);
-    m_services.fileSystem->createDirectory(ZRGlobalPaths::powerPoint2016HotSpotImagesDirectory(), true, ZRDirectoryAccess::ownerOnly);
+    m_services.fileSystem->createDirectory(ZRGlobalPaths::powerPoint2016VelamaxAddInDirectory(), true,
+                                           ZRDirectoryAccess::ownerOnly);
+    m_services.fileSystem->createDirectory(ZRGlobalPaths::powerPoint2016HotSpotImagesDirectory(), true,
+                                           ZRDirectoryAccess::ownerOnly);
     const QString copy = ZRGlobalPaths::powerPoint2016VelamaxAddInDirectory() + u'/' + kAddInFileName;
     return m_services.fileSystem->copyItem(bundleAddIn, copy) ? copy : bundleAddIn;
 }
@@ -177,7 +185,8 @@ void ZRPowerPointProxy::sendStartUpMacros()
     const QString messageHandlerFolder = QFileInfo(m_services.resourceFolder).isDir()
         ? m_services.resourceFolder + u'/' + kMessageHandlerFolderName
         : QString();
-    runScript(ZRPowerPointMacros::setPaths(messageHandlerFolder, ZRGlobalPaths::powerPoint2016HotSpotImagesDirectory()));
+    runScript(
+        ZRPowerPointMacros::setPaths(messageHandlerFolder, ZRGlobalPaths::powerPoint2016HotSpotImagesDirectory()));
     runScript(ZRPowerPointMacros::setShapeDescriptionText());
     runScript(ZRPowerPointMacros::setPresentationInfo(fullVersion()));
     runScript(ZRPowerPointMacros::sendThemeColors(kActionInitialize));
@@ -187,7 +196,8 @@ void ZRPowerPointProxy::sendUseSocket()
 {
     // Without a listener the add-in's reports could only arrive through the message port.
     const bool useSocket = m_services.settings->softwareSettings().usePowerPointSockets() && m_socketServerListening;
-    runScript(ZRPowerPointMacros::setUseSocket(useSocket, m_services.settings->systemSettings().powerPointSocketPort()));
+    runScript(
+        ZRPowerPointMacros::setUseSocket(useSocket, m_services.settings->systemSettings().powerPointSocketPort()));
 }
 
 void ZRPowerPointProxy::settingChanged(const Notification& notification)

@@ -27,10 +27,11 @@ QString ZRPowerPointScripts::quotedString(const QString& text)
     return u'"' + escapedString(text) + u'"';
 }
 
-QString ZRPowerPointScripts::macroScript(const QString& applicationName, const QString& macroName, const QStringList& parameters)
+QString ZRPowerPointScripts::macroScript(const QString& applicationName, const QString& macroName,
+                                         const QStringList& parameters)
 {
-    QString script = tellApplication(applicationName) + QStringLiteral("\"\nif it is running then\n run VB macro macro name \"")
-        + macroName + u'"';
+    QString script = tellApplication(applicationName)
+        + QStringLiteral("\"\nif it is running then\n run VB macro macro name \"") + macroName + u'"';
     if (!parameters.isEmpty()) {
         QStringList quoted;
         quoted.reserve(parameters.size());
@@ -41,10 +42,12 @@ QString ZRPowerPointScripts::macroScript(const QString& applicationName, const Q
     return script + QStringLiteral("\n end if\n end tell");
 }
 
-QString ZRPowerPointScripts::registerAddInScript(const QString& applicationName, const QString& addInPath, bool powerPointRunning)
+QString ZRPowerPointScripts::registerAddInScript(const QString& applicationName, const QString& addInPath,
+                                                 bool powerPointRunning)
 {
     if (powerPointRunning) {
-        return tellApplication(applicationName) + QStringLiteral("\"\nset myAddIn to register add in \"") + escapedString(addInPath)
+        return tellApplication(applicationName) + QStringLiteral("\"\nset myAddIn to register add in \"")
+            + escapedString(addInPath)
             + QStringLiteral("\"\nset loaded of myAddIn to false\nset loaded of myAddIn to true\nend tell");
     }
     return tellApplication(applicationName)
@@ -88,12 +91,13 @@ QString ZRPowerPointScripts::runSlideShowScript(const QString& applicationName, 
 QString ZRPowerPointScripts::presentationBoundsScript(const QString& applicationName)
 {
     return QStringLiteral("set presentationBounds to {}\n ") + tellApplication(applicationName)
-        + QStringLiteral("\"\n if it is running then\n set slideShowWindow to slide show window of active presentation\n"
-                         " if slideShowWindow is not equal to missing value then\n"
-                         " set xPos to left position of slideShowWindow\n set yPos to top of slideShowWindow\n"
-                         " set slideWidth to width of slideShowWindow\n set slideHeight to height of slideShowWindow\n"
-                         " set presentationBounds to {xPos, yPos, slideWidth, slideHeight}\n end if\n end if\n"
-                         "end tell\n return presentationBounds");
+        + QStringLiteral(
+               "\"\n if it is running then\n set slideShowWindow to slide show window of active presentation\n"
+               " if slideShowWindow is not equal to missing value then\n"
+               " set xPos to left position of slideShowWindow\n set yPos to top of slideShowWindow\n"
+               " set slideWidth to width of slideShowWindow\n set slideHeight to height of slideShowWindow\n"
+               " set presentationBounds to {xPos, yPos, slideWidth, slideHeight}\n end if\n end if\n"
+               "end tell\n return presentationBounds");
 }
 
 QString ZRPowerPointScripts::decimalText(double value)

@@ -18,7 +18,8 @@ public:
 
     static QString macroScript(const QString& applicationName, const QString& macroName, const QStringList& parameters);
     // Registers and loads the add-in; the variant for a PowerPoint not yet running starts it.
-    static QString registerAddInScript(const QString& applicationName, const QString& addInPath, bool powerPointRunning);
+    static QString registerAddInScript(const QString& applicationName, const QString& addInPath,
+                                       bool powerPointRunning);
     static QString frontWindowScript(const QString& applicationName);
     static QString activateScript(const QString& applicationName);
     // The rectangle's x, y, width and height in that order.

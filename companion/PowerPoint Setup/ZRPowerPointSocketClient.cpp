@@ -6,7 +6,8 @@
 #include <utility>
 
 ZRPowerPointSocketClient::ZRPowerPointSocketClient(std::shared_ptr<ZRSocketConnection> clientSocket,
-    std::weak_ptr<ZRPowerPointSocketServerDelegate> socketServerDelegate, ZRLoggerProtocol& logger)
+                                                   std::weak_ptr<ZRPowerPointSocketServerDelegate> socketServerDelegate,
+                                                   ZRLoggerProtocol& logger)
     : m_clientSocket(std::move(clientSocket))
     , m_socketServerDelegate(std::move(socketServerDelegate))
     , m_logger(logger)
@@ -28,7 +29,7 @@ void ZRPowerPointSocketClient::processData(QByteArrayView data)
         m_clientSocket->disconnect();
     } else if (m_dataParser.bufferedByteCount() > kMaximumUnfinishedFrameSize) {
         m_logger.log(QStringLiteral("Unfinished frame larger than 16 MiB, closing the connection"),
-            QStringLiteral("ZRPowerPointSocketClient"), ZRLogLevel::error);
+                     QStringLiteral("ZRPowerPointSocketClient"), ZRLogLevel::error);
         m_clientSocket->disconnect();
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ZKDataObjects/ZRLoggerProtocol.h"
 #include "PowerPoint Setup/ZRPowerPointSocketMessageDataParser.h"
 #include "PowerPoint Setup/ZRPowerPointSocketServerDelegate.h"
+#include "ZKDataObjects/ZRLoggerProtocol.h"
 
 #include <QByteArrayView>
 
@@ -19,8 +19,8 @@ public:
     static constexpr qsizetype kMaximumUnfinishedFrameSize = 16 * 1024 * 1024;
 
     ZRPowerPointSocketClient(std::shared_ptr<ZRSocketConnection> clientSocket,
-        std::weak_ptr<ZRPowerPointSocketServerDelegate> socketServerDelegate,
-        ZRLoggerProtocol& logger);
+                             std::weak_ptr<ZRPowerPointSocketServerDelegate> socketServerDelegate,
+                             ZRLoggerProtocol& logger);
 
     // One read of this connection, parsed in place.
     void processData(QByteArrayView data);

@@ -6,13 +6,14 @@
 
 std::optional<ZRPowerPointSocketMessage> ZRPowerPointSocketMessage::fromFrameContent(QByteArrayView content)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString text = decoder.decode(content);
     if (decoder.hasError())
         return std::nullopt;
     const qsizetype separator = text.indexOf(u'_');
     if (separator < 0)
         return ZRPowerPointSocketMessage{-1, text};
-    return ZRPowerPointSocketMessage{
-        ZRMessageFields::integerFromText(QStringView(text).first(separator)).value_or(-1), text.sliced(separator + 1)};
+    return ZRPowerPointSocketMessage{ZRMessageFields::integerFromText(QStringView(text).first(separator)).value_or(-1),
+                                     text.sliced(separator + 1)};
 }

@@ -11,7 +11,7 @@
 namespace {
 
 static_assert((ZRPowerPointSocketMessageDataParser::kFrameStart | 1) == ZRPowerPointSocketMessageDataParser::kFrameEnd,
-    "the markers differ in the lowest bit only, so one comparison finds both");
+              "the markers differ in the lowest bit only, so one comparison finds both");
 
 bool isMarker(char byte)
 {
@@ -34,14 +34,14 @@ __m128i markersAt(const char* from)
 {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
     return _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(1)),
-        _mm_set1_epi8(ZRPowerPointSocketMessageDataParser::kFrameEnd));
+                          _mm_set1_epi8(ZRPowerPointSocketMessageDataParser::kFrameEnd));
 }
 
 __attribute__((target("avx2"))) __m256i wideMarkersAt(const char* from)
 {
     const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
     return _mm256_cmpeq_epi8(_mm256_or_si256(bytes, _mm256_set1_epi8(1)),
-        _mm256_set1_epi8(ZRPowerPointSocketMessageDataParser::kFrameEnd));
+                             _mm256_set1_epi8(ZRPowerPointSocketMessageDataParser::kFrameEnd));
 }
 
 // Bit i set when byte i of the 64 bytes in lower, then upper, is a marker.

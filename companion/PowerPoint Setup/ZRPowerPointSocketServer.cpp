@@ -163,8 +163,8 @@ bool ZRPowerPointSocketServer::failStart(const QString& description)
     return false;
 }
 
-bool ZRPowerPointSocketServer::openAcceptor(
-    Listener& listener, const asio::ip::tcp::endpoint& endpoint, std::error_code& error)
+bool ZRPowerPointSocketServer::openAcceptor(Listener& listener, const asio::ip::tcp::endpoint& endpoint,
+                                            std::error_code& error)
 {
     auto acceptor = std::make_unique<Acceptor>(m_serverQueue);
     asio::ip::tcp::acceptor& socket = acceptor->socket;
@@ -186,7 +186,8 @@ bool ZRPowerPointSocketServer::openAcceptor(
 // Called with the listener's mutex held.
 void ZRPowerPointSocketServer::acceptNext(const std::shared_ptr<Listener>& listener, Acceptor& acceptor)
 {
-    acceptor.socket.async_accept(asio::make_strand(m_serverQueue),
+    acceptor.socket.async_accept(
+        asio::make_strand(m_serverQueue),
         [this, listener, &acceptor](const std::error_code& error, asio::ip::tcp::socket socket) {
             {
                 const std::lock_guard lock(listener->mutex);
@@ -209,7 +210,8 @@ void ZRPowerPointSocketServer::retryAccept(const std::shared_ptr<Listener>& list
 {
     const AcceptBackoff::Pause pause = acceptor.backoff.failed();
     if (pause.startsBurst)
-        m_logger.log(QStringLiteral("Error accepting a connection, ") + QString::fromStdString(error.message()), kStartSource, ZRLogLevel::error);
+        m_logger.log(QStringLiteral("Error accepting a connection, ") + QString::fromStdString(error.message()),
+                     kStartSource, ZRLogLevel::error);
     acceptor.retryTimer.expires_after(pause.duration);
     acceptor.retryTimer.async_wait([this, listener, &acceptor](const std::error_code& waitError) {
         const std::lock_guard lock(listener->mutex);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZKDataObjects/ZRLoggerProtocol.h"
 #include "PowerPoint Setup/ZRPowerPointSocketServerDelegate.h"
+#include "ZKDataObjects/ZRLoggerProtocol.h"
 
 #include <QByteArrayView>
 #include <QHash>

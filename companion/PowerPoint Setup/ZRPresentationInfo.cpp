@@ -26,8 +26,7 @@ bool readNumber(const QJsonValue& value, double& number)
 
 QString jsonNumber(double value)
 {
-    return std::isfinite(value) ? QString::number(value, 'g', QLocale::FloatingPointShortest)
-                                : QStringLiteral("null");
+    return std::isfinite(value) ? QString::number(value, 'g', QLocale::FloatingPointShortest) : QStringLiteral("null");
 }
 
 } // namespace
@@ -52,5 +51,5 @@ QString ZRPresentationInfo::toJson() const
 {
     return QStringLiteral("{\"%1\":%2,\"%3\":\"%4\",\"%5\":%6}")
         .arg(kSoftwareVersionKey, jsonNumber(softwareVersion), kPlatformKey, textForPlatform(platform),
-            kProtocolVersionKey, jsonNumber(protocolVersion));
+             kProtocolVersionKey, jsonNumber(protocolVersion));
 }

@@ -5,11 +5,12 @@ ZRPresentationInfoWrapper ZRPresentationInfoWrapper::fromFields(const ZRMessageF
     return {
         .action = fields.text(0),
         .presentationInfo = ZRPresentationInfo::fromJson(fields.decoded(1)),
-        .tessaronPresentationInfo = ZRTessaronPresentationInfo{
-            .zkVersion = fields.text(2),
-            .zkFullVersion = fields.text(3),
-            .zkOS = fields.text(4),
-            .lastSaveProduct = fields.text(5),
-        },
+        .tessaronPresentationInfo =
+            ZRTessaronPresentationInfo{
+                .zkVersion = fields.text(2),
+                .zkFullVersion = fields.text(3),
+                .zkOS = fields.text(4),
+                .lastSaveProduct = fields.text(5),
+            },
     };
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZKDataObjects/ZRResultsChartType.h"
 #include "ZKCharts/ZRResultsChartTypeTag.h"
+#include "ZKDataObjects/ZRResultsChartType.h"
 
 #include <QString>
 

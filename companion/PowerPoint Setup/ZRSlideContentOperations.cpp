@@ -1,7 +1,9 @@
 #include "PowerPoint Setup/ZRSlideContentOperations.h"
 
+#include "PowerPoint Setup/ZRResultSlideData.h"
 #include "ZKAnalytics/ZRAnalyticsReporter.h"
 #include "ZKCharts/ZRChartGenerator.h"
+#include "ZKCharts/ZRWordCloudGenerator.h"
 #include "ZKDataObjects/ZRFileSystemProtocol.h"
 #include "ZKDataObjects/ZRHorizontalChartData.h"
 #include "ZKDataObjects/ZRLoggerProtocol.h"
@@ -9,11 +11,9 @@
 #include "ZKDataObjects/ZRNumberFormatters.h"
 #include "ZKDataObjects/ZRNumericResponseQuestion.h"
 #include "ZKDataObjects/ZRQuestionList.h"
-#include "PowerPoint Setup/ZRResultSlideData.h"
-#include "ZKSettings/ZRSettingsController.h"
 #include "ZKDataObjects/ZRShortAnswerQuestion.h"
-#include "ZKCharts/ZRWordCloudGenerator.h"
 #include "ZKDataObjects/ZRXMLValues.h"
+#include "ZKSettings/ZRSettingsController.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -39,7 +39,8 @@ using Macros = ZRPowerPointMacros;
 
 bool isRankedKind(const ZRQuestion& question)
 {
-    return dynamic_cast<const ZRShortAnswerQuestion*>(&question) || dynamic_cast<const ZRNumericResponseQuestion*>(&question);
+    return dynamic_cast<const ZRShortAnswerQuestion*>(&question)
+        || dynamic_cast<const ZRNumericResponseQuestion*>(&question);
 }
 
 bool isWordCloud(const ZRQuestion& question)
@@ -134,8 +135,9 @@ std::optional<CorrectAnswerLines> correctAnswerLines(const ZRQuestion& question)
     case ZRNumericScoringMethod::range:
         return CorrectAnswerLines{
             QCoreApplication::translate("ZRPowerPointProxy", "Range:", "correct range label"),
-            QCoreApplication::translate("ZRPowerPointProxy", "%1 to %2",
-                                        "correct range, first parameter is the min value, second parameter is the max value")
+            QCoreApplication::translate(
+                "ZRPowerPointProxy", "%1 to %2",
+                "correct range, first parameter is the min value, second parameter is the max value")
                 .arg(formattedNumber(numeric->minValue()), formattedNumber(numeric->maxValue())),
             QCoreApplication::translate("ZRPowerPointProxy", "Correct Ranges:", "range matches label"),
             question.correctResponseCount()};
@@ -172,7 +174,8 @@ ZRSlideContentOperations::ChartValues ZRSlideContentOperations::chartValues(cons
     const auto* multipleChoice = dynamic_cast<const ZRMultipleChoiceQuestion*>(&question);
     return {static_cast<qint64>(question.chartNumberFormat()), multipleChoice && multipleChoice->useBulletsOnChart(),
             question.chartValueFormat() == ZRChartValueFormatType::count,
-            textForChartColorType(question.chartSettings().chartColorType()), question.chartSettings().definedColorsText()};
+            textForChartColorType(question.chartSettings().chartColorType()),
+            question.chartSettings().definedColorsText()};
 }
 
 void ZRSlideContentOperations::insertSlide(const std::shared_ptr<ZRQuestion>& question, bool addChart)
@@ -238,7 +241,8 @@ void ZRSlideContentOperations::updateQuestionData(const std::shared_ptr<ZRQuesti
     if (!question)
         return;
     const ChartValues values = chartValues(*question);
-    runScript(Macros::updateQuestionXML(question->guid(), questionListXML(question), values.numberFormat, values.bullets,
+    runScript(Macros::updateQuestionXML(question->guid(), questionListXML(question), values.numberFormat,
+                                        values.bullets,
                                         resultsShownDuringPolling(*question) ? kXMLTrueValue : kXMLFalseValue,
                                         question->slideType(), values.colorType, values.definedColors));
 }
@@ -305,9 +309,9 @@ void ZRSlideContentOperations::addInitialChart(const std::shared_ptr<ZRQuestion>
     }
     if (!path)
         logError(QStringLiteral("Error drawing the chart of question ") + question->questionText());
-    runScript(Macros::addChart(question->guid(), textForQuestionType(question->questionType()), path.value_or(QString()),
-                               question->chartType(), values.numberFormat, values.bullets, values.colorType,
-                               values.definedColors, resetPosition ? kXMLTrueValue : kXMLFalseValue));
+    runScript(Macros::addChart(question->guid(), textForQuestionType(question->questionType()),
+                               path.value_or(QString()), question->chartType(), values.numberFormat, values.bullets,
+                               values.colorType, values.definedColors, resetPosition ? kXMLTrueValue : kXMLFalseValue));
     if (question->chartType() == ZRResultsChartType::horizontal && resetPosition)
         runScript(Macros::reAlignHorizontalChartForSlide(question->guid()));
 }
@@ -320,8 +324,8 @@ void ZRSlideContentOperations::addResponsesOnly(const std::shared_ptr<ZRQuestion
     question->setChartType(ZRResultsChartType::resultsOnly);
     const ZRResults results = withResults ? withResults->page(kResponsesOnlyRows) : question->initialResults();
     const ChartValues values = chartValues(*question);
-    const std::optional<QString> path
-        = m_services.chartGenerator->responsesOnlyImage(results, *question, values.valuesAsCount);
+    const std::optional<QString> path =
+        m_services.chartGenerator->responsesOnlyImage(results, *question, values.valuesAsCount);
     if (!path)
         logError(QStringLiteral("Error drawing the responses of question ") + question->questionText());
     runScript(Macros::addResponsesOnly(question->guid(), path.value_or(QString()), values.numberFormat, values.bullets,
@@ -329,7 +333,8 @@ void ZRSlideContentOperations::addResponsesOnly(const std::shared_ptr<ZRQuestion
 }
 
 int ZRSlideContentOperations::updateChart(const std::shared_ptr<ZRQuestion>& question,
-                                          const std::optional<ZRResults>& withResults, double maxValue, int startingRank)
+                                          const std::optional<ZRResults>& withResults, double maxValue,
+                                          int startingRank)
 {
     if (!question)
         return 0;
@@ -366,13 +371,13 @@ int ZRSlideContentOperations::updateChart(const std::shared_ptr<ZRQuestion>& que
         logError(QStringLiteral("Error drawing the chart of question ") + question->questionText());
 
     if (chartType == ZRResultsChartType::resultsOnly) {
-        runScript(Macros::addResponsesOnly(question->guid(), path.value_or(QString()), values.numberFormat, values.bullets,
-                                           values.colorType, values.definedColors));
+        runScript(Macros::addResponsesOnly(question->guid(), path.value_or(QString()), values.numberFormat,
+                                           values.bullets, values.colorType, values.definedColors));
         return 0;
     }
-    runScript(Macros::addChart(question->guid(), textForQuestionType(question->questionType()), path.value_or(QString()),
-                               chartType, values.numberFormat, values.bullets, values.colorType, values.definedColors,
-                               kXMLFalseValue));
+    runScript(Macros::addChart(question->guid(), textForQuestionType(question->questionType()),
+                               path.value_or(QString()), chartType, values.numberFormat, values.bullets,
+                               values.colorType, values.definedColors, kXMLFalseValue));
     if (chartType == ZRResultsChartType::horizontal && !question->horizontalChartData())
         runScript(Macros::reAlignHorizontalChartForSlide(question->guid()));
     return drawingTime;
@@ -398,8 +403,8 @@ void ZRSlideContentOperations::updateTable(const std::shared_ptr<ZRQuestion>& qu
     }
     const QString correctLine = lines->label + u' ' + lines->value;
     const QString matchLine = lines->matchLabel + u' ' + QString::number(lines->matchCount);
-    runScript(Macros::updateSlideTable(question->guid(), ranks, names, correctLine, 0, lines->label.size(), matchLine, 0,
-                                       lines->matchLabel.size()));
+    runScript(Macros::updateSlideTable(question->guid(), ranks, names, correctLine, 0, lines->label.size(), matchLine,
+                                       0, lines->matchLabel.size()));
 }
 
 int ZRSlideContentOperations::updateWordCloud(const std::shared_ptr<ZRQuestion>& question, bool showInitialResults,
@@ -412,13 +417,14 @@ int ZRSlideContentOperations::updateWordCloud(const std::shared_ptr<ZRQuestion>&
         results = question->initialResults();
 
     const auto start = std::chrono::steady_clock::now();
-    const QImage image = m_services.wordCloudGenerator->wordCloudImage(results, *question, kWordCloudWidth, kWordCloudHeight);
+    const QImage image =
+        m_services.wordCloudGenerator->wordCloudImage(results, *question, kWordCloudWidth, kWordCloudHeight);
     const int drawingTime = elapsedMilliseconds(start);
 
     const QString path = wordCloudFile(image);
     const ChartValues values = chartValues(*question);
-    if (!runScript(Macros::addWordCloudImageToSlidesWithGUID(question->guid(), path, values.colorType, values.definedColors,
-                                                             reset))) {
+    if (!runScript(Macros::addWordCloudImageToSlidesWithGUID(question->guid(), path, values.colorType,
+                                                             values.definedColors, reset))) {
         logError(QStringLiteral("Error adding the word cloud of question ") + question->questionText());
         // The slide still shows the previous picture.
         if (!path.isEmpty())
@@ -436,8 +442,8 @@ QString ZRSlideContentOperations::wordCloudFile(const QImage& image)
         logError(QStringLiteral("Unable to create the word cloud folder ") + folder);
         return {};
     }
-    QString path
-        = folder + QStringLiteral("/WordCloud") + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".png");
+    QString path = folder + QStringLiteral("/WordCloud") + QUuid::createUuid().toString(QUuid::WithoutBraces)
+        + QStringLiteral(".png");
     QFile file(path);
     const bool written = file.open(QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
         && image.save(&file, "PNG") && file.flush();
@@ -477,8 +483,8 @@ void ZRSlideContentOperations::updateResultSlideChart(const std::shared_ptr<ZRQu
         setUpChart(generator, layoutOfChartType(resultSlideData.chartType));
         if (resultSlideData.chartType == ZRResultsChartType::resultsOnly)
             return;
-        path = generator.resultSlideChartImage(results, *question, false, values.valuesAsCount, 0.0, kResultSlideChartWidth,
-                                               kResultSlideChartHeight);
+        path = generator.resultSlideChartImage(results, *question, false, values.valuesAsCount, 0.0,
+                                               kResultSlideChartWidth, kResultSlideChartHeight);
     }
     if (!path)
         logError(QStringLiteral("Error drawing the result slide chart of question ") + question->questionText());
@@ -526,12 +532,14 @@ void ZRSlideContentOperations::refreshParticipantLeaderSlide(const std::shared_p
     refreshLeaderSlide(Macros::LeaderSlideKind::participantLeader, question, participantsJsonStr);
 }
 
-void ZRSlideContentOperations::refreshTeamLeaderSlide(const std::shared_ptr<ZRQuestion>& question, const QString& teamsJsonStr)
+void ZRSlideContentOperations::refreshTeamLeaderSlide(const std::shared_ptr<ZRQuestion>& question,
+                                                      const QString& teamsJsonStr)
 {
     refreshLeaderSlide(Macros::LeaderSlideKind::teamLeader, question, teamsJsonStr);
 }
 
-void ZRSlideContentOperations::refreshTeamRankingSlide(const std::shared_ptr<ZRQuestion>& question, const QString& teamsJsonStr)
+void ZRSlideContentOperations::refreshTeamRankingSlide(const std::shared_ptr<ZRQuestion>& question,
+                                                       const QString& teamsJsonStr)
 {
     refreshLeaderSlide(Macros::LeaderSlideKind::teamRanking, question, teamsJsonStr);
 }
@@ -552,7 +560,8 @@ void ZRSlideContentOperations::insertJoinInfoSlide(const std::shared_ptr<ZRQuest
         return;
     if (!runScript(Macros::addJoinInfoSlide(question->slideType(), question->guid(), question->questionText(),
                                             questionListXML(question), texts, question->joinCode(), question->qRCode(),
-                                            question->clickerChannel(), question->joinInfoOptions().powerPointString())))
+                                            question->clickerChannel(),
+                                            question->joinInfoOptions().powerPointString())))
         logError(QStringLiteral("Error adding join info slide"));
 }
 

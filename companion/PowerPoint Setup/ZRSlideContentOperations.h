@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Data Objects/Tessaron Conversion/ZRPowerPointSlideContentProtocol.h"
 #include "PowerPoint Setup/ZRPowerPointMacro.h"
 #include "PowerPoint Setup/ZRPowerPointMacros.h"
-#include "Data Objects/Tessaron Conversion/ZRPowerPointSlideContentProtocol.h"
 #include "ZKDataObjects/ZRResults.h"
 
 #include <QHash>
@@ -60,10 +60,12 @@ public:
     void updateCorrectAnswerIndicators(const std::shared_ptr<ZRQuestion>& question) override;
     void updateCountdownTimer(const std::shared_ptr<ZRQuestion>& question) override;
     void updateShapeVisibility(const std::shared_ptr<ZRQuestion>& question, bool chartVisible,
-                               bool correctAnswerIndicatorVisible, bool countdownTimerVisible, bool hotspotAreasVisible);
+                               bool correctAnswerIndicatorVisible, bool countdownTimerVisible,
+                               bool hotspotAreasVisible);
     void addInitialChart(const std::shared_ptr<ZRQuestion>& question, bool resetPosition) override;
     // Makes the question's chart responses-only; without results it shows the initial results.
-    void addResponsesOnly(const std::shared_ptr<ZRQuestion>& question, const std::optional<ZRResults>& withResults) override;
+    void addResponsesOnly(const std::shared_ptr<ZRQuestion>& question,
+                          const std::optional<ZRResults>& withResults) override;
     // The milliseconds spent drawing, 0 when nothing was drawn.
     int updateChart(const std::shared_ptr<ZRQuestion>& question, const std::optional<ZRResults>& withResults,
                     double maxValue, int startingRank);
@@ -75,14 +77,16 @@ public:
     void updateResultSlideChart(const std::shared_ptr<ZRQuestion>& question, const ZRResultSlideData& resultSlideData,
                                 const std::optional<ZRResults>& withResults);
 
-    void insertOrUpdateParticipantLeaderSlide(const std::shared_ptr<ZRQuestion>& question, const QString& blankImageUrl);
+    void insertOrUpdateParticipantLeaderSlide(const std::shared_ptr<ZRQuestion>& question,
+                                              const QString& blankImageUrl);
     // imageUrls: the team images' paths joined by kAnimalImageURLDelimiter.
     void insertOrUpdateTeamLeaderSlide(const std::shared_ptr<ZRQuestion>& question, const QString& imageUrls);
     void insertOrUpdateTeamRankingSlide(const std::shared_ptr<ZRQuestion>& question, const QString& blankImageUrl);
     void refreshParticipantLeaderSlide(const std::shared_ptr<ZRQuestion>& question, const QString& participantsJsonStr);
     void refreshTeamLeaderSlide(const std::shared_ptr<ZRQuestion>& question, const QString& teamsJsonStr);
     void refreshTeamRankingSlide(const std::shared_ptr<ZRQuestion>& question, const QString& teamsJsonStr);
-    void insertJoinInfoSlide(const std::shared_ptr<ZRQuestion>& question, const ZRPowerPointMacros::JoinInfoSlideTexts& texts);
+    void insertJoinInfoSlide(const std::shared_ptr<ZRQuestion>& question,
+                             const ZRPowerPointMacros::JoinInfoSlideTexts& texts);
 
     void advanceSlide(bool isForward, bool shouldEndPolling);
 
@@ -97,8 +101,9 @@ private:
     ChartValues chartValues(const ZRQuestion& question) const;
     QString wordCloudFile(const QImage& image);
     void replaceWordCloudFile(const QString& guid, const QString& path);
-    void insertOrUpdateLeaderSlide(ZRPowerPointMacros::LeaderSlideKind kind, const std::shared_ptr<ZRQuestion>& question,
-                                   const QString& imageText, const QString& errorText);
+    void insertOrUpdateLeaderSlide(ZRPowerPointMacros::LeaderSlideKind kind,
+                                   const std::shared_ptr<ZRQuestion>& question, const QString& imageText,
+                                   const QString& errorText);
     void refreshLeaderSlide(ZRPowerPointMacros::LeaderSlideKind kind, const std::shared_ptr<ZRQuestion>& question,
                             const QString& jsonText);
     void logError(const QString& message);

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "PowerPoint Setup/ZRMessageFields.h"
+#include "ZKCharts/ZRResultsChartTypeTag.h"
 #include "ZKDataObjects/ZRHorizontalChartData.h"
 #include "ZKDataObjects/ZRJoinInfoOptions.h"
 #include "ZKDataObjects/ZRLabelFormatTag.h"
 #include "ZKDataObjects/ZRLeaderOptions.h"
-#include "PowerPoint Setup/ZRMessageFields.h"
 #include "ZKDataObjects/ZRNumberFormatTag.h"
-#include "ZKCharts/ZRResultsChartTypeTag.h"
-#include "ZKSettings/ZRSettingsController.h"
 #include "ZKDataObjects/ZRShapePosition.h"
+#include "ZKSettings/ZRSettingsController.h"
 
 #include <QString>
 
@@ -45,8 +45,9 @@ struct ZRSlideData {
     // chart value format and bullets settings. Field 21 holds leader options when it mentions
     // "pageSize", else the answer shape position; only a message of 24 fields or more carries
     // leader options in field 22 and join-information options in field 23.
-    static ZRSlideData fromFields(const ZRMessageFields& fields,
-        const ZRSoftwareSettings& settings = ZRSettingsController::sharedInstance().softwareSettings());
+    static ZRSlideData
+    fromFields(const ZRMessageFields& fields,
+               const ZRSoftwareSettings& settings = ZRSettingsController::sharedInstance().softwareSettings());
 
     friend bool operator==(const ZRSlideData&, const ZRSlideData&) = default;
 };

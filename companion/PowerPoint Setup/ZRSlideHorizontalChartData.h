@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZKDataObjects/ZRHorizontalChartData.h"
 #include "PowerPoint Setup/ZRMessageFields.h"
+#include "ZKDataObjects/ZRHorizontalChartData.h"
 
 #include <QString>
 

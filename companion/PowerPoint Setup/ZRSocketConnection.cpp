@@ -12,9 +12,11 @@ ZRSocketConnection::ZRSocketConnection(asio::ip::tcp::socket socket)
 
 void ZRSocketConnection::read(ReadHandler handler)
 {
-    m_socket.async_read_some(asio::buffer(m_readBuffer.get(), kReadSize),
+    m_socket.async_read_some(
+        asio::buffer(m_readBuffer.get(), kReadSize),
         [self = shared_from_this(), handler = std::move(handler)](const std::error_code& error, std::size_t count) {
-            handler(error, error ? QByteArrayView() : QByteArrayView(self->m_readBuffer.get(), static_cast<qsizetype>(count)));
+            handler(error,
+                    error ? QByteArrayView() : QByteArrayView(self->m_readBuffer.get(), static_cast<qsizetype>(count)));
         });
 }
 

@@ -1,8 +1,8 @@
 #include "RemotePoll/ZRRemotePollAlertHandler.h"
 
 #include "Foundation/Dispatch.h"
-#include "ZKAlert/ZRAlertHandler.h"
 #include "RemotePoll/ZRRemotePollAlertWindowController.h"
+#include "ZKAlert/ZRAlertHandler.h"
 #include "ZKRemotePoll/ZRRemotePollController.h"
 
 #include <QLabel>
@@ -23,7 +23,8 @@ ZRRemotePollAlertHandler::~ZRRemotePollAlertHandler()
 void ZRRemotePollAlertHandler::remotePollExited()
 {
     onMain([](ZRRemotePollAlertHandler&) {
-        ZRAlertHandler::showAlert(QStringLiteral("Corvina"), tr("Clicker support has been disconnected.", "disconnected message"),
+        ZRAlertHandler::showAlert(QStringLiteral("Corvina"),
+                                  tr("Clicker support has been disconnected.", "disconnected message"),
                                   {tr("Close", "button text")});
     });
 }
@@ -43,8 +44,8 @@ void ZRRemotePollAlertHandler::mobileResponsesConnectionError()
         handler.m_remotePollAlertController = new ZRRemotePollAlertWindowController;
         handler.m_remotePollAlertController->setDelegate(&handler);
         // The message first, so the window opens at the size that shows it.
-        handler.m_remotePollAlertController->label()->setText(
-            tr("Clicker support has been disconnected. Do you want to reconnect?", "mobile responses disconnect message"));
+        handler.m_remotePollAlertController->label()->setText(tr(
+            "Clicker support has been disconnected. Do you want to reconnect?", "mobile responses disconnect message"));
         handler.m_remotePollAlertController->show();
     });
 }

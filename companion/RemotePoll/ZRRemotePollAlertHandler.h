@@ -11,7 +11,9 @@ class ZRRemotePollController;
 // Shows the clicker receiver's troubles: an alert when the receiver is gone or reports an
 // error, and the reconnect window when the connection is lost. The reports come on any thread;
 // everything else happens on the main thread.
-class ZRRemotePollAlertHandler : public QObject, public ZRRemotePollControllerDelegate, public ZRRemotePollAlertWindowDelegate
+class ZRRemotePollAlertHandler : public QObject,
+                                 public ZRRemotePollControllerDelegate,
+                                 public ZRRemotePollAlertWindowDelegate
 {
     Q_OBJECT
 

@@ -1,7 +1,7 @@
 #include "RemotePoll/ZRRemotePollAlertWindowController.h"
 
-#include "ZKDataObjects/ZRNamedColors.h"
 #include "RemotePoll/ZRRemotePollAlertWindowDelegate.h"
+#include "ZKDataObjects/ZRNamedColors.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

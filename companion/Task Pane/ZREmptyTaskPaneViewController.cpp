@@ -25,5 +25,6 @@ void ZREmptyTaskPaneViewController::viewDidLoad()
     setPalette(palette);
     setAutoFillBackground(true);
     // The hint is not localised.
-    m_lblDetail->setText(QStringLiteral("Click \"Add New\" from the %1 toolbar to add a question.").arg(QStringLiteral("Corvina")));
+    m_lblDetail->setText(
+        QStringLiteral("Click \"Add New\" from the %1 toolbar to add a question.").arg(QStringLiteral("Corvina")));
 }

@@ -23,8 +23,9 @@ ZRTaskPaneViewController::ZRTaskPaneViewController(NotificationCenter& center, Q
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_containerView);
-    m_visibilityToken = center.addObserver(kNotificationTaskPaneVisibilityChanged,
-                                           [this](const Notification& notification) { notificationCallback(notification); });
+    m_visibilityToken =
+        center.addObserver(kNotificationTaskPaneVisibilityChanged,
+                           [this](const Notification& notification) { notificationCallback(notification); });
 }
 
 void ZRTaskPaneViewController::viewDidLoad()

@@ -5,7 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-ZRFloatingWindow::ZRFloatingWindow(QWidget* parent, Qt::WindowFlags) : QWidget(parent, floatingFlags())
+ZRFloatingWindow::ZRFloatingWindow(QWidget* parent, Qt::WindowFlags)
+    : QWidget(parent, floatingFlags())
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);

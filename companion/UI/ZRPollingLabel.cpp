@@ -5,7 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-ZRPollingLabel::ZRPollingLabel(const QString& text, QWidget* parent) : QLabel(parent)
+ZRPollingLabel::ZRPollingLabel(const QString& text, QWidget* parent)
+    : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setText(text);

@@ -13,7 +13,10 @@ ZRPollingLabelCenteredTextFieldCell::ZRPollingLabelCenteredTextFieldCell(const Q
 
 QRectF ZRPollingLabelCenteredTextFieldCell::titleRect(const QRectF& bounds) const
 {
-    const double textHeight = QFontMetricsF(font()).boundingRect(bounds, int(alignment() & Qt::AlignHorizontal_Mask) | Qt::TextWordWrap, text()).height();
+    const double textHeight =
+        QFontMetricsF(font())
+            .boundingRect(bounds, int(alignment() & Qt::AlignHorizontal_Mask) | Qt::TextWordWrap, text())
+            .height();
     return ZRControlGeometry::centredTitleRect(bounds, qMin(textHeight, bounds.height()));
 }
 

@@ -1,47 +1,47 @@
 #include "Dashboard/ZRDashboardViewController.h"
 
 #include "AppDelegate.h"
+#include "AppKit/Storyboard.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/DispatchQueue.h"
 #include "Foundation/NotificationCenter.h"
 #include "Launcher/QMXLauncher.h"
-#include "AppKit/Storyboard.h"
-#include "ZKMobileResponses/ZKMobileResponsesNotifications.h"
-#include "ZKRemotePoll/ZKRemotePollNotifications.h"
-#include "ZKSettings/ZKSettingsNotifications.h"
-#include "ZKSignIn/ZKSignInNotifications.h"
-#include "ZKWebService/ZKWebServiceNotifications.h"
-#include "ZKDataObjects/ZRAccountInfo.h"
-#include "ZKWebService/ZRAccountServerWebService.h"
 #include "ZKAlert/ZRAlertHandler.h"
 #include "ZKAnalytics/ZRAnalyticsReporter.h"
 #include "ZKAvatar/ZKAvatar/Avatar/ZRAvatarService.h"
+#include "ZKDataObjects/ZRAccountInfo.h"
 #include "ZKDataObjects/ZRCrashReporter.h"
-#include "ZKWebService/ZRGatewayAPIWebServiceProtocol.h"
 #include "ZKDataObjects/ZRLoggerProtocol.h"
+#include "ZKDataObjects/ZRNamedColors.h"
+#include "ZKDataObjects/ZRProductConstants.h"
 #include "ZKMobileResponses/Window/ZRMobileResponsesContainerViewController.h"
 #include "ZKMobileResponses/Window/ZRMobileResponsesStoryboard.h"
-#include "ZKWebService/ZRMobileResponsesWebServiceProtocol.h"
-#include "ZKUI/ZRModalWindowController.h"
-#include "ZKDataObjects/ZRNamedColors.h"
-#include "ZRPresenterNotifications.h"
-#include "ZKDataObjects/ZRProductConstants.h"
+#include "ZKMobileResponses/ZKMobileResponsesNotifications.h"
+#include "ZKPolling/ZRVelaPollingSession.h"
+#include "ZKRemotePoll/ZKRemotePollNotifications.h"
 #include "ZKRemotePoll/ZRRemotePollController.h"
-#include "ZKSignIn/Window/ZRSelectRegionWindowController.h"
-#include "ZKSoftwareUpdate/ZRServerProductVersion.h"
-#include "ZKWebService/ZRServerURLs.h"
-#include "ZKSettings/ZRSettingsController.h"
 #include "ZKSettings/Window/ZRSettingsStoryboard.h"
 #include "ZKSettings/Window/ZRSettingsViewController.h"
+#include "ZKSettings/ZKSettingsNotifications.h"
+#include "ZKSettings/ZRSettingsController.h"
+#include "ZKSignIn/Window/ZRSelectRegionWindowController.h"
+#include "ZKSignIn/Window/ZRSignInStoryboard.h"
+#include "ZKSignIn/ZKSignInNotifications.h"
 #include "ZKSignIn/ZRSignInController.h"
 #include "ZKSignIn/ZRSignInInfo.h"
-#include "ZKSignIn/Window/ZRSignInStoryboard.h"
+#include "ZKSoftwareUpdate/ZRServerProductVersion.h"
 #include "ZKSoftwareUpdate/ZRSoftwareUpdateStoryboard.h"
 #include "ZKSoftwareUpdate/ZRSoftwareUpdater.h"
 #include "ZKSoftwareUpdate/ZRUpdateViewController.h"
-#include "ZKWebService/ZRVXSession.h"
-#include "ZKPolling/ZRVelaPollingSession.h"
+#include "ZKUI/ZRModalWindowController.h"
 #include "ZKUI/ZRWindowLook.h"
+#include "ZKWebService/ZKWebServiceNotifications.h"
+#include "ZKWebService/ZRAccountServerWebService.h"
+#include "ZKWebService/ZRGatewayAPIWebServiceProtocol.h"
+#include "ZKWebService/ZRMobileResponsesWebServiceProtocol.h"
+#include "ZKWebService/ZRServerURLs.h"
+#include "ZKWebService/ZRVXSession.h"
+#include "ZRPresenterNotifications.h"
 
 #include <QAction>
 #include <QApplication>
@@ -184,15 +184,16 @@ void ZRDashboardViewController::buildView()
     for (QPushButton* control : {m_receiverButton, m_resultsButton, m_feedbackButton, m_settingsButton, m_signInButton})
         userLayout->addWidget(control);
     // Signing in shows these without the window growing past where it was placed.
-    for (QWidget* view : {m_userProfileView, static_cast<QWidget*>(m_receiverButton), static_cast<QWidget*>(m_resultsButton),
-                          static_cast<QWidget*>(m_feedbackButton)}) {
+    for (QWidget* view : {m_userProfileView, static_cast<QWidget*>(m_receiverButton),
+                          static_cast<QWidget*>(m_resultsButton), static_cast<QWidget*>(m_feedbackButton)}) {
         QSizePolicy policy = view->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         view->setSizePolicy(policy);
     }
     layout->addWidget(m_userView);
 
-    m_contentBackgroundView = band(QStringLiteral("contentBackgroundView"), ZRNamedColors::customViewBackground(), this);
+    m_contentBackgroundView =
+        band(QStringLiteral("contentBackgroundView"), ZRNamedColors::customViewBackground(), this);
     auto* contentLayout = new QVBoxLayout(m_contentBackgroundView);
     contentLayout->setContentsMargins(12, 16, 12, 12);
     contentLayout->setSpacing(16);
@@ -213,12 +214,14 @@ void ZRDashboardViewController::buildView()
     m_powerPointLabel = new QLabel(QStringLiteral("PowerPoint"), powerPointCard);
     m_powerPointLabel->setObjectName(QStringLiteral("powerPointLabel"));
     ZRWindowLook::makeHeader(m_powerPointLabel);
-    auto* powerPointText = new QLabel(tr("Poll your audience from the slides of a PowerPoint presentation.", "PowerPoint explanation"),
-                                      powerPointCard);
+    auto* powerPointText =
+        new QLabel(tr("Poll your audience from the slides of a PowerPoint presentation.", "PowerPoint explanation"),
+                   powerPointCard);
     ZRWindowLook::makeExplanation(powerPointText);
-    m_startPowerPointButton = button(QStringLiteral("startPowerPointButton"), tr("Start PowerPoint Polling", "button title"), powerPointCard);
-    m_powerPointDisabledButton = button(QStringLiteral("powerPointDisabledButton"), tr("Why is this not available?", "button title"),
-                                        powerPointCard);
+    m_startPowerPointButton =
+        button(QStringLiteral("startPowerPointButton"), tr("Start PowerPoint Polling", "button title"), powerPointCard);
+    m_powerPointDisabledButton = button(QStringLiteral("powerPointDisabledButton"),
+                                        tr("Why is this not available?", "button title"), powerPointCard);
     m_powerPointDisabledButton->setProperty("imageName", QStringLiteral("helpButton"));
     powerPointLayout->addWidget(m_powerPointLabel);
     powerPointLayout->addWidget(powerPointText);
@@ -230,8 +233,8 @@ void ZRDashboardViewController::buildView()
     auto* freestandLabel = new QLabel(tr("Freestand", "Freestand caption"), freestandCard);
     ZRWindowLook::makeHeader(freestandLabel);
     freestandLabel->setAlignment(Qt::AlignCenter);
-    auto* freestandText = new QLabel(tr("Poll your audience over any application from a floating strip.", "Freestand explanation"),
-                                     freestandCard);
+    auto* freestandText = new QLabel(
+        tr("Poll your audience over any application from a floating strip.", "Freestand explanation"), freestandCard);
     ZRWindowLook::makeExplanation(freestandText);
     m_startFreestandButton = new QPushButton(tr("Start Freestand Polling", "button title"), freestandCard);
     m_startFreestandButton->setObjectName(QStringLiteral("startFreestandButton"));
@@ -249,8 +252,9 @@ void ZRDashboardViewController::buildView()
     contentLayout->addLayout(m_marketingLayout, 1);
     layout->addWidget(m_contentBackgroundView, 1);
 
-    for (QPushButton* control : {m_signInButton, m_feedbackButton, m_resultsButton, m_startPowerPointButton, m_startFreestandButton,
-                                 m_userButton, m_powerPointDisabledButton, m_settingsButton, m_receiverButton})
+    for (QPushButton* control :
+         {m_signInButton, m_feedbackButton, m_resultsButton, m_startPowerPointButton, m_startFreestandButton,
+          m_userButton, m_powerPointDisabledButton, m_settingsButton, m_receiverButton})
         connect(control, &QPushButton::clicked, this, [this, control] { buttonClicked(control); });
 }
 
@@ -272,11 +276,12 @@ void ZRDashboardViewController::viewDidLoad()
     const bool installed = m_services.powerPointInstalled && m_services.powerPointInstalled();
     m_startPowerPointButton->setEnabled(installed);
     m_powerPointDisabledButton->setVisible(!installed);
-    m_middleSection->setMinimumHeight(installed ? kMiddleSectionHeightWithPowerPoint : kMiddleSectionHeightWithoutPowerPoint);
+    m_middleSection->setMinimumHeight(installed ? kMiddleSectionHeightWithPowerPoint
+                                                : kMiddleSectionHeightWithoutPowerPoint);
 
     m_nameLabel->setTextInteractionFlags(Qt::NoTextInteraction);
-    for (QWidget* view : {m_userProfileView, static_cast<QWidget*>(m_resultsButton), static_cast<QWidget*>(m_feedbackButton),
-                          static_cast<QWidget*>(m_receiverButton)})
+    for (QWidget* view : {m_userProfileView, static_cast<QWidget*>(m_resultsButton),
+                          static_cast<QWidget*>(m_feedbackButton), static_cast<QWidget*>(m_receiverButton)})
         view->hide();
     applySignInState(false);
     if (window() != this)
@@ -355,7 +360,8 @@ void ZRDashboardViewController::buttonClicked(QObject* sender)
         openProfilePage();
     } else if (sender == m_powerPointDisabledButton) {
         m_powerPointDisabledWindowController = controllerCast<WindowController>(
-            Storyboard::named(QStringLiteral("Main")).instantiateController(QStringLiteral("showPowerPointDisabledMessage")));
+            Storyboard::named(QStringLiteral("Main"))
+                .instantiateController(QStringLiteral("showPowerPointDisabledMessage")));
         if (m_powerPointDisabledWindowController)
             showAndRaise(*m_powerPointDisabledWindowController);
     } else if (sender == m_settingsButton) {
@@ -465,8 +471,8 @@ void ZRDashboardViewController::showSignIn()
 {
     m_services.logger->log(QStringLiteral("Starting sign in"), kSource, ZRLogLevel::progress);
     if (!m_signInWindowController)
-        m_signInWindowController =
-            controllerCast<WindowController>(Storyboard::named(kSignInStoryboardName).instantiateController(kSignInWindowIdentifier));
+        m_signInWindowController = controllerCast<WindowController>(
+            Storyboard::named(kSignInStoryboardName).instantiateController(kSignInWindowIdentifier));
     if (!m_signInWindowController)
         return;
     showAndRaise(*m_signInWindowController);
@@ -486,21 +492,23 @@ void ZRDashboardViewController::applySignInState(bool signedIn)
         m_signInWindowController->close();
         m_signInWindowController.reset();
     }
-    m_signInButton->setToolTip(signedIn ? tr("Sign Out", "sign out button text") : tr("Sign In", "sign in button text"));
+    m_signInButton->setToolTip(signedIn ? tr("Sign Out", "sign out button text")
+                                        : tr("Sign In", "sign in button text"));
     m_signInButton->setText(m_signInButton->toolTip());
     m_signInButton->setProperty("imageName", signedIn ? QStringLiteral("sign-out") : QStringLiteral("sign-in"));
     if (signedIn) {
         if (const auto account = m_services.accountInfo->userAccount()) {
             m_nameLabel->setText(QStringLiteral("%1 %2").arg(account->firstName(), account->lastName()));
-            const QImage avatar = ZRAvatarService::sharedInstance().avatar(account->email(), account->firstName(), account->lastName());
+            const QImage avatar =
+                ZRAvatarService::sharedInstance().avatar(account->email(), account->firstName(), account->lastName());
             m_userImageView->setPixmap(QPixmap::fromImage(avatar).scaled(kAvatarSize, kAvatarSize, Qt::KeepAspectRatio,
-                                                                          Qt::SmoothTransformation));
+                                                                         Qt::SmoothTransformation));
         } else {
             m_nameLabel->clear();
         }
     }
-    for (QWidget* view : {m_userProfileView, static_cast<QWidget*>(m_feedbackButton), static_cast<QWidget*>(m_resultsButton),
-                          static_cast<QWidget*>(m_receiverButton)})
+    for (QWidget* view : {m_userProfileView, static_cast<QWidget*>(m_feedbackButton),
+                          static_cast<QWidget*>(m_resultsButton), static_cast<QWidget*>(m_receiverButton)})
         view->setVisible(signedIn);
     updateReceiverState();
 }
@@ -529,7 +537,8 @@ void ZRDashboardViewController::startPowerPoint()
 
 void ZRDashboardViewController::startFreestand()
 {
-    const bool shown = m_services.sessionRunning && m_services.sessionRunning() ? showFreestandWindow() : showMobileResponses();
+    const bool shown =
+        m_services.sessionRunning && m_services.sessionRunning() ? showFreestandWindow() : showMobileResponses();
     // The dashboard steps aside only for a window that is really there.
     if (shown && window() != this)
         window()->hide();
@@ -541,7 +550,8 @@ bool ZRDashboardViewController::showMobileResponses()
         m_mobileResponsesWindowController = instantiateInitial<WindowController>(kMobileResponsesStoryboardName);
         if (!m_mobileResponsesWindowController)
             return false;
-        if (auto* container = qobject_cast<ZRMobileResponsesContainerViewController*>(m_mobileResponsesWindowController->contentViewController()))
+        if (auto* container = qobject_cast<ZRMobileResponsesContainerViewController*>(
+                m_mobileResponsesWindowController->contentViewController()))
             container->setContainerMode(kDashboardContainerMode);
     }
     showAndRaise(*m_mobileResponsesWindowController);
@@ -645,8 +655,8 @@ void ZRDashboardViewController::showPreferences()
 
 void ZRDashboardViewController::showConnectionPreferences()
 {
-    m_connectionPreferencesWindowController =
-        controllerCast<WindowController>(Storyboard::named(kSettingsStoryboardName).instantiateController(QStringLiteral("ClickerSettingsWindow")));
+    m_connectionPreferencesWindowController = controllerCast<WindowController>(
+        Storyboard::named(kSettingsStoryboardName).instantiateController(QStringLiteral("ClickerSettingsWindow")));
     if (!m_connectionPreferencesWindowController || !m_connectionPreferencesWindowController->window()) {
         m_connectionPreferencesWindowController.reset();
         return;
@@ -691,7 +701,8 @@ void ZRDashboardViewController::resultsMenuItemClicked(QAction* menuItem)
     if (!menuItem || !menuItem->data().canConvert<ZRServerCourse>())
         return;
     const auto course = menuItem->data().value<ZRServerCourse>();
-    openSignedPage(ZRServerURLs::instructorServerURL() + QStringLiteral("course/") + segment(course.id) + QStringLiteral("/results/sessions"));
+    openSignedPage(ZRServerURLs::instructorServerURL() + QStringLiteral("course/") + segment(course.id)
+                   + QStringLiteral("/results/sessions"));
 }
 
 void ZRDashboardViewController::resultsSessionMenuItemClicked(QAction* menuItem)
@@ -701,8 +712,8 @@ void ZRDashboardViewController::resultsSessionMenuItemClicked(QAction* menuItem)
     const auto session = menuItem->data().value<ZRVXSession>();
     if (!session.course)
         return;
-    openSignedPage(ZRServerURLs::instructorServerURL() + QStringLiteral("#/courseId/") + segment(session.course->id) +
-                   QStringLiteral("/results/gradebookSessionId/") + segment(session.gradebookSessionId));
+    openSignedPage(ZRServerURLs::instructorServerURL() + QStringLiteral("#/courseId/") + segment(session.course->id)
+                   + QStringLiteral("/results/gradebookSessionId/") + segment(session.gradebookSessionId));
 }
 
 void ZRDashboardViewController::openProfilePage()
@@ -719,8 +730,9 @@ void ZRDashboardViewController::openSignedPage(const QString& address)
 {
     const std::optional<QString> signedAddress = m_services.accountServer->signedURL(address);
     if (!signedAddress) {
-        ZRAlertHandler::showAlert(kAppName.toString(),
-                                  tr("This page needs the polling service, which cannot be reached from here.", "alert message"));
+        ZRAlertHandler::showAlert(
+            kAppName.toString(),
+            tr("This page needs the polling service, which cannot be reached from here.", "alert message"));
         return;
     }
     const QUrl url(*signedAddress);
@@ -735,18 +747,19 @@ void ZRDashboardViewController::checkForUpdateAfterSignIn(bool interactive)
     if (const std::optional<QString> stored = m_services.settings->softwareSettings().storedUpdateVersion())
         version = ZRServerProductVersion(*stored);
     ZRSoftwareUpdater* updater = m_softwareUpdater.get();
-    m_softwareUpdater->checkForUpdate(version, [self = QPointer(this), updater, interactive](ZRSoftwareUpdateStatus status) {
-        const bool available = status == ZRSoftwareUpdateStatus::updateAvailable;
-        const std::optional<ZRServerProduct> update = available ? updater->availableUpdate() : std::nullopt;
-        Dispatch::main().async([self, available, update, interactive] {
-            if (!self)
-                return;
-            if (available)
-                self->showUpdateAvailable(update);
-            else
-                self->launchFreestandIfRequested(interactive);
+    m_softwareUpdater->checkForUpdate(
+        version, [self = QPointer(this), updater, interactive](ZRSoftwareUpdateStatus status) {
+            const bool available = status == ZRSoftwareUpdateStatus::updateAvailable;
+            const std::optional<ZRServerProduct> update = available ? updater->availableUpdate() : std::nullopt;
+            Dispatch::main().async([self, available, update, interactive] {
+                if (!self)
+                    return;
+                if (available)
+                    self->showUpdateAvailable(update);
+                else
+                    self->launchFreestandIfRequested(interactive);
+            });
         });
-    });
 }
 
 void ZRDashboardViewController::showUpdateWindow()

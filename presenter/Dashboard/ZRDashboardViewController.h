@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Foundation/ObserverToken.h"
 #include "AppKit/ViewController.h"
+#include "Foundation/ObserverToken.h"
 
 #include <QPointer>
 #include <QString>

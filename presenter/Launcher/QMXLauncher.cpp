@@ -58,7 +58,8 @@ void QMXLauncher::launch()
     const QString executable = executablePath();
     if (executable.isEmpty() || !QFileInfo(executable).isFile()) {
         m_services.logger->log(QStringLiteral("Corvina for PowerPoint not found"), kSource, ZRLogLevel::progress);
-        ZRAlertHandler::showAlert(kAppName.toString(), tr("Unable to launch %1 for PowerPoint", "alert message").arg(kAppName));
+        ZRAlertHandler::showAlert(kAppName.toString(),
+                                  tr("Unable to launch %1 for PowerPoint", "alert message").arg(kAppName));
         return;
     }
     m_processActive = true;
@@ -106,9 +107,11 @@ void QMXLauncher::runProcess(const QString& executable)
 void QMXLauncher::processStartFailed(int error)
 {
     m_processActive = false;
-    m_services.logger->log(QStringLiteral("Unable to start Corvina for PowerPoint: ") + QString::fromLocal8Bit(std::strerror(error)),
+    m_services.logger->log(QStringLiteral("Unable to start Corvina for PowerPoint: ")
+                               + QString::fromLocal8Bit(std::strerror(error)),
                            kSource, ZRLogLevel::error);
-    ZRAlertHandler::showAlert(kAppName.toString(), tr("Unable to launch %1 for PowerPoint", "alert message").arg(kAppName));
+    ZRAlertHandler::showAlert(kAppName.toString(),
+                              tr("Unable to launch %1 for PowerPoint", "alert message").arg(kAppName));
     if (m_stoppedClickerPolling)
         m_services.remotePollController->startRemotePolling();
     m_stoppedClickerPolling = false;

@@ -3,8 +3,8 @@
 #include "Foundation/Dispatch.h"
 #include "Foundation/DispatchQueue.h"
 #include "Foundation/NotificationCenter.h"
-#include "ZKSignIn/ZKSignInNotifications.h"
 #include "ZKDataObjects/ZRAccountInfo.h"
+#include "ZKSignIn/ZKSignInNotifications.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -70,7 +70,8 @@ void ZRMarketingViewController::viewDidLoad()
 void ZRMarketingViewController::notificationCallback(const Notification& notification)
 {
     const QString& name = notification.name();
-    if (name != kNotificationUserAutoSignedIn && name != kNotificationAutoSignInNotAttempted && name != kNotificationAutoSignInFailed)
+    if (name != kNotificationUserAutoSignedIn && name != kNotificationAutoSignInNotAttempted
+        && name != kNotificationAutoSignInFailed)
         return;
     Dispatch::main().async([self = QPointer(this)] {
         if (self)
@@ -91,8 +92,9 @@ QString ZRMarketingViewController::marketSegmentFolder(const QString& marketSegm
     return folder;
 }
 
-std::optional<QUrl> ZRMarketingViewController::marketingPageAddress(const QString& contentAddress, const QString& version,
-                                                                     const std::optional<QString>& marketSegment)
+std::optional<QUrl> ZRMarketingViewController::marketingPageAddress(const QString& contentAddress,
+                                                                    const QString& version,
+                                                                    const std::optional<QString>& marketSegment)
 {
     if (contentAddress.isEmpty() || !marketSegment)
         return std::nullopt;
@@ -115,8 +117,8 @@ void ZRMarketingViewController::loadMarketingPage()
     std::optional<QString> segment;
     if (const auto account = m_services.accountInfo->userAccount())
         segment = account->marketSegment();
-    const std::optional<QUrl> address =
-        marketingPageAddress(m_services.contentAddress ? m_services.contentAddress() : QString(), m_services.version, segment);
+    const std::optional<QUrl> address = marketingPageAddress(
+        m_services.contentAddress ? m_services.contentAddress() : QString(), m_services.version, segment);
     if (!address) {
         loadDefaultPage();
         return;

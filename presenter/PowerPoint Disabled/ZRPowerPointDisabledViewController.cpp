@@ -1,8 +1,8 @@
 #include "PowerPoint Disabled/ZRPowerPointDisabledViewController.h"
 
+#include "AppKit/ZRURLOpening.h"
 #include "ZKDataObjects/ZRNamedColors.h"
 #include "ZKDataObjects/ZRProductConstants.h"
-#include "AppKit/ZRURLOpening.h"
 #include "ZKUI/ZRWindowLook.h"
 
 #include <QHBoxLayout>
@@ -18,7 +18,8 @@ constexpr int kMessagePointSize = 14;
 
 } // namespace
 
-ZRPowerPointDisabledViewController::ZRPowerPointDisabledViewController(std::function<bool(const QUrl&)> openURL, QWidget* parent)
+ZRPowerPointDisabledViewController::ZRPowerPointDisabledViewController(std::function<bool(const QUrl&)> openURL,
+                                                                       QWidget* parent)
     : ViewController(parent)
     , m_openURL(std::move(openURL))
     , m_textView(new QTextBrowser(this))
@@ -57,17 +58,19 @@ QUrl ZRPowerPointDisabledViewController::supportMailURL(const QString& email)
 
 QString ZRPowerPointDisabledViewController::messageHtml(const QString& phoneNumber, const QString& email)
 {
-    const QString text = tr("%1 was unable to find the location of the PowerPoint executable.\n\n"
-                            "If PowerPoint is installed please contact customer support at %2 or %3.",
-                            "alert text, first parameter is the support phone number, second parameter is the support email address")
-                             .arg(kAppName, phoneNumber, kEmailPlaceholder);
+    const QString text =
+        tr("%1 was unable to find the location of the PowerPoint executable.\n\n"
+           "If PowerPoint is installed please contact customer support at %2 or %3.",
+           "alert text, first parameter is the support phone number, second parameter is the support email address")
+            .arg(kAppName, phoneNumber, kEmailPlaceholder);
     QString html = text.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
     const qsizetype placeholder = html.indexOf(kEmailPlaceholder);
     if (placeholder >= 0) {
         const QUrl mail = supportMailURL(email);
-        const QString link = mail.isEmpty() ? QString()
-                                            : QStringLiteral("<a href=\"%1\">%2</a>")
-                                                  .arg(mail.toString(QUrl::FullyEncoded).toHtmlEscaped(), email.toHtmlEscaped());
+        const QString link = mail.isEmpty()
+            ? QString()
+            : QStringLiteral("<a href=\"%1\">%2</a>")
+                  .arg(mail.toString(QUrl::FullyEncoded).toHtmlEscaped(), email.toHtmlEscaped());
         html.replace(placeholder, kEmailPlaceholder.size(), link);
     }
     return html;
@@ -86,10 +89,11 @@ void ZRPowerPointDisabledViewController::viewDidLoad()
     QFont font = m_textView->font();
     font.setPointSize(kMessagePointSize);
     m_textView->document()->setDefaultFont(font);
-    m_textView->document()->setDefaultStyleSheet(QStringLiteral("body { color: %1; }").arg(ZRNamedColors::customTextColor().name()));
-    m_textView->setHtml(QStringLiteral("<body>") +
-                        messageHtml(kBrenmoorSupportPhoneNumber.toString(), kBrenmoorSupportEmail.toString()) +
-                        QStringLiteral("</body>"));
+    m_textView->document()->setDefaultStyleSheet(
+        QStringLiteral("body { color: %1; }").arg(ZRNamedColors::customTextColor().name()));
+    m_textView->setHtml(QStringLiteral("<body>")
+                        + messageHtml(kBrenmoorSupportPhoneNumber.toString(), kBrenmoorSupportEmail.toString())
+                        + QStringLiteral("</body>"));
 }
 
 void ZRPowerPointDisabledViewController::buttonClicked(QObject* sender)

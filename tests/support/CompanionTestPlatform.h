@@ -1,24 +1,24 @@
 #pragma once
 
 #include "CompanionServices.h"
-#include "support/FakeProgressDisplay.h"
-#include "support/FakeWorkspace.h"
-#include "support/ManualClock.h"
 #include "Foundation/NotificationCenter.h"
-#include "support/RecordingLogger.h"
 #include "Foundation/WorkerDispatchQueue.h"
+#include "PowerPoint Setup/ZRPowerPointMessenger.h"
 #include "ZKAnalytics/ZRAnalyticsReporter.h"
 #include "ZKCharts/ZRChartGenerator.h"
+#include "ZKCharts/ZRHotSpotPlotGenerator.h"
+#include "ZKCharts/ZRWordCloudGenerator.h"
 #include "ZKDataObjects/ZRCrashReporter.h"
 #include "ZKDataObjects/ZRFileSystem.h"
-#include "ZKCharts/ZRHotSpotPlotGenerator.h"
-#include "PowerPoint Setup/ZRPowerPointMessenger.h"
+#include "ZKPolling/ZRSimulatedPolling.h"
 #include "ZKPowerPoint/ZRPowerPointUtility.h"
 #include "ZKRemotePoll/ZRRemotePollController.h"
 #include "ZKSettings/ZRSettingsController.h"
-#include "ZKPolling/ZRSimulatedPolling.h"
 #include "ZKWebService/ZRVelaWebService.h"
-#include "ZKCharts/ZRWordCloudGenerator.h"
+#include "support/FakeProgressDisplay.h"
+#include "support/FakeWorkspace.h"
+#include "support/ManualClock.h"
+#include "support/RecordingLogger.h"
 
 #include <QTemporaryDir>
 

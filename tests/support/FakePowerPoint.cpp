@@ -1,7 +1,7 @@
 #include "support/FakePowerPoint.h"
 
-#include "support/FakeApplicationBundle.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "support/FakeApplicationBundle.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -29,7 +29,8 @@ FakePowerPoint::FakePowerPoint(ZRSettingsController& settings, const QString& ap
 {
     m_valid = m_folder.isValid()
         && writeFakeApplicationBundle(bundlePath(), kBundleIdentifier, applicationName, QStringLiteral("16.80"))
-        && writeObject(statePath(), {{QStringLiteral("applicationName"), applicationName}, {QStringLiteral("running"), false}});
+        && writeObject(statePath(),
+                       {{QStringLiteral("applicationName"), applicationName}, {QStringLiteral("running"), false}});
     settings.systemSettings().setScriptRunnerPath(programPath());
     settings.systemSettings().setPowerPointApplicationPath(bundlePath());
     qputenv("CORVINA_FAKE_POWERPOINT_STATE", QFile::encodeName(statePath()));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Foundation/NotificationCenter.h"
 #include "AppKit/ZRWorkspaceProtocol.h"
+#include "Foundation/NotificationCenter.h"
 
 #include <mutex>
 

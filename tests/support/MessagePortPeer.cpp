@@ -30,7 +30,7 @@ bool MessagePortPeer::connect(const QString& socketPath)
 {
     close();
     const QByteArray path = QFile::encodeName(socketPath);
-    sockaddr_un address {};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (static_cast<size_t>(path.size()) >= sizeof address.sun_path)
         return false;
@@ -56,7 +56,8 @@ bool MessagePortPeer::sendRaw(const QByteArray& bytes)
         return false;
     qsizetype written = 0;
     while (written < bytes.size()) {
-        const ssize_t count = ::send(m_socket, bytes.constData() + written, static_cast<size_t>(bytes.size() - written), MSG_NOSIGNAL);
+        const ssize_t count =
+            ::send(m_socket, bytes.constData() + written, static_cast<size_t>(bytes.size() - written), MSG_NOSIGNAL);
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)

@@ -1,10 +1,10 @@
 #include "support/PresenterTestPlatform.h"
 
 #include "ZKDataObjects/ZRAccountInfo.h"
-#include "ZKSignIn/ZRRegionsController.h"
-#include "ZKWebService/ZRServerURLs.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "ZKSignIn/ZRRegionsController.h"
 #include "ZKSignIn/ZRSignInController.h"
+#include "ZKWebService/ZRServerURLs.h"
 
 #include <QDir>
 
@@ -57,7 +57,9 @@ PresenterServices::Platform PresenterTestPlatform::platform()
         const ZRRegion& known = ZRServerURLs::defaultRegion();
         ZRServerURLs::setCurrentRegion(regionId == known.id ? std::optional<ZRRegion>(known) : std::nullopt);
     };
-    platform.setupRegionsAndSignIn = [] { ZRRegionsController::setupRegions([] { ZRSignInController::handleAutoSignIn({}); }); };
+    platform.setupRegionsAndSignIn = [] {
+        ZRRegionsController::setupRegions([] { ZRSignInController::handleAutoSignIn({}); });
+    };
     platform.sessionRunning = [this] { return webService.sessionRunning(); };
     platform.openURL = [this](const QUrl& url) {
         m_openedURLs << url;

@@ -1,20 +1,20 @@
 #pragma once
 
-#include "support/ManualClock.h"
 #include "Foundation/NotificationCenter.h"
-#include "PresenterServices.h"
-#include "support/RecordingLogger.h"
 #include "Foundation/WorkerDispatchQueue.h"
-#include "ZKWebService/ZRAccountServerWebService.h"
+#include "PresenterServices.h"
 #include "ZKAnalytics/ZRAnalyticsReporter.h"
 #include "ZKCharts/ZRChartGenerator.h"
 #include "ZKDataObjects/ZRCrashReporter.h"
 #include "ZKDataObjects/ZRFileSystem.h"
+#include "ZKPolling/ZRSimulatedPolling.h"
+#include "ZKRemotePoll/ZRRemotePollController.h"
+#include "ZKWebService/ZRAccountServerWebService.h"
 #include "ZKWebService/ZRGatewayAPIWebServiceProtocol.h"
 #include "ZKWebService/ZRMobileResponsesWebServiceProtocol.h"
-#include "ZKRemotePoll/ZRRemotePollController.h"
-#include "ZKPolling/ZRSimulatedPolling.h"
 #include "ZKWebService/ZRVelaWebService.h"
+#include "support/ManualClock.h"
+#include "support/RecordingLogger.h"
 
 #include <QList>
 #include <QTemporaryDir>
@@ -42,11 +42,26 @@ class FakeGatewayWebService final : public ZRGatewayAPIWebServiceProtocol
 public:
     void sendFeedback(const QString&, const QString&, FeedbackCompletion completion) override { completion(false); }
     QList<ZRServerCourse> courses() const override { return courseList; }
-    void requestResults(const QString&, const QString&, ResultsCompletion completion) override { completion(std::nullopt); }
-    void setMultipleChoiceCorrectAnswer(const QString&, const ZRResultsQuestion&, SaveCompletion completion) override { completion(false); }
-    void setHotSpotCorrectAnswer(const QString&, const ZRResultsQuestion&, SaveCompletion completion) override { completion(false); }
-    void setNumericCorrectAnswer(const QString&, const ZRResultsQuestion&, SaveCompletion completion) override { completion(false); }
-    void setShortAnswerCorrectAnswer(const QString&, const ZRResultsQuestion&, SaveCompletion completion) override { completion(false); }
+    void requestResults(const QString&, const QString&, ResultsCompletion completion) override
+    {
+        completion(std::nullopt);
+    }
+    void setMultipleChoiceCorrectAnswer(const QString&, const ZRResultsQuestion&, SaveCompletion completion) override
+    {
+        completion(false);
+    }
+    void setHotSpotCorrectAnswer(const QString&, const ZRResultsQuestion&, SaveCompletion completion) override
+    {
+        completion(false);
+    }
+    void setNumericCorrectAnswer(const QString&, const ZRResultsQuestion&, SaveCompletion completion) override
+    {
+        completion(false);
+    }
+    void setShortAnswerCorrectAnswer(const QString&, const ZRResultsQuestion&, SaveCompletion completion) override
+    {
+        completion(false);
+    }
 
     QList<ZRServerCourse> courseList;
 };

@@ -34,7 +34,8 @@ bool shownWhole(const QLabel* label, const QWidget* window)
     const QWidget* child = label;
     for (const QWidget* parent = label->parentWidget(); parent; parent = parent->parentWidget()) {
         rect.translate(child->pos());
-        if (qobject_cast<const QAbstractScrollArea*>(parent) || qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()))
+        if (qobject_cast<const QAbstractScrollArea*>(parent)
+            || qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()))
             return true;
         if (!parent->rect().contains(rect))
             return false;
@@ -78,7 +79,8 @@ QString screenshotName(const QString& part)
 void checkShownWindow(QWidget* window, const QString& part)
 {
     ASSERT_TRUE(window);
-    SCOPED_TRACE(text(QStringLiteral("window ") + describe(window) + QStringLiteral(" \"") + window->windowTitle() + u'"'));
+    SCOPED_TRACE(
+        text(QStringLiteral("window ") + describe(window) + QStringLiteral(" \"") + window->windowTitle() + u'"'));
     ASSERT_TRUE(window->isWindow());
     ASSERT_TRUE(window->isVisible()) << "the window was never shown";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << "the window is shown but not mapped";

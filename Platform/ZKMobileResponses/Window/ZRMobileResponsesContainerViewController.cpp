@@ -2,10 +2,10 @@
 
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
-#include "ZKMobileResponses/ZKMobileResponsesNotifications.h"
 #include "ZKDataObjects/ZRLogger.h"
-#include "ZKWebService/ZRMobileResponsesWebServiceProtocol.h"
+#include "ZKMobileResponses/ZKMobileResponsesNotifications.h"
 #include "ZKUI/ZRWindowLook.h"
+#include "ZKWebService/ZRMobileResponsesWebServiceProtocol.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -41,7 +41,8 @@ ZRMobileResponsesContainerViewController::ZRMobileResponsesContainerViewControll
     auto* header = new QLabel(windowTitle(), this);
     ZRWindowLook::makeHeader(header);
     auto* serviceExplanation = new QLabel(
-        tr("Participants join a session at the polling service from their own devices.", "session window explanation"), this);
+        tr("Participants join a session at the polling service from their own devices.", "session window explanation"),
+        this);
     ZRWindowLook::makeExplanation(serviceExplanation);
     auto* separator = new QFrame(this);
     separator->setFrameShape(QFrame::HLine);
@@ -50,9 +51,10 @@ ZRMobileResponsesContainerViewController::ZRMobileResponsesContainerViewControll
     QFont sectionFont = simulatedHeader->font();
     sectionFont.setWeight(QFont::DemiBold);
     simulatedHeader->setFont(sectionFont);
-    auto* simulatedExplanation = new QLabel(
-        tr("Poll on this computer without the service: simulated participants join and answer, and nothing is sent anywhere.",
-           "session window explanation"), this);
+    auto* simulatedExplanation = new QLabel(tr("Poll on this computer without the service: simulated participants join "
+                                               "and answer, and nothing is sent anywhere.",
+                                               "session window explanation"),
+                                            this);
     ZRWindowLook::makeExplanation(simulatedExplanation);
 
     auto* buttons = new QHBoxLayout;
@@ -78,7 +80,8 @@ ZRMobileResponsesContainerViewController::ZRMobileResponsesContainerViewControll
     setMinimumWidth(420);
 
     connect(m_startSessionButton, &QPushButton::clicked, this, &ZRMobileResponsesContainerViewController::startSession);
-    connect(m_simulatedSessionButton, &QPushButton::clicked, this, &ZRMobileResponsesContainerViewController::startSimulatedSession);
+    connect(m_simulatedSessionButton, &QPushButton::clicked, this,
+            &ZRMobileResponsesContainerViewController::startSimulatedSession);
     connect(m_cancelButton, &QPushButton::clicked, this, &ZRMobileResponsesContainerViewController::cancel);
 }
 
@@ -105,14 +108,15 @@ void ZRMobileResponsesContainerViewController::viewDidDisappear()
 void ZRMobileResponsesContainerViewController::startSession()
 {
     m_startSessionButton->setEnabled(false);
-    m_webService.createSession([view = QPointer(this)](const std::optional<ZRVXSession>&, const std::optional<ZRServiceError>& error) {
-        const QString message = error ? error->localizedDescription
-                                      : tr("The session could not be started.", "session window error message");
-        Dispatch::main().async([view, message] {
-            if (view)
-                view->showSessionFailure(message);
+    m_webService.createSession(
+        [view = QPointer(this)](const std::optional<ZRVXSession>&, const std::optional<ZRServiceError>& error) {
+            const QString message = error ? error->localizedDescription
+                                          : tr("The session could not be started.", "session window error message");
+            Dispatch::main().async([view, message] {
+                if (view)
+                    view->showSessionFailure(message);
+            });
         });
-    });
 }
 
 void ZRMobileResponsesContainerViewController::showSessionFailure(const QString& message)

@@ -18,8 +18,8 @@ class ZRMobileResponsesContainerViewController : public ViewController
     Q_OBJECT
 
 public:
-    ZRMobileResponsesContainerViewController(ZRMobileResponsesWebServiceProtocol& webService, NotificationCenter& center,
-                                             QWidget* parent = nullptr);
+    ZRMobileResponsesContainerViewController(ZRMobileResponsesWebServiceProtocol& webService,
+                                             NotificationCenter& center, QWidget* parent = nullptr);
 
     // Which program shows the window (0 the presenter's dashboard); set before the window shows.
     int containerMode() const { return m_containerMode; }

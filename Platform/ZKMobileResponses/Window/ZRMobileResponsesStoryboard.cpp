@@ -1,8 +1,8 @@
 #include "ZKMobileResponses/Window/ZRMobileResponsesStoryboard.h"
 
-#include "Foundation/NotificationCenter.h"
 #include "AppKit/Storyboard.h"
 #include "AppKit/WindowController.h"
+#include "Foundation/NotificationCenter.h"
 #include "ZKMobileResponses/Window/ZRMobileResponsesContainerViewController.h"
 #include "ZKWebService/ZRMobileResponsesWebService.h"
 

@@ -1,9 +1,9 @@
 #include "ZKSettings/Window/ZRAboutSettingsPage.h"
 
 #include "Foundation/NotificationCenter.h"
-#include "ZKSettings/ZKSettingsNotifications.h"
 #include "ZKDataObjects/ZRFullVersion.h"
 #include "ZKDataObjects/ZRProductConstants.h"
+#include "ZKSettings/ZKSettingsNotifications.h"
 #include "ZKUI/ZRWindowLook.h"
 
 #include <QHBoxLayout>

@@ -32,7 +32,8 @@ ZRCheckedField::Check ZRCheckedField::colorList()
     return [](const QString& text) -> std::optional<QString> {
         for (const QString& part : text.split(u',', Qt::SkipEmptyParts)) {
             if (!QColor::fromString(part.trimmed()).isValid())
-                return tr("\"%1\" is not a colour: enter colours such as #1F5BD8, separated by commas.").arg(part.trimmed());
+                return tr("\"%1\" is not a colour: enter colours such as #1F5BD8, separated by commas.")
+                    .arg(part.trimmed());
         }
         return std::nullopt;
     };

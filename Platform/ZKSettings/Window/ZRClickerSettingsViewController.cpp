@@ -1,8 +1,8 @@
 #include "ZKSettings/Window/ZRClickerSettingsViewController.h"
 
 #include "Foundation/NotificationCenter.h"
-#include "ZKSettings/ZKSettingsNotifications.h"
 #include "ZKRemotePoll/ZRRemotePollController.h"
+#include "ZKSettings/ZKSettingsNotifications.h"
 #include "ZKSettings/ZRSettingsController.h"
 #include "ZKUI/ZRWindowLook.h"
 
@@ -57,13 +57,15 @@ ZRClickerSettingsViewController::ZRClickerSettingsViewController(ZRSettingsContr
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     ZRWindowLook::makeSecondary(cancelButton);
     connect(cancelButton, &QPushButton::clicked, this, [this] { window()->close(); });
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] { window()->close(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            [this] { window()->close(); });
     auto* okButton = new QPushButton(tr("OK", "button text"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
     ZRWindowLook::makePrimary(okButton);
     connect(okButton, &QPushButton::clicked, this, &ZRClickerSettingsViewController::accept);
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &ZRClickerSettingsViewController::accept);
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
+                &ZRClickerSettingsViewController::accept);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);

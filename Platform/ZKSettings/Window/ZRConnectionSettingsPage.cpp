@@ -10,13 +10,14 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-ZRConnectionSettingsPage::ZRConnectionSettingsPage(ZRSettingsController& settings, bool showPowerPointLink, QWidget* parent)
+ZRConnectionSettingsPage::ZRConnectionSettingsPage(ZRSettingsController& settings, bool showPowerPointLink,
+                                                   QWidget* parent)
     : ZRSettingsPage(settings, parent)
 {
     QFormLayout* clickers = addGroup(tr("Clickers"));
-    m_clickerSupport = addSwitch(clickers, QStringLiteral("clickerSupportEnabled"),
-                                 tr("Let participants answer with clickers"),
-                                 settings.softwareSettings().clickerSupportEnabled());
+    m_clickerSupport =
+        addSwitch(clickers, QStringLiteral("clickerSupportEnabled"), tr("Let participants answer with clickers"),
+                  settings.softwareSettings().clickerSupportEnabled());
     auto* clickerNote = new QLabel(tr("No clicker receiver can be connected on this computer."), this);
     clickerNote->setObjectName(QStringLiteral("clickerNote"));
     ZRWindowLook::makeExplanation(clickerNote);
@@ -46,14 +47,14 @@ bool ZRConnectionSettingsPage::save()
 {
     ZRSoftwareSettings& software = settings().softwareSettings();
     ZRSystemSettings& system = settings().systemSettings();
-    bool changed = store(software, &ZRSoftwareSettings::clickerSupportEnabled, &ZRSoftwareSettings::setClickerSupportEnabled,
-                         m_clickerSupport->isChecked());
+    bool changed = store(software, &ZRSoftwareSettings::clickerSupportEnabled,
+                         &ZRSoftwareSettings::setClickerSupportEnabled, m_clickerSupport->isChecked());
     if (m_useSockets) {
         // The port first: whoever hears of the use-sockets change reads the port.
         changed |= store(system, &ZRSystemSettings::powerPointSocketPort, &ZRSystemSettings::setPowerPointSocketPort,
                          ZRCheckedField::wholeNumber(m_port->text()).value_or(system.powerPointSocketPort()));
-        changed |= store(software, &ZRSoftwareSettings::usePowerPointSockets, &ZRSoftwareSettings::setUsePowerPointSockets,
-                         m_useSockets->isChecked());
+        changed |= store(software, &ZRSoftwareSettings::usePowerPointSockets,
+                         &ZRSoftwareSettings::setUsePowerPointSockets, m_useSockets->isChecked());
     }
     return changed;
 }

@@ -37,24 +37,29 @@ ZRFreestandSettingsPage::ZRFreestandSettingsPage(ZRSettingsController& settings,
     m_countdownTime = addField(question, QStringLiteral("freestandCountdownTime"), tr("Countdown seconds:"),
                                QString::number(software.freestandCountdownTime()),
                                ZRCheckedField::wholeNumberIn(1, kLongestCountdown), 7);
-    m_correctPoints = addField(question, QStringLiteral("freestandCorrectPoints"), tr("Points for a correct answer:"),
-                               QString::number(software.freestandCorrectPoints()), [](const QString& text) -> std::optional<QString> {
-                                   if (!points(text))
-                                       return tr("Enter a number from 0 to %1.").arg(kMostPoints, 0, 'f', 0);
-                                   return std::nullopt;
-                               }, 9);
+    m_correctPoints = addField(
+        question, QStringLiteral("freestandCorrectPoints"), tr("Points for a correct answer:"),
+        QString::number(software.freestandCorrectPoints()),
+        [](const QString& text) -> std::optional<QString> {
+            if (!points(text))
+                return tr("Enter a number from 0 to %1.").arg(kMostPoints, 0, 'f', 0);
+            return std::nullopt;
+        },
+        9);
 
     QFormLayout* results = addGroup(tr("Results"));
     m_showResults = addChoice(results, QStringLiteral("freestandShowResults"), tr("Show results:"),
                               ZRSettingsChoices::showResults(), static_cast<int>(software.freestandShowResults()));
-    m_valueFormat = addChoice(results, QStringLiteral("freestandChartValueFormat"), tr("Values as:"),
-                              ZRSettingsChoices::valueFormats(), static_cast<int>(software.freestandChartValueFormat()));
+    m_valueFormat =
+        addChoice(results, QStringLiteral("freestandChartValueFormat"), tr("Values as:"),
+                  ZRSettingsChoices::valueFormats(), static_cast<int>(software.freestandChartValueFormat()));
     m_chartOption = addSwitch(results, QStringLiteral("freestandChartOption"), tr("Mark correct answers on the chart"),
                               software.freestandChartOption());
     m_sendChart = addSwitch(results, QStringLiteral("freestandSendChartToParticipants"),
                             tr("Send charts to participants' devices"), software.freestandSendChartToParticipants());
-    m_sendScreenshots = addSwitch(results, QStringLiteral("freestandSendScreenshots"),
-                                  tr("Send a screenshot of the screen with each question"), software.freestandSendScreenshots());
+    m_sendScreenshots =
+        addSwitch(results, QStringLiteral("freestandSendScreenshots"),
+                  tr("Send a screenshot of the screen with each question"), software.freestandSendScreenshots());
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(column());
@@ -76,7 +81,9 @@ bool ZRFreestandSettingsPage::save()
     changed |= store(software, &S::freestandChartValueFormat, &S::setFreestandChartValueFormat,
                      static_cast<ZRChartValueFormatType>(chosenCode(m_valueFormat)));
     changed |= store(software, &S::freestandChartOption, &S::setFreestandChartOption, m_chartOption->isChecked());
-    changed |= store(software, &S::freestandSendChartToParticipants, &S::setFreestandSendChartToParticipants, m_sendChart->isChecked());
-    changed |= store(software, &S::freestandSendScreenshots, &S::setFreestandSendScreenshots, m_sendScreenshots->isChecked());
+    changed |= store(software, &S::freestandSendChartToParticipants, &S::setFreestandSendChartToParticipants,
+                     m_sendChart->isChecked());
+    changed |=
+        store(software, &S::freestandSendScreenshots, &S::setFreestandSendScreenshots, m_sendScreenshots->isChecked());
     return changed;
 }

@@ -13,8 +13,8 @@ ZRGeneralSettingsPage::ZRGeneralSettingsPage(ZRSettingsController& settings, QWi
     m_checkForUpdates = addSwitch(updates, QStringLiteral("checkForUpdatesOnSignIn"),
                                   tr("Check for updates when I sign in"), software.checkForUpdatesOnSignIn());
     QFormLayout* reports = addGroup(tr("Usage reports"));
-    m_analytics = addSwitch(reports, QStringLiteral("analyticsUserFlag"),
-                            tr("Include my account in usage reports"), software.analyticsUserFlag());
+    m_analytics = addSwitch(reports, QStringLiteral("analyticsUserFlag"), tr("Include my account in usage reports"),
+                            software.analyticsUserFlag());
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(column());
     layout->addStretch();
@@ -23,8 +23,8 @@ ZRGeneralSettingsPage::ZRGeneralSettingsPage(ZRSettingsController& settings, QWi
 bool ZRGeneralSettingsPage::save()
 {
     ZRSoftwareSettings& software = settings().softwareSettings();
-    bool changed = store(software, &ZRSoftwareSettings::checkForUpdatesOnSignIn, &ZRSoftwareSettings::setCheckForUpdatesOnSignIn,
-                         m_checkForUpdates->isChecked());
+    bool changed = store(software, &ZRSoftwareSettings::checkForUpdatesOnSignIn,
+                         &ZRSoftwareSettings::setCheckForUpdatesOnSignIn, m_checkForUpdates->isChecked());
     changed |= store(software, &ZRSoftwareSettings::analyticsUserFlag, &ZRSoftwareSettings::setAnalyticsUserFlag,
                      m_analytics->isChecked());
     return changed;

@@ -1,8 +1,8 @@
 #include "ZKSettings/Window/ZRPollingSettingsPage.h"
 
 #include "ZKSettings/Window/ZRCheckedField.h"
-#include "ZKSettings/ZRSettingsController.h"
 #include "ZKSettings/Window/ZRSettingsChoices.h"
+#include "ZKSettings/ZRSettingsController.h"
 #include "ZKUI/ZRWindowLook.h"
 
 #include <QCheckBox>
@@ -21,30 +21,32 @@ ZRPollingSettingsPage::ZRPollingSettingsPage(ZRSettingsController& settings, QWi
     right->setSpacing(8);
 
     QFormLayout* results = addGroup(tr("Results"));
-    m_showResults = addChoice(results, QStringLiteral("showResults"), tr("Show results:"), ZRSettingsChoices::showResults(),
-                              static_cast<int>(software.showResults()));
-    m_valueFormat = addChoice(results, QStringLiteral("chartValueFormat"), tr("Values as:"), ZRSettingsChoices::valueFormats(),
-                              static_cast<int>(software.chartValueFormat()));
+    m_showResults = addChoice(results, QStringLiteral("showResults"), tr("Show results:"),
+                              ZRSettingsChoices::showResults(), static_cast<int>(software.showResults()));
+    m_valueFormat = addChoice(results, QStringLiteral("chartValueFormat"), tr("Values as:"),
+                              ZRSettingsChoices::valueFormats(), static_cast<int>(software.chartValueFormat()));
     m_chartType = addChoice(results, QStringLiteral("defaultChartType"), tr("Chart:"), ZRSettingsChoices::chartTypes(),
                             static_cast<int>(software.defaultChartType()));
     m_bullets = addSwitch(results, QStringLiteral("useBulletsOnChart"), tr("Label answers with their bullets"),
                           software.useBulletsOnChart());
-    m_sendChart = addSwitch(results, QStringLiteral("sendChartToParticipants"), tr("Send charts to participants' devices"),
-                            software.sendChartToParticipants());
-    m_sendScreenshots = addSwitch(results, QStringLiteral("sendSlideScreenshots"), tr("Send screenshots of result slides"),
-                                  software.sendSlideScreenshots());
+    m_sendChart = addSwitch(results, QStringLiteral("sendChartToParticipants"),
+                            tr("Send charts to participants' devices"), software.sendChartToParticipants());
+    m_sendScreenshots = addSwitch(results, QStringLiteral("sendSlideScreenshots"),
+                                  tr("Send screenshots of result slides"), software.sendSlideScreenshots());
 
     QFormLayout* countdown = addGroup(tr("Countdown"));
     m_showCountdown = addSwitch(countdown, QStringLiteral("showCountdownTimer"), tr("Show a countdown timer"),
                                 software.showCountdownTimer());
-    m_countdownTime = addField(countdown, QStringLiteral("countdownTime"), tr("Seconds:"),
-                               QString::number(software.countdownTime()), ZRCheckedField::wholeNumberIn(1, kLongestCountdown), 7);
+    m_countdownTime =
+        addField(countdown, QStringLiteral("countdownTime"), tr("Seconds:"), QString::number(software.countdownTime()),
+                 ZRCheckedField::wholeNumberIn(1, kLongestCountdown), 7);
 
     QFormLayout* correct = addGroup(tr("Correct answers"), right);
     m_correctIndicators = addSwitch(correct, QStringLiteral("showCorrectAnswerIndicators"),
                                     tr("Mark correct answers on the slide"), software.showCorrectAnswerIndicators());
-    m_blinkingRectangle = addSwitch(correct, QStringLiteral("useBlinkingRectangleIndicator"),
-                                    tr("Mark them with a blinking rectangle"), software.useBlinkingRectangleIndicator());
+    m_blinkingRectangle =
+        addSwitch(correct, QStringLiteral("useBlinkingRectangleIndicator"), tr("Mark them with a blinking rectangle"),
+                  software.useBlinkingRectangleIndicator());
 
     QFormLayout* colors = addGroup(tr("Chart colours"), right);
     m_colorType = addChoice(colors, QStringLiteral("chartColorType"), tr("Colours:"), ZRSettingsChoices::colorTypes(),
@@ -88,22 +90,30 @@ bool ZRPollingSettingsPage::save()
 {
     using S = ZRSoftwareSettings;
     S& software = settings().softwareSettings();
-    bool changed = store(software, &S::showResults, &S::setShowResults, static_cast<ZRShowResultsType>(chosenCode(m_showResults)));
+    bool changed =
+        store(software, &S::showResults, &S::setShowResults, static_cast<ZRShowResultsType>(chosenCode(m_showResults)));
     changed |= store(software, &S::chartValueFormat, &S::setChartValueFormat,
                      static_cast<ZRChartValueFormatType>(chosenCode(m_valueFormat)));
-    changed |= store(software, &S::defaultChartType, &S::setDefaultChartType, static_cast<ZRResultsChartType>(chosenCode(m_chartType)));
+    changed |= store(software, &S::defaultChartType, &S::setDefaultChartType,
+                     static_cast<ZRResultsChartType>(chosenCode(m_chartType)));
     changed |= store(software, &S::useBulletsOnChart, &S::setUseBulletsOnChart, m_bullets->isChecked());
     changed |= store(software, &S::sendChartToParticipants, &S::setSendChartToParticipants, m_sendChart->isChecked());
     changed |= store(software, &S::sendSlideScreenshots, &S::setSendSlideScreenshots, m_sendScreenshots->isChecked());
     changed |= store(software, &S::showCountdownTimer, &S::setShowCountdownTimer, m_showCountdown->isChecked());
     changed |= store(software, &S::countdownTime, &S::setCountdownTime,
                      ZRCheckedField::wholeNumber(m_countdownTime->text()).value_or(software.countdownTime()));
-    changed |= store(software, &S::showCorrectAnswerIndicators, &S::setShowCorrectAnswerIndicators, m_correctIndicators->isChecked());
-    changed |= store(software, &S::useBlinkingRectangleIndicator, &S::setUseBlinkingRectangleIndicator, m_blinkingRectangle->isChecked());
-    changed |= store(software, &S::chartColorType, &S::setChartColorType, static_cast<ZRChartColorType>(chosenCode(m_colorType)));
-    changed |= store(software, &S::definedColors, &S::setDefinedColors, ZRCheckedField::colors(m_definedColors->text()));
+    changed |= store(software, &S::showCorrectAnswerIndicators, &S::setShowCorrectAnswerIndicators,
+                     m_correctIndicators->isChecked());
+    changed |= store(software, &S::useBlinkingRectangleIndicator, &S::setUseBlinkingRectangleIndicator,
+                     m_blinkingRectangle->isChecked());
+    changed |= store(software, &S::chartColorType, &S::setChartColorType,
+                     static_cast<ZRChartColorType>(chosenCode(m_colorType)));
+    changed |=
+        store(software, &S::definedColors, &S::setDefinedColors, ZRCheckedField::colors(m_definedColors->text()));
     const QList<QColor> label = ZRCheckedField::colors(m_labelColor->text());
-    changed |= store(software, &S::definedLabelColor, &S::setDefinedLabelColor, label.value(0, software.definedLabelColor()));
-    changed |= store(software, &S::showLecternOnAllSlides, &S::setShowLecternOnAllSlides, m_showStripOnAllSlides->isChecked());
+    changed |=
+        store(software, &S::definedLabelColor, &S::setDefinedLabelColor, label.value(0, software.definedLabelColor()));
+    changed |=
+        store(software, &S::showLecternOnAllSlides, &S::setShowLecternOnAllSlides, m_showStripOnAllSlides->isChecked());
     return changed;
 }

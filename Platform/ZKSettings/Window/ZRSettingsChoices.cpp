@@ -26,8 +26,8 @@ QPair<QString, int> item(const char* title, Enum code)
 
 Items showResults()
 {
-    return {item("After polling", ZRShowResultsType::afterPolling), item("During polling", ZRShowResultsType::duringPolling),
-            item("Never", ZRShowResultsType::hide)};
+    return {item("After polling", ZRShowResultsType::afterPolling),
+            item("During polling", ZRShowResultsType::duringPolling), item("Never", ZRShowResultsType::hide)};
 }
 
 Items valueFormats()
@@ -37,14 +37,15 @@ Items valueFormats()
 
 Items chartTypes()
 {
-    return {item("Vertical bars", ZRResultsChartType::vertical), item("Horizontal bars", ZRResultsChartType::horizontal),
-            item("Pie", ZRResultsChartType::pie), item("Doughnut", ZRResultsChartType::doughnut),
-            item("Results only", ZRResultsChartType::resultsOnly)};
+    return {item("Vertical bars", ZRResultsChartType::vertical),
+            item("Horizontal bars", ZRResultsChartType::horizontal), item("Pie", ZRResultsChartType::pie),
+            item("Doughnut", ZRResultsChartType::doughnut), item("Results only", ZRResultsChartType::resultsOnly)};
 }
 
 Items colorTypes()
 {
-    return {item("Theme colours", ZRChartColorType::scheme), item("Correct and incorrect", ZRChartColorType::correctIncorrect),
+    return {item("Theme colours", ZRChartColorType::scheme),
+            item("Correct and incorrect", ZRChartColorType::correctIncorrect),
             item("Defined colours", ZRChartColorType::defined), item("Correct only", ZRChartColorType::correctOnly)};
 }
 

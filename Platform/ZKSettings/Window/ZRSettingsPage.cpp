@@ -71,8 +71,10 @@ QComboBox* ZRSettingsPage::addChoice(QFormLayout* form, const QString& name, con
     return choice;
 }
 
-ZRCheckedField* ZRSettingsPage::addField(QFormLayout* form, const QString& name, const QString& label, const QString& text,
-                                         const std::function<std::optional<QString>(const QString&)>& check, int numberWidth)
+ZRCheckedField* ZRSettingsPage::addField(QFormLayout* form, const QString& name, const QString& label,
+                                         const QString& text,
+                                         const std::function<std::optional<QString>(const QString&)>& check,
+                                         int numberWidth)
 {
     auto* field = new ZRCheckedField(name, check, this);
     field->setText(text);

@@ -12,6 +12,7 @@ inline const QString kClickerSettingsWindowIdentifier = QStringLiteral("ClickerS
 // Registers the storyboard "Settings": its initial controller is a modal window controller
 // showing a ZRSettingsViewController, and "ClickerSettingsWindow" one showing a
 // ZRClickerSettingsViewController, both on the given services.
-void registerSettingsStoryboard(ZRSettingsController& settings, ZRRemotePollController& remotePoll, NotificationCenter& center);
+void registerSettingsStoryboard(ZRSettingsController& settings, ZRRemotePollController& remotePoll,
+                                NotificationCenter& center);
 // The same on the shared instances.
 void registerSettingsStoryboard();

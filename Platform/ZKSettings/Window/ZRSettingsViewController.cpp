@@ -1,15 +1,15 @@
 #include "ZKSettings/Window/ZRSettingsViewController.h"
 
 #include "Foundation/NotificationCenter.h"
-#include "ZKSettings/ZKSettingsNotifications.h"
+#include "ZKDataObjects/ZRProductConstants.h"
 #include "ZKSettings/Window/ZRAboutSettingsPage.h"
-#include "ZKSettings/ZRApplyAllNotifications.h"
 #include "ZKSettings/Window/ZRCheckedField.h"
 #include "ZKSettings/Window/ZRConnectionSettingsPage.h"
 #include "ZKSettings/Window/ZRFreestandSettingsPage.h"
 #include "ZKSettings/Window/ZRGeneralSettingsPage.h"
 #include "ZKSettings/Window/ZRPollingSettingsPage.h"
-#include "ZKDataObjects/ZRProductConstants.h"
+#include "ZKSettings/ZKSettingsNotifications.h"
+#include "ZKSettings/ZRApplyAllNotifications.h"
 #include "ZKSettings/ZRSettingsController.h"
 #include "ZKUI/ZRWindowLook.h"
 
@@ -27,7 +27,8 @@ int currentSettingsMode = ZRSettingsViewController::kDashboardSettingsMode;
 
 } // namespace
 
-ZRSettingsViewController::ZRSettingsViewController(ZRSettingsController& settings, NotificationCenter& center, QWidget* parent)
+ZRSettingsViewController::ZRSettingsViewController(ZRSettingsController& settings, NotificationCenter& center,
+                                                   QWidget* parent)
     : ViewController(parent)
     , m_settings(settings)
     , m_center(center)
@@ -64,7 +65,8 @@ ZRSettingsViewController::ZRSettingsViewController(ZRSettingsController& setting
     cancelButton->setObjectName(QStringLiteral("closeButton"));
     ZRWindowLook::makeSecondary(cancelButton);
     connect(cancelButton, &QPushButton::clicked, this, [this] { window()->close(); });
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] { window()->close(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            [this] { window()->close(); });
     m_okButton->setObjectName(QStringLiteral("okButton"));
     ZRWindowLook::makePrimary(m_okButton);
     connect(m_okButton, &QPushButton::clicked, this, &ZRSettingsViewController::accept);

@@ -1,9 +1,9 @@
 #include "ZKSignIn/Window/ZRSelectRegionWindowController.h"
 
-#include "ZKSignIn/ZRRegionsController.h"
-#include "ZKWebService/ZRServerURLs.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "ZKSignIn/ZRRegionsController.h"
 #include "ZKUI/ZRWindowLook.h"
+#include "ZKWebService/ZRServerURLs.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -28,8 +28,9 @@ ZRSelectRegionWindowController::ZRSelectRegionWindowController(ZRSettingsControl
     for (const ZRRegion& region : ZRRegionsController::regions())
         m_regionPopUp->addItem(region.name, region.id);
 
-    auto* explanation = new QLabel(tr("Choose the server region of your account. You can sign in once a region is chosen.",
-                                      "region window explanation"));
+    auto* explanation =
+        new QLabel(tr("Choose the server region of your account. You can sign in once a region is chosen.",
+                      "region window explanation"));
     ZRWindowLook::makeExplanation(explanation);
     auto* continueButton = new QPushButton(tr("Continue", "button text"));
     continueButton->setObjectName(QStringLiteral("continueButton"));

@@ -2,9 +2,9 @@
 
 #include "ZKDataObjects/ZRProductConstants.h"
 #include "ZKSignIn/ZRRegionsController.h"
-#include "ZKWebService/ZRServerURLs.h"
 #include "ZKSignIn/ZRSignInController.h"
 #include "ZKUI/ZRWindowLook.h"
+#include "ZKWebService/ZRServerURLs.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -69,7 +69,8 @@ ZRSignInViewController::ZRSignInViewController(QWidget* parent)
     ZRWindowLook::makeHeader(header);
 
     auto* serviceBox = new QGroupBox(tr("Your account", "sign-in group title"), this);
-    auto* serviceExplanation = new QLabel(tr("Sign in with your account at the polling service.", "sign-in explanation"));
+    auto* serviceExplanation =
+        new QLabel(tr("Sign in with your account at the polling service.", "sign-in explanation"));
     ZRWindowLook::makeExplanation(serviceExplanation);
     auto* serviceForm = new QFormLayout;
     serviceForm->addRow(tr("Region:", "field label"), m_regionPopUp);
@@ -84,9 +85,10 @@ ZRSignInViewController::ZRSignInViewController(QWidget* parent)
     serviceLayout->addWidget(m_signInButton, 0, Qt::AlignRight);
 
     auto* offlineBox = new QGroupBox(tr("Work offline", "sign-in group title"), this);
-    auto* offlineExplanation = new QLabel(
-        tr("Use %1 without the service: a local account on this computer, with simulated sessions.",
-           "offline explanation, parameter is the product name").arg(kAppName));
+    auto* offlineExplanation =
+        new QLabel(tr("Use %1 without the service: a local account on this computer, with simulated sessions.",
+                      "offline explanation, parameter is the product name")
+                       .arg(kAppName));
     ZRWindowLook::makeExplanation(offlineExplanation);
     auto* offlineForm = new QFormLayout;
     offlineForm->addRow(tr("First name:", "field label"), m_firstNameField);
@@ -146,8 +148,8 @@ void ZRSignInViewController::workOffline()
 {
     // An observer of the sign-in may release this window at once.
     const QPointer<ZRSignInViewController> self(this);
-    const std::optional<QString> error =
-        ZRSignInController::signInOffline(m_firstNameField->text(), m_lastNameField->text(), m_offlineEmailField->text());
+    const std::optional<QString> error = ZRSignInController::signInOffline(
+        m_firstNameField->text(), m_lastNameField->text(), m_offlineEmailField->text());
     if (!self)
         return;
     m_offlineStatusLabel->setVisible(error.has_value());

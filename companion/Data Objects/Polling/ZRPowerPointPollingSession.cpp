@@ -1,17 +1,17 @@
 #include "Data Objects/Polling/ZRPowerPointPollingSession.h"
 
-#include "ZKAnalytics/ZRAnalyticsReporter.h"
-#include "ZKSettings/ZRApplyAllNotifications.h"
-#include "ZKCharts/ZRHotSpotPlotGenerator.h"
 #include "PowerPoint Setup/ZRHotSpotQuestionData.h"
 #include "PowerPoint Setup/ZRPowerPointNotifications.h"
 #include "PowerPoint Setup/ZRPowerPointProxy.h"
 #include "PowerPoint Setup/ZRPowerPointResultSlideMessage.h"
-#include "ZKDataObjects/ZRQuestion.h"
-#include "ZKSettings/ZRSettingsController.h"
-#include "ZKPolling/ZRSimulatedPolling.h"
 #include "PowerPoint Setup/ZRSlideData.h"
 #include "PowerPoint Setup/ZRSlideHorizontalChartData.h"
+#include "ZKAnalytics/ZRAnalyticsReporter.h"
+#include "ZKCharts/ZRHotSpotPlotGenerator.h"
+#include "ZKDataObjects/ZRQuestion.h"
+#include "ZKPolling/ZRSimulatedPolling.h"
+#include "ZKSettings/ZRApplyAllNotifications.h"
+#include "ZKSettings/ZRSettingsController.h"
 
 #include <mutex>
 
@@ -135,7 +135,8 @@ QList<ZRVelaPollingSession::QuestionPointer> ZRPowerPointPollingSession::chartsT
     return m_chartsToUpdate;
 }
 
-ZRVelaPollingSession::QuestionPointer ZRPowerPointPollingSession::questionSnapshot(const QuestionPointer& question) const
+ZRVelaPollingSession::QuestionPointer
+ZRPowerPointPollingSession::questionSnapshot(const QuestionPointer& question) const
 {
     if (!question)
         return {};

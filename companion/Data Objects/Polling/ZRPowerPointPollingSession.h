@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Data Objects/Tessaron Conversion/ZRUnsupportedFeatureHandler.h"
 #include "Foundation/LifetimeGuard.h"
 #include "Foundation/NotificationName.h"
 #include "Foundation/ObserverToken.h"
 #include "PowerPoint Setup/ZRResultSlideData.h"
-#include "Data Objects/Tessaron Conversion/ZRUnsupportedFeatureHandler.h"
 #include "ZKPolling/ZRVelaPollingSession.h"
 
 #include <QHash>

@@ -1,9 +1,9 @@
 #include "Data Objects/Polling/ZRPowerPointPollingSession.h"
 
-#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
-#include "PowerPoint Setup/ZRPowerPointMacros.h"
 #include "Data Objects/Polling/ZRPowerPointPollingSessionSupport.h"
+#include "PowerPoint Setup/ZRPowerPointMacros.h"
 #include "PowerPoint Setup/ZRPowerPointProxy.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
 #include "ZKSettings/ZRSoftwareSettings.h"
 
 #include <mutex>

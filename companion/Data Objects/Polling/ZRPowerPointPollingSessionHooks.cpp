@@ -1,14 +1,14 @@
 #include "Data Objects/Polling/ZRPowerPointPollingSession.h"
 
+#include "Data Objects/Polling/ZRPowerPointPollingSessionSupport.h"
+#include "PowerPoint Setup/ZRPowerPointMacros.h"
+#include "PowerPoint Setup/ZRPowerPointProxy.h"
 #include "ZKAnalytics/ZRAnalyticsReporter.h"
 #include "ZKCharts/ZRHotSpotPlotGenerator.h"
 #include "ZKDataObjects/ZRHotSpotQuestion.h"
 #include "ZKDataObjects/ZRNumericResponseQuestion.h"
-#include "PowerPoint Setup/ZRPowerPointMacros.h"
-#include "Data Objects/Polling/ZRPowerPointPollingSessionSupport.h"
-#include "PowerPoint Setup/ZRPowerPointProxy.h"
-#include "ZKSettings/ZRSettingsController.h"
 #include "ZKDataObjects/ZRShortAnswerQuestion.h"
+#include "ZKSettings/ZRSettingsController.h"
 
 #include <mutex>
 

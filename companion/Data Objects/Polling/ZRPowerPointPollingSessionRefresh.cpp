@@ -1,15 +1,15 @@
 #include "Data Objects/Polling/ZRPowerPointPollingSession.h"
 
+#include "Data Objects/Polling/ZRPowerPointPollingSessionSupport.h"
 #include "Foundation/Dispatch.h"
-#include "ZKAlert/ZRAlertHandler.h"
-#include "ZKDataObjects/ZRHotSpotQuestion.h"
 #include "PowerPoint Setup/ZRHotSpotQuestionData.h"
 #include "PowerPoint Setup/ZRPowerPointMacros.h"
-#include "Data Objects/Polling/ZRPowerPointPollingSessionSupport.h"
 #include "PowerPoint Setup/ZRPowerPointProxy.h"
 #include "PowerPoint Setup/ZRPowerPointResultSlideMessage.h"
-#include "ZKDataObjects/ZRProductConstants.h"
 #include "PowerPoint Setup/ZRSlideHorizontalChartData.h"
+#include "ZKAlert/ZRAlertHandler.h"
+#include "ZKDataObjects/ZRHotSpotQuestion.h"
+#include "ZKDataObjects/ZRProductConstants.h"
 
 #include <QCoreApplication>
 
@@ -58,7 +58,8 @@ void ZRPowerPointPollingSession::rebuildResultSlides(const ZRPowerPointResultSli
         m_resultSlides.clear();
         for (ZRResultSlideData slide : message.resultSlideData) {
             if (!isUUIDText(slide.guid)) {
-                m_services.logger->log(QStringLiteral("Result slide with an invalid slide identifier dropped"), kSource, ZRLogLevel::error);
+                m_services.logger->log(QStringLiteral("Result slide with an invalid slide identifier dropped"), kSource,
+                                       ZRLogLevel::error);
                 continue;
             }
             if (m_resultSlides.contains(slide.guid))
@@ -83,11 +84,13 @@ void ZRPowerPointPollingSession::askToDeleteOrphans(const QStringList& orphans)
         if (alive.expired())
             return;
         const QString message = orphans.size() == 1
-            ? QCoreApplication::translate("ZRPowerPointPollingSession",
-                  "There is a slide dependent on slide(s) that have been deleted. This slide will not work without the "
-                  "deleted slide(s). Would you like to remove it?",
-                  "dependent slide warning")
-            : QCoreApplication::translate("ZRPowerPointPollingSession",
+            ? QCoreApplication::translate(
+                "ZRPowerPointPollingSession",
+                "There is a slide dependent on slide(s) that have been deleted. This slide will not work without the "
+                "deleted slide(s). Would you like to remove it?",
+                "dependent slide warning")
+            : QCoreApplication::translate(
+                  "ZRPowerPointPollingSession",
                   "There are %1 slide(s) dependent on slide(s) that have been deleted. These slide(s) will not work "
                   "without the deleted slide(s). Would you like to remove them?",
                   "dependent slide warning, parameter is the number of slides that will be deleted")

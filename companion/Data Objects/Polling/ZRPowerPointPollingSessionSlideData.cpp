@@ -1,19 +1,19 @@
 #include "Data Objects/Polling/ZRPowerPointPollingSession.h"
 
+#include "Data Objects/Polling/ZRPowerPointPollingSessionSupport.h"
+#include "PowerPoint Setup/ZRPowerPointProxy.h"
+#include "PowerPoint Setup/ZRSlideData.h"
 #include "ZKDataObjects/ZRHotSpotQuestion.h"
 #include "ZKDataObjects/ZRJoinInfoSlide.h"
 #include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
 #include "ZKDataObjects/ZRNumberFormatters.h"
 #include "ZKDataObjects/ZRNumericResponseQuestion.h"
 #include "ZKDataObjects/ZRParticipantLeaderSlide.h"
-#include "Data Objects/Polling/ZRPowerPointPollingSessionSupport.h"
-#include "PowerPoint Setup/ZRPowerPointProxy.h"
 #include "ZKDataObjects/ZRQuestionList.h"
-#include "ZKSettings/ZRSettingsController.h"
 #include "ZKDataObjects/ZRShortAnswerQuestion.h"
-#include "PowerPoint Setup/ZRSlideData.h"
 #include "ZKDataObjects/ZRTeamLeaderSlide.h"
 #include "ZKDataObjects/ZRTeamRankingSlide.h"
+#include "ZKSettings/ZRSettingsController.h"
 
 #include <QCoreApplication>
 
@@ -65,14 +65,16 @@ bool ZRPowerPointPollingSession::shouldExamine(const QString& guid) const
     if (m_processedSlides.contains(guid))
         return false;
     const std::optional<ZRPresentationInfoWrapper> info = m_services.proxy->currentPresentationInfo();
-    return !(info && info->tessaronPresentationInfo && info->tessaronPresentationInfo->lastSaveProduct == kLastSaveProduct);
+    return !(info && info->tessaronPresentationInfo
+             && info->tessaronPresentationInfo->lastSaveProduct == kLastSaveProduct);
 }
 
 void ZRPowerPointPollingSession::update(const ZRSlideData& withSlideData)
 {
     const ZRSlideData& d = withSlideData;
     if (!isUUIDText(d.guid)) {
-        m_services.logger->log(QStringLiteral("Slide data with an invalid slide identifier dropped"), kSource, ZRLogLevel::error);
+        m_services.logger->log(QStringLiteral("Slide data with an invalid slide identifier dropped"), kSource,
+                               ZRLogLevel::error);
         return;
     }
     bool hiddenModeAsked = false;
@@ -151,7 +153,8 @@ ZRVelaPollingSession::QuestionPointer ZRPowerPointPollingSession::buildQuestion(
         return {};
     }
     const bool isLeaderSlide = std::dynamic_pointer_cast<ZRParticipantLeaderSlide>(candidate)
-        || std::dynamic_pointer_cast<ZRTeamLeaderSlide>(candidate) || std::dynamic_pointer_cast<ZRTeamRankingSlide>(candidate);
+        || std::dynamic_pointer_cast<ZRTeamLeaderSlide>(candidate)
+        || std::dynamic_pointer_cast<ZRTeamRankingSlide>(candidate);
     if (isLeaderSlide && d.leaderOptions) {
         candidate->setItemsToDisplay(d.leaderOptions->itemsToDisplay());
         candidate->setAnimationEffect(animationEffectFromText(d.leaderOptions->animation()));
@@ -181,10 +184,12 @@ bool ZRPowerPointPollingSession::updateQuestion(const QuestionPointer& question,
         chartChanged = true;
     }
     const bool horizontal = q.chartType() == ZRResultsChartType::horizontal;
-    if (horizontal && q.answerShapePosition() && d.answerShapePosition && *q.answerShapePosition() != *d.answerShapePosition)
+    if (horizontal && q.answerShapePosition() && d.answerShapePosition
+        && *q.answerShapePosition() != *d.answerShapePosition)
         shapeChanged = true;
     q.setAnswerShapePosition(d.answerShapePosition);
-    if (horizontal && q.horizontalChartData() && d.horizontalChartData && *q.horizontalChartData() != *d.horizontalChartData)
+    if (horizontal && q.horizontalChartData() && d.horizontalChartData
+        && *q.horizontalChartData() != *d.horizontalChartData)
         chartChanged = true;
     q.setHorizontalChartData(d.horizontalChartData);
 
@@ -198,7 +203,8 @@ bool ZRPowerPointPollingSession::updateQuestion(const QuestionPointer& question,
     else if (q.chartSettings().chartColorType() == ZRChartColorType::defined)
         q.chartSettings().setChartColorType(ZRChartColorType::scheme);
 
-    if (const std::optional<ZRQuestionOptions> options = ZRQuestionOptions::fromJsonString(d.optionsJson, ZRQuestionOptions::Kind::base))
+    if (const std::optional<ZRQuestionOptions> options =
+            ZRQuestionOptions::fromJsonString(d.optionsJson, ZRQuestionOptions::Kind::base))
         q.options().setSlideOptions(options->slideOptions());
 
     if (auto* multipleChoice = dynamic_cast<ZRMultipleChoiceQuestion*>(&q)) {
@@ -263,7 +269,8 @@ void ZRPowerPointPollingSession::switchToHiddenIndicator()
     settings.saveSettings();
 }
 
-void ZRPowerPointPollingSession::checkForUnsupportedFeatures(const ZRSlideData& slideData, const QuestionPointer& question)
+void ZRPowerPointPollingSession::checkForUnsupportedFeatures(const ZRSlideData& slideData,
+                                                             const QuestionPointer& question)
 {
     ZRUnsupportedFeatureHandler& handler = m_unsupportedFeatureHandler;
     const auto raiseWhen = [&handler](bool condition, ZRUnsupportedFeature feature) {

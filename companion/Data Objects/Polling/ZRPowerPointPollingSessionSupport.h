@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ZKCharts/ZRResultsChartTypeTag.h"
 #include "ZKDataObjects/ZRQuestion.h"
 #include "ZKDataObjects/ZRResultsChartType.h"
-#include "ZKCharts/ZRResultsChartTypeTag.h"
 
 #include <QString>
 

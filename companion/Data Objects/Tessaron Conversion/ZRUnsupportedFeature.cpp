@@ -30,7 +30,8 @@ ZRUnsupportedFeatureMessage unsupportedMessage(ZRUnsupportedFeature feature)
     case ZRUnsupportedFeature::negativePointValues:
         return message("Negative point values are not supported.", "negative point value warning", low);
     case ZRUnsupportedFeature::decimalPlaces:
-        return message("Only a single digit after the decimal points is supported.", "correct point value warning", low);
+        return message("Only a single digit after the decimal points is supported.", "correct point value warning",
+                       low);
     case ZRUnsupportedFeature::grids:
         return message("Grids are not supported.", "response grid warning", low);
     case ZRUnsupportedFeature::speedScoring:

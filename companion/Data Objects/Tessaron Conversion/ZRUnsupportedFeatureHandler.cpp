@@ -1,7 +1,7 @@
 #include "Data Objects/Tessaron Conversion/ZRUnsupportedFeatureHandler.h"
 
-#include "Foundation/Dispatch.h"
 #include "Data Objects/Tessaron Conversion/ZRPresentationAnalysisWindowController.h"
+#include "Foundation/Dispatch.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -30,7 +30,8 @@ void ZRUnsupportedFeatureHandler::handleUnsupportedFeature(ZRUnsupportedFeature 
 void ZRUnsupportedFeatureHandler::addMessage(const QString& text, ZRUnsupportedFeatureImportance importance)
 {
     const std::scoped_lock lock(m_mutex);
-    auto& table = importance == ZRUnsupportedFeatureImportance::high ? m_highImportanceMessages : m_lowImportanceMessages;
+    auto& table =
+        importance == ZRUnsupportedFeatureImportance::high ? m_highImportanceMessages : m_lowImportanceMessages;
     ++table[text];
 }
 

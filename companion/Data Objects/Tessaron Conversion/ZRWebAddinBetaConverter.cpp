@@ -1,17 +1,17 @@
 #include "Data Objects/Tessaron Conversion/ZRWebAddinBetaConverter.h"
 
+#include "Alerts/ZRProgressDisplayProtocol.h"
+#include "Data Objects/Tessaron Conversion/ZRPowerPointSlideContentProtocol.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
-#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
 #include "PowerPoint Setup/ZRPowerPointActions.h"
 #include "PowerPoint Setup/ZRPowerPointMacros.h"
 #include "PowerPoint Setup/ZRPowerPointNotifications.h"
-#include "Data Objects/Tessaron Conversion/ZRPowerPointSlideContentProtocol.h"
-#include "Alerts/ZRProgressDisplayProtocol.h"
+#include "PowerPoint Setup/ZRWebAddInBetaSlideData.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
 #include "ZKDataObjects/ZRShortAnswerQuestion.h"
 #include "ZKDataObjects/ZRStringFunctions.h"
 #include "ZKPolling/ZRVelaPollingSession.h"
-#include "PowerPoint Setup/ZRWebAddInBetaSlideData.h"
 
 namespace {
 
@@ -64,8 +64,8 @@ bool isWordCloud(const ZRQuestion& question)
 } // namespace
 
 ZRWebAddinBetaConverter::ZRWebAddinBetaConverter(ZRPowerPointSlideContentProtocol& powerPointProxy,
-                                                 ZRProgressDisplayProtocol& progressDisplay, ZRVelaPollingSession& session,
-                                                 NotificationCenter& center)
+                                                 ZRProgressDisplayProtocol& progressDisplay,
+                                                 ZRVelaPollingSession& session, NotificationCenter& center)
     : m_powerPointProxy(powerPointProxy)
     , m_progressDisplay(progressDisplay)
     , m_session(session)
@@ -103,10 +103,12 @@ void ZRWebAddinBetaConverter::processSlideData(const ZRWebAddInBetaSlideData& sl
         takeOptions(*question, slideData.optionsJson, ZRQuestionOptions::Kind::shortAnswer);
     }
 
-    question->setChartNumberFormat(question->chartValueFormat() == ZRChartValueFormatType::count ? ZRNumberFormatTag::count
-                                                                                               : ZRNumberFormatTag::percentOneDecimal);
+    question->setChartNumberFormat(question->chartValueFormat() == ZRChartValueFormatType::count
+                                       ? ZRNumberFormatTag::count
+                                       : ZRNumberFormatTag::percentOneDecimal);
     const ZRResultsChartType chartType = resultsChartTypeFromText(slideData.chartType);
-    if (chartType != ZRResultsChartType::unknown || slideData.chartType == textForResultsChartType(ZRResultsChartType::unknown))
+    if (chartType != ZRResultsChartType::unknown
+        || slideData.chartType == textForResultsChartType(ZRResultsChartType::unknown))
         question->setChartType(chartType);
     question->setQuestionText(slideData.questionText);
     question->setShowsResults(question->showResults() != ZRShowResultsType::hide);

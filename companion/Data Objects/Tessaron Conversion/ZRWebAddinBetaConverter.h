@@ -23,8 +23,9 @@ struct ZRWebAddInBetaSlideData;
 class ZRWebAddinBetaConverter final : public ZRWebAddinBetaConverterProtocol
 {
 public:
-    ZRWebAddinBetaConverter(ZRPowerPointSlideContentProtocol& powerPointProxy, ZRProgressDisplayProtocol& progressDisplay,
-                            ZRVelaPollingSession& session, NotificationCenter& center);
+    ZRWebAddinBetaConverter(ZRPowerPointSlideContentProtocol& powerPointProxy,
+                            ZRProgressDisplayProtocol& progressDisplay, ZRVelaPollingSession& session,
+                            NotificationCenter& center);
     ZRWebAddinBetaConverter(const ZRWebAddinBetaConverter&) = delete;
     ZRWebAddinBetaConverter& operator=(const ZRWebAddinBetaConverter&) = delete;
 

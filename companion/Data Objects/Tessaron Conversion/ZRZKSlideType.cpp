@@ -62,7 +62,7 @@ ZRZKSlideType slideType(const QString& forTagValue)
     const std::optional<long long> code = ZRMessageFields::integerFromText(forTagValue);
     for (const SlideTypeRow& row : kSlideTypes) {
         if (code ? static_cast<long long>(row.type) == *code
-                     : row.tagName && forTagValue == QLatin1StringView(row.tagName))
+                 : row.tagName && forTagValue == QLatin1StringView(row.tagName))
             return row.type;
     }
     return ZRZKSlideType::unknown;

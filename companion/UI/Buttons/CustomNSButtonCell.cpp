@@ -1,8 +1,8 @@
 #include "UI/Buttons/CustomNSButtonCell.h"
 
 #include "UI/ZRControlGeometry.h"
-#include "ZKUI/ZRIconEngine.h"
 #include "ZKDataObjects/ZRNamedColors.h"
+#include "ZKUI/ZRIconEngine.h"
 
 #include <QPainter>
 
@@ -13,7 +13,8 @@ constexpr int kMargin = 6;
 
 } // namespace
 
-CustomNSButtonCell::CustomNSButtonCell(const QString& title, QWidget* parent) : QPushButton(title, parent)
+CustomNSButtonCell::CustomNSButtonCell(const QString& title, QWidget* parent)
+    : QPushButton(title, parent)
 {
     setFlat(true);
     setIconSize({24, 24});

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-NSButtonWithImageSpacing::NSButtonWithImageSpacing(const QString& title, QWidget* parent) : QPushButton(title, parent)
+NSButtonWithImageSpacing::NSButtonWithImageSpacing(const QString& title, QWidget* parent)
+    : QPushButton(title, parent)
 {
 }
 

@@ -6,7 +6,8 @@
 #include <QPainter>
 
 ZRLecternSelectionButtonCell::ZRLecternSelectionButtonCell(const QString& title, QWidget* parent)
-    : CustomNSButtonCell(title, parent), m_selectedBackgroundColor(ZRNamedColors::primaryDark())
+    : CustomNSButtonCell(title, parent)
+    , m_selectedBackgroundColor(ZRNamedColors::primaryDark())
 {
 }
 

@@ -2,8 +2,8 @@
 
 #include "UI/Buttons/ZRButtonBadge.h"
 #include "UI/ZRControlGeometry.h"
-#include "ZKUI/ZRIconEngine.h"
 #include "ZKDataObjects/ZRNamedColors.h"
+#include "ZKUI/ZRIconEngine.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -15,7 +15,8 @@ constexpr int kMargin = 6;
 
 } // namespace
 
-ZRRibbonButtonCell::ZRRibbonButtonCell(const QString& title, QWidget* parent) : ZRBaseButtonCell(title, parent)
+ZRRibbonButtonCell::ZRRibbonButtonCell(const QString& title, QWidget* parent)
+    : ZRBaseButtonCell(title, parent)
 {
     setIconSize({24, 24});
 }

@@ -1,12 +1,12 @@
-#include "support/RecordingLogger.h"
-#include "support/ScriptedAlertResponder.h"
 #include "AppKit/SheetWindow.h"
 #include "AppKit/Storyboard.h"
-#include "support/WindowCheck.h"
 #include "AppKit/WindowController.h"
+#include "ZKDataObjects/ZRFullVersion.h"
 #include "ZKFeedback/ZRFeedbackStoryboard.h"
 #include "ZKFeedback/ZRFeedbackViewController.h"
-#include "ZKDataObjects/ZRFullVersion.h"
+#include "support/RecordingLogger.h"
+#include "support/ScriptedAlertResponder.h"
+#include "support/WindowCheck.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -128,8 +128,7 @@ struct EnableCase {
 };
 
 class ZRFeedbackEnableTests : public ZRFeedbackViewControllerTests, public ::testing::WithParamInterface<EnableCase>
-{
-};
+{};
 
 TEST_P(ZRFeedbackEnableTests, SubmitIsEnabledExactlyWhenThereIsText)
 {
@@ -151,8 +150,7 @@ struct ProductCase {
 };
 
 class ZRFeedbackProductTests : public ZRFeedbackViewControllerTests, public ::testing::WithParamInterface<ProductCase>
-{
-};
+{};
 
 TEST_P(ZRFeedbackProductTests, ProductStringNamesTheEditionAndVersion)
 {
@@ -160,7 +158,8 @@ TEST_P(ZRFeedbackProductTests, ProductStringNamesTheEditionAndVersion)
     submit(QStringLiteral("Hello"));
 
     ASSERT_EQ(service.count(), 1);
-    EXPECT_EQ(service.request(0).product, QString::fromUtf8(GetParam().tag) + QStringLiteral(" Mac v ") + fullVersion());
+    EXPECT_EQ(service.request(0).product,
+              QString::fromUtf8(GetParam().tag) + QStringLiteral(" Mac v ") + fullVersion());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ZRFeedbackProductTests,
@@ -271,8 +270,7 @@ TEST_F(ZRFeedbackViewControllerTests, OfflineServiceReportsFailure)
 }
 
 class ZRFeedbackSheetTests : public ::testing::TestWithParam<bool>
-{
-};
+{};
 
 TEST_P(ZRFeedbackSheetTests, ShownAsASheetTheFormEndsTheSheet)
 {
@@ -321,7 +319,8 @@ TEST(ZRFeedbackStoryboardTests, StoryboardGivesTheFormAsWindowAndAlone)
 TEST(ZRFeedbackStoryboardTests, FeedbackWindowOpensCentredOnTheScreen)
 {
     registerFeedbackStoryboard();
-    const auto window = controllerCast<WindowController>(Storyboard::named(QStringLiteral("Feedback")).instantiateInitialController());
+    const auto window =
+        controllerCast<WindowController>(Storyboard::named(QStringLiteral("Feedback")).instantiateInitialController());
     ASSERT_NE(window, nullptr);
 
     window->showWindow();

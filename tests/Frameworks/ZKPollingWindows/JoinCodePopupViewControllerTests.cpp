@@ -1,13 +1,13 @@
-#include "ZKPollingWindows/JoinCodePopupViewController.h"
-#include "PollingWindowFixture.h"
-#include "support/QRCodeReader.h"
-#include "Foundation/SizeText.h"
 #include "AppKit/Storyboard.h"
-#include "support/WindowCheck.h"
 #include "AppKit/WindowController.h"
+#include "Foundation/SizeText.h"
+#include "PollingWindowFixture.h"
+#include "ZKPollingWindows/JoinCodePopupViewController.h"
 #include "ZKPollingWindows/ZRPollingWindowsStoryboards.h"
 #include "ZKPollingWindows/ZRQRCodeImageView.h"
 #include "ZKWebService/ZRServerURLs.h"
+#include "support/QRCodeReader.h"
+#include "support/WindowCheck.h"
 
 #include <QLabel>
 #include <QTest>
@@ -32,7 +32,10 @@ protected:
 
     QLabel* label(const char* name) const { return popup->findChild<QLabel*>(QString::fromLatin1(name)); }
     ZRQRCodeImageView* qrCode() const { return popup->findChild<ZRQRCodeImageView*>(QStringLiteral("imageQRCode")); }
-    std::optional<QString> savedSize() { return settings.userDefaults()->string(JoinCodePopupViewController::userDefaultsKey); }
+    std::optional<QString> savedSize()
+    {
+        return settings.userDefaults()->string(JoinCodePopupViewController::userDefaultsKey);
+    }
 
     JoinCodePopupViewController* popup = nullptr;
 };
@@ -41,7 +44,8 @@ TEST(JoinCodePopupViewController, JoinCodeLineNamesTheCodeUnlessItIsUnknown)
 {
     EXPECT_EQ(JoinCodePopupViewController::joinCodeText(QStringLiteral("ABC123")), QStringLiteral("Enter code ABC123"));
     for (const char* unknown : {"", "Unknown", "UNKNOWN", "xunKnOwnx"})
-        EXPECT_EQ(JoinCodePopupViewController::joinCodeText(QString::fromLatin1(unknown)), QStringLiteral("Unknown")) << unknown;
+        EXPECT_EQ(JoinCodePopupViewController::joinCodeText(QString::fromLatin1(unknown)), QStringLiteral("Unknown"))
+            << unknown;
 }
 
 TEST_F(JoinCodePopupViewControllerTests, ShowsTheSimulatedSessionsCodeAndAQRCodeOfThePublicAddress)
@@ -71,7 +75,8 @@ TEST_F(JoinCodePopupViewControllerTests, SessionSetFromAWorkerThreadIsShownOnThe
     ASSERT_TRUE(waitFor([&] { return !qrCode()->image().isNull(); }));
     // Without simulated polling the stand-in session has no join information.
     EXPECT_EQ(label("labelJoinCode")->text(), QStringLiteral("Unknown"));
-    EXPECT_EQ(readQRCode(paddedWithWhite(qrCode()->image(), 60)), ZRServerURLs::shortCutServer() + QStringLiteral("/c//"));
+    EXPECT_EQ(readQRCode(paddedWithWhite(qrCode()->image(), 60)),
+              ZRServerURLs::shortCutServer() + QStringLiteral("/c//"));
 }
 
 TEST_F(JoinCodePopupViewControllerTests, SavesItsContentSizeOnCloseSoThatAReopenedPopupKeepsItsSize)
@@ -125,7 +130,8 @@ TEST(PollingWindowsStoryboards, JoinInfoStoryboardHoldsTheJoinCodePopupWindow)
 {
     registerPollingWindowsStoryboards();
     const auto controller =
-        controllerCast<WindowController>(Storyboard::named(QStringLiteral("JoinInfoWindow")).instantiateController(QStringLiteral("JoinCodePopupWindow")));
+        controllerCast<WindowController>(Storyboard::named(QStringLiteral("JoinInfoWindow"))
+                                             .instantiateController(QStringLiteral("JoinCodePopupWindow")));
     ASSERT_TRUE(controller);
     EXPECT_TRUE(qobject_cast<JoinCodePopupViewController*>(controller->contentViewController()));
 }

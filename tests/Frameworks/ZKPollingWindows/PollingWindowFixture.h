@@ -1,14 +1,14 @@
 #pragma once
 
-#include "support/ManualClock.h"
 #include "Foundation/NotificationCenter.h"
-#include "support/RecordingLogger.h"
 #include "Foundation/WorkerDispatchQueue.h"
-#include "ZKRemotePoll/ZRRemotePollController.h"
-#include "ZKSettings/ZRSettingsController.h"
 #include "ZKPolling/ZRSimulatedPolling.h"
 #include "ZKPolling/ZRVelaPollingSession.h"
+#include "ZKRemotePoll/ZRRemotePollController.h"
+#include "ZKSettings/ZRSettingsController.h"
 #include "ZKWebService/ZRVelaWebService.h"
+#include "support/ManualClock.h"
+#include "support/RecordingLogger.h"
 
 #include <QImage>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "ZKPollingWindows/QImageMerge.h"
-#include "support/QRCodeReader.h"
 #include "ZKPollingWindows/QRGenerator.h"
+#include "support/QRCodeReader.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,8 @@ QColor moduleColour(const QImage& image, int modules, int column, int row)
     if (std::abs(actual.red() - expected.red()) <= tolerance && std::abs(actual.green() - expected.green()) <= tolerance
         && std::abs(actual.blue() - expected.blue()) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << actual.name().toStdString() << " is not near " << expected.name().toStdString();
+    return ::testing::AssertionFailure() << actual.name().toStdString() << " is not near "
+                                         << expected.name().toStdString();
 }
 
 enum class Text { joinAddress, oneCharacter, fiveHundredCharacters, nonLatin };
@@ -75,8 +76,7 @@ std::string decodeCaseName(const ::testing::TestParamInfo<DecodeCase>& info)
 }
 
 class QRGeneratorDecoding : public ::testing::TestWithParam<DecodeCase>
-{
-};
+{};
 
 TEST_P(QRGeneratorDecoding, ReadsBackAsItsTextFromAWhitePaddedCopy)
 {
@@ -88,10 +88,11 @@ TEST_P(QRGeneratorDecoding, ReadsBackAsItsTextFromAWhitePaddedCopy)
 }
 
 INSTANTIATE_TEST_SUITE_P(TextsAndLevels, QRGeneratorDecoding,
-    ::testing::Combine(::testing::Values(Text::joinAddress, Text::oneCharacter, Text::fiveHundredCharacters, Text::nonLatin),
-                       ::testing::Values(QRCode::Quality::low, QRCode::Quality::medium, QRCode::Quality::high,
-                                         QRCode::Quality::highest)),
-    decodeCaseName);
+                         ::testing::Combine(::testing::Values(Text::joinAddress, Text::oneCharacter,
+                                                              Text::fiveHundredCharacters, Text::nonLatin),
+                                            ::testing::Values(QRCode::Quality::low, QRCode::Quality::medium,
+                                                              QRCode::Quality::high, QRCode::Quality::highest)),
+                         decodeCaseName);
 
 TEST(QRGenerator, CodeSpansTheWholeImageInSharpBlackAndWhite)
 {
@@ -119,7 +120,8 @@ TEST(QRGenerator, HigherErrorCorrectionNeedsMoreModulesForTheSameText)
     QList<int> modules;
     for (const QRCode::Quality quality :
          {QRCode::Quality::low, QRCode::Quality::medium, QRCode::Quality::high, QRCode::Quality::highest}) {
-        const std::optional<QImage> image = QRGenerator::create(textOf(Text::fiveHundredCharacters), kBlackOnWhite, 400, quality);
+        const std::optional<QImage> image =
+            QRGenerator::create(textOf(Text::fiveHundredCharacters), kBlackOnWhite, 400, quality);
         ASSERT_TRUE(image);
         modules.append(modulesAcross(*image));
     }
@@ -134,9 +136,8 @@ TEST(QRGenerator, GradientsShadeModulesAndBackgroundEachFromBottomToTop)
     const QColor moduleTop(0, 0, 200);
     const QColor backgroundBottom(255, 255, 150);
     const QColor backgroundTop(150, 255, 255);
-    const std::optional<QImage> image =
-        QRGenerator::create(kJoinAddress, {moduleBottom, moduleTop, backgroundBottom, backgroundTop}, 400,
-                            QRCode::Quality::medium);
+    const std::optional<QImage> image = QRGenerator::create(
+        kJoinAddress, {moduleBottom, moduleTop, backgroundBottom, backgroundTop}, 400, QRCode::Quality::medium);
     ASSERT_TRUE(image);
     const int modules = modulesAcross(*image);
     // The finder patterns' outer corners are modules; the module inside their dark ring is background.
@@ -165,8 +166,8 @@ TEST(QRGenerator, BackgroundImageAloneIsTheSquareWithItsGradient)
 TEST(QRGenerator, BadInputGivesNoImage)
 {
     const QString tooLong(3000, u'x');
-    for (const double size : {0.0, -1.0, 0.5, 16384.5, std::numeric_limits<double>::quiet_NaN(),
-                              std::numeric_limits<double>::infinity()}) {
+    for (const double size :
+         {0.0, -1.0, 0.5, 16384.5, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         SCOPED_TRACE(size);
         EXPECT_FALSE(QRGenerator::create(kJoinAddress, kBlackOnWhite, size, QRCode::Quality::medium));
         EXPECT_FALSE(QRGenerator::createBackgroundImage(kBlackOnWhite, size));

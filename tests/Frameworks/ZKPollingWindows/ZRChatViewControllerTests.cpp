@@ -1,15 +1,15 @@
-#include "PollingWindowFixture.h"
-#include "support/ScriptedAlertResponder.h"
 #include "AppKit/Storyboard.h"
-#include "support/WindowCheck.h"
 #include "AppKit/WindowController.h"
+#include "PollingWindowFixture.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
+#include "ZKDataObjects/ZRNamedColors.h"
 #include "ZKPollingWindows/ZRChatCustomView.h"
 #include "ZKPollingWindows/ZRChatTableCellView.h"
 #include "ZKPollingWindows/ZRChatViewController.h"
-#include "ZKWebService/ZKWebServiceNotifications.h"
-#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
-#include "ZKDataObjects/ZRNamedColors.h"
 #include "ZKPollingWindows/ZRPollingWindowsStoryboards.h"
+#include "ZKWebService/ZKWebServiceNotifications.h"
+#include "support/ScriptedAlertResponder.h"
+#include "support/WindowCheck.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -236,7 +236,8 @@ TEST(ZRChatTableCellView, BubblesSitByRoleInTheirColoursAndShowTextsPlainly)
     const QList<Case> cases = {
         {ZRVelaParticipantRole::instructor, 60, 5, ZRNamedColors::chatInstructorBorder(),
          ZRNamedColors::chatInstructorBackground()},
-        {ZRVelaParticipantRole::learner, 5, 60, ZRNamedColors::chatLearnerBorder(), ZRNamedColors::chatLearnerBackground()},
+        {ZRVelaParticipantRole::learner, 5, 60, ZRNamedColors::chatLearnerBorder(),
+         ZRNamedColors::chatLearnerBackground()},
     };
     for (const Case& expected : cases) {
         ZRChatTableCellView cell;

@@ -1,6 +1,6 @@
 #include "ZKPollingWindows/ZRJoinAddress.h"
-#include "ZKWebService/ZRServerURLs.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "ZKWebService/ZRServerURLs.h"
 
 #include <QTemporaryDir>
 
@@ -22,8 +22,7 @@ void PrintTo(const AddressCase& addressCase, std::ostream* out)
 }
 
 class ZRJoinAddressTable : public ::testing::TestWithParam<AddressCase>
-{
-};
+{};
 
 TEST_P(ZRJoinAddressTable, KeepsEachPathPartOneSegmentOfTheAddress)
 {
@@ -33,17 +32,19 @@ TEST_P(ZRJoinAddressTable, KeepsEachPathPartOneSegmentOfTheAddress)
 
 INSTANTIATE_TEST_SUITE_P(
     JoinInformation, ZRJoinAddressTable,
-    ::testing::Values(
-        AddressCase{"plain", {QStringLiteral("ABC123"), QStringLiteral("p1"), QStringLiteral("p2")}, "https://s.example/c/p1/p2"},
-        AddressCase{"slash and spaces",
-                    {QStringLiteral("AB/C 1"), QStringLiteral("a/b c"), QStringLiteral("AB/C 1")},
-                    "https://s.example/c/a%2Fb%20c/AB%2FC%201"},
-        AddressCase{"query and fragment",
-                    {QStringLiteral("X"), QStringLiteral("s?x=1"), QStringLiteral("c#top")},
-                    "https://s.example/c/s%3Fx%3D1/c%23top"},
-        AddressCase{"non-Latin", {QStringLiteral("X"), QString::fromUtf8("é"), QStringLiteral("-._~")},
-                    "https://s.example/c/%C3%A9/-._~"},
-        AddressCase{"empty", {}, "https://s.example/c//"}));
+    ::testing::Values(AddressCase{"plain",
+                                  {QStringLiteral("ABC123"), QStringLiteral("p1"), QStringLiteral("p2")},
+                                  "https://s.example/c/p1/p2"},
+                      AddressCase{"slash and spaces",
+                                  {QStringLiteral("AB/C 1"), QStringLiteral("a/b c"), QStringLiteral("AB/C 1")},
+                                  "https://s.example/c/a%2Fb%20c/AB%2FC%201"},
+                      AddressCase{"query and fragment",
+                                  {QStringLiteral("X"), QStringLiteral("s?x=1"), QStringLiteral("c#top")},
+                                  "https://s.example/c/s%3Fx%3D1/c%23top"},
+                      AddressCase{"non-Latin",
+                                  {QStringLiteral("X"), QString::fromUtf8("é"), QStringLiteral("-._~")},
+                                  "https://s.example/c/%C3%A9/-._~"},
+                      AddressCase{"empty", {}, "https://s.example/c//"}));
 
 TEST(ZRJoinAddress, QRCodeCarriesThePublicAddressWhileSimulatedPollingIsAllowed)
 {

@@ -1,14 +1,14 @@
-#include "PollingWindowFixture.h"
 #include "AppKit/Storyboard.h"
-#include "support/WindowCheck.h"
 #include "AppKit/WindowController.h"
-#include "ZKRemotePoll/ZKRemotePollNotifications.h"
-#include "ZKSettings/ZKSettingsNotifications.h"
+#include "PollingWindowFixture.h"
 #include "ZKPollingWindows/ZRJoinInfoViewController.h"
 #include "ZKPollingWindows/ZRPollingWindowsStoryboards.h"
 #include "ZKPollingWindows/ZRQRCodeImageView.h"
+#include "ZKRemotePoll/ZKRemotePollNotifications.h"
 #include "ZKRemotePoll/ZRRPPresenterMessage.h"
+#include "ZKSettings/ZKSettingsNotifications.h"
 #include "ZKWebService/ZRServerURLs.h"
+#include "support/WindowCheck.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -118,8 +118,8 @@ TEST_F(ZRJoinInfoViewControllerTests, UpdatesQueuedForADeletedWindowAreDropped)
 TEST(PollingWindowsStoryboards, JoinInfoWindowIsTheInitialControllerOfItsStoryboard)
 {
     registerPollingWindowsStoryboards();
-    const auto controller =
-        controllerCast<WindowController>(Storyboard::named(QStringLiteral("JoinInfoWindow")).instantiateInitialController());
+    const auto controller = controllerCast<WindowController>(
+        Storyboard::named(QStringLiteral("JoinInfoWindow")).instantiateInitialController());
     ASSERT_TRUE(controller);
     EXPECT_TRUE(qobject_cast<ZRJoinInfoViewController*>(controller->contentViewController()));
 }

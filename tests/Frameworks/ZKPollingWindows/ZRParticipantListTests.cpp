@@ -44,17 +44,19 @@ TEST(ZRParticipantListTests, CountLineReadsAsThePresenterExpects)
         const char* search;
         const char* expected;
     };
-    for (const Case& c : {Case{1, 1, "", "1 Participant"}, Case{0, 0, "", "0 Participants"},
-                          Case{12, 12, "", "12 Participants"}, Case{3, 10, "an", "3/10 Participants"},
-                          Case{1, 10, "x", "1/10 Participants"}}) {
+    for (const Case& c :
+         {Case{1, 1, "", "1 Participant"}, Case{0, 0, "", "0 Participants"}, Case{12, 12, "", "12 Participants"},
+          Case{3, 10, "an", "3/10 Participants"}, Case{1, 10, "x", "1/10 Participants"}}) {
         SCOPED_TRACE(c.expected);
-        EXPECT_EQ(ZRParticipantList::countLine(c.shown, c.total, QString::fromUtf8(c.search)), QString::fromUtf8(c.expected));
+        EXPECT_EQ(ZRParticipantList::countLine(c.shown, c.total, QString::fromUtf8(c.search)),
+                  QString::fromUtf8(c.expected));
     }
 }
 
 TEST(ZRParticipantListTests, AllTeamsEntryIsInsertedOnce)
 {
-    const QList<ZRVelaTeam> once = ZRParticipantList::withAllTeamsEntry({ZRVelaTeam(QStringLiteral("t1"), QStringLiteral("Bears"))});
+    const QList<ZRVelaTeam> once =
+        ZRParticipantList::withAllTeamsEntry({ZRVelaTeam(QStringLiteral("t1"), QStringLiteral("Bears"))});
     ASSERT_EQ(once.size(), 2);
     EXPECT_EQ(once.first(), ZRVelaTeam(QStringLiteral("ALL_TEAMS"), QStringLiteral("All Teams")));
     EXPECT_EQ(ZRParticipantList::withAllTeamsEntry(once), once);
@@ -65,11 +67,14 @@ TEST(ZRParticipantListTests, AllTeamsEntryIsInsertedOnce)
 TEST(ZRParticipantListTests, FiltersByTeamThenSearchThenSortsByDisplayName)
 {
     const QList<ZRVelaParticipant> all = {
-        person("p1", "zoe", "Adams", QStringLiteral("t1")), person("p2", "Anna", "Berg"),
-        person("p3", "Ann", "Cole", QStringLiteral("t2")), person("p4", "Bob", "Dale"),
+        person("p1", "zoe", "Adams", QStringLiteral("t1")),
+        person("p2", "Anna", "Berg"),
+        person("p3", "Ann", "Cole", QStringLiteral("t2")),
+        person("p4", "Bob", "Dale"),
     };
-    QList<ZRVelaTeam> teams = ZRParticipantList::withAllTeamsEntry(
-        {ZRVelaTeam(QStringLiteral("t1"), QStringLiteral("Bears")), ZRVelaTeam(QStringLiteral("t2"), QStringLiteral("Owls"))});
+    QList<ZRVelaTeam> teams =
+        ZRParticipantList::withAllTeamsEntry({ZRVelaTeam(QStringLiteral("t1"), QStringLiteral("Bears")),
+                                              ZRVelaTeam(QStringLiteral("t2"), QStringLiteral("Owls"))});
     teams[1].members = {QStringLiteral("p4")};
     teams[2].members = {QStringLiteral("p4")};
     ZRParticipantList::addMembers(teams, all);
@@ -78,10 +83,14 @@ TEST(ZRParticipantListTests, FiltersByTeamThenSearchThenSortsByDisplayName)
 
     // Plain order: upper case before lower case.
     EXPECT_EQ(names(ZRParticipantList::rows(all, teams, 0, {})),
-              (QStringList{QStringLiteral("Ann Cole"), QStringLiteral("Anna Berg"), QStringLiteral("Bob Dale"), QStringLiteral("zoe Adams")}));
-    EXPECT_EQ(names(ZRParticipantList::rows(all, teams, 1, {})), (QStringList{QStringLiteral("Bob Dale"), QStringLiteral("zoe Adams")}));
-    EXPECT_EQ(names(ZRParticipantList::rows(all, teams, 1, QStringLiteral("ZOE"))), QStringList{QStringLiteral("zoe Adams")});
-    EXPECT_EQ(names(ZRParticipantList::rows(all, teams, 2, QStringLiteral("ann"))), QStringList{QStringLiteral("Ann Cole")});
+              (QStringList{QStringLiteral("Ann Cole"), QStringLiteral("Anna Berg"), QStringLiteral("Bob Dale"),
+                           QStringLiteral("zoe Adams")}));
+    EXPECT_EQ(names(ZRParticipantList::rows(all, teams, 1, {})),
+              (QStringList{QStringLiteral("Bob Dale"), QStringLiteral("zoe Adams")}));
+    EXPECT_EQ(names(ZRParticipantList::rows(all, teams, 1, QStringLiteral("ZOE"))),
+              QStringList{QStringLiteral("zoe Adams")});
+    EXPECT_EQ(names(ZRParticipantList::rows(all, teams, 2, QStringLiteral("ann"))),
+              QStringList{QStringLiteral("Ann Cole")});
     // The header and a tag out of range filter nothing.
     EXPECT_EQ(ZRParticipantList::rows(all, teams, ZRParticipantList::kHeaderTag, {}).size(), 4);
     EXPECT_EQ(ZRParticipantList::rows(all, teams, -1, QStringLiteral("an")).size(), 2);
@@ -121,12 +130,13 @@ TEST(ZRParticipantListTests, TeamImagesComeOnlyOverHttpsFromTheContentHost)
         const char* url;
         bool fetchable;
     };
-    for (const Case& c : {Case{"https://content.example.test/images/team-avatars/a.png", true},
-                          Case{"https://CONTENT.example.test/images/a.png", true},
-                          Case{"http://content.example.test/images/a.png", false},
-                          Case{"https://elsewhere.example.test/images/a.png", false},
-                          Case{"https://content.example.test.evil.test/a.png", false},
-                          Case{"file:///etc/passwd", false}, Case{"images/team-avatars/a.png", false}, Case{"", false}}) {
+    for (const Case& c :
+         {Case{"https://content.example.test/images/team-avatars/a.png", true},
+          Case{"https://CONTENT.example.test/images/a.png", true},
+          Case{"http://content.example.test/images/a.png", false},
+          Case{"https://elsewhere.example.test/images/a.png", false},
+          Case{"https://content.example.test.evil.test/a.png", false}, Case{"file:///etc/passwd", false},
+          Case{"images/team-avatars/a.png", false}, Case{"", false}}) {
         SCOPED_TRACE(c.url);
         EXPECT_EQ(ZRParticipantList::teamImageFetchable(QUrl(QString::fromUtf8(c.url)), cdn), c.fetchable);
     }

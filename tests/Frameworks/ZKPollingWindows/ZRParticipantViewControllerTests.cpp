@@ -1,19 +1,19 @@
+#include "AppKit/Storyboard.h"
+#include "AppKit/WindowController.h"
 #include "Foundation/Dispatch.h"
 #include "PollingWindowFixture.h"
-#include "AppKit/Storyboard.h"
-#include "support/WindowCheck.h"
-#include "AppKit/WindowController.h"
-#include "ZKPolling/ZKPollingNotifications.h"
-#include "ZKWebService/ZKWebServiceNotifications.h"
 #include "ZKAvatar/ZKAvatar/Avatar/ZRAvatarService.h"
-#include "ZKWebService/ZRImageDownloaderProtocol.h"
+#include "ZKPolling/ZKPollingNotifications.h"
 #include "ZKPollingWindows/ZRParticipantList.h"
 #include "ZKPollingWindows/ZRParticipantTableCellView.h"
 #include "ZKPollingWindows/ZRParticipantViewController.h"
 #include "ZKPollingWindows/ZRPollingWindowsStoryboards.h"
-#include "ZKWebService/ZRServerURLs.h"
 #include "ZKPollingWindows/ZRStartTeamsViewController.h"
 #include "ZKUI/ZRThemeButtonCell.h"
+#include "ZKWebService/ZKWebServiceNotifications.h"
+#include "ZKWebService/ZRImageDownloaderProtocol.h"
+#include "ZKWebService/ZRServerURLs.h"
+#include "support/WindowCheck.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -52,7 +52,8 @@ public:
         createdOnMainThread = Dispatch::isMainThread();
         lastTeams = teams;
         ++createCalls;
-        answers.emplace_back([completion, success = createSuccess, status = createStatus] { completion(success, status); });
+        answers.emplace_back(
+            [completion, success = createSuccess, status = createStatus] { completion(success, status); });
     }
     void deleteTeams(SendCompletion completion) override
     {
@@ -62,7 +63,10 @@ public:
     {
         completion(false, std::nullopt);
     }
-    void requestTeamResults(const QString&, TeamResultsCompletion completion) override { completion(false, std::nullopt); }
+    void requestTeamResults(const QString&, TeamResultsCompletion completion) override
+    {
+        completion(false, std::nullopt);
+    }
     std::optional<ZRParticipantLeaderResponse> participantLeaderResponse() const override { return std::nullopt; }
     std::optional<ZRTeamLeaderResponse> teamLeaderResponse() const override { return std::nullopt; }
 
@@ -98,10 +102,7 @@ QByteArray pngData()
 class ZRParticipantViewControllerTests : public PollingWindowFixture
 {
 protected:
-    ZRParticipantViewControllerTests()
-    {
-        registerPollingWindowsStoryboards();
-    }
+    ZRParticipantViewControllerTests() { registerPollingWindowsStoryboards(); }
 
     ~ZRParticipantViewControllerTests() override
     {
@@ -383,7 +384,9 @@ TEST_F(ZRParticipantViewControllerTests, TeamSymbolsComeOnlyFromTheContentHostAn
     ASSERT_GT(shown, 1);
     ASSERT_GE(images.completions.size(), shown);
     // This refresh asked for one symbol per row, in row order.
-    const auto completionFor = [&](int index) { return images.completions.at(images.completions.size() - shown + index); };
+    const auto completionFor = [&](int index) {
+        return images.completions.at(images.completions.size() - shown + index);
+    };
     ZRParticipantTableCellView* first = row(0);
     ZRParticipantTableCellView* second = row(1);
     const auto late = completionFor(0);
@@ -421,11 +424,13 @@ TEST_F(ZRParticipantViewControllerTests, SessionAndNotificationsFromAWorkerThrea
 
 TEST_F(ZRParticipantViewControllerTests, StoryboardGivesTheWindowAndTheSheet)
 {
-    auto controller = controllerCast<WindowController>(Storyboard::named(QStringLiteral("ParticipantWindow")).instantiateInitialController());
+    auto controller = controllerCast<WindowController>(
+        Storyboard::named(QStringLiteral("ParticipantWindow")).instantiateInitialController());
     ASSERT_TRUE(controller);
     EXPECT_TRUE(qobject_cast<ZRParticipantViewController*>(controller->contentViewController()));
     EXPECT_TRUE(controllerCast<ZRStartTeamsViewController>(
-        Storyboard::named(QStringLiteral("ParticipantWindow")).instantiateController(QStringLiteral("ZRStartTeamsViewController"))));
+        Storyboard::named(QStringLiteral("ParticipantWindow"))
+            .instantiateController(QStringLiteral("ZRStartTeamsViewController"))));
 }
 
 } // namespace

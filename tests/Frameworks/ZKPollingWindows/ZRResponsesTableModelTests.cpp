@@ -66,7 +66,8 @@ TEST(ZRResponsesTableModel, RowsShowTheResponseAndItsStatus)
         QString statusText;
     };
     const QList<Row> expected = {
-        {u"ana@example.edu"_s, u"Silva"_s, u"Response: <b>Blue</b>"_s, ZRResponsesTableModel::Status::correct, u"Correct"_s},
+        {u"ana@example.edu"_s, u"Silva"_s, u"Response: <b>Blue</b>"_s, ZRResponsesTableModel::Status::correct,
+         u"Correct"_s},
         {u"Clicker ID: 12AB34"_s, u""_s, u"Response: Red"_s, ZRResponsesTableModel::Status::incorrect, u"Incorrect"_s},
         {u""_s, u"Ode"_s, u""_s, ZRResponsesTableModel::Status::noResponse, u"No Response"_s},
         {u"dee@example.edu"_s, u"Lee"_s, u""_s, ZRResponsesTableModel::Status::noResponse, u"No Response"_s},
@@ -90,7 +91,8 @@ TEST(ZRResponsesTableModel, RowsShowTheResponseAndItsStatus)
     model.setSnapshot(snapshot);
     for (int row = 0; row < model.rowCount(); ++row) {
         EXPECT_EQ(model.index(row).data(ZRResponsesTableModel::ResponseRole).toString(), u"Anonymous"_s);
-        EXPECT_EQ(model.index(row).data(ZRResponsesTableModel::StatusRole).toInt(), int(ZRResponsesTableModel::Status::none));
+        EXPECT_EQ(model.index(row).data(ZRResponsesTableModel::StatusRole).toInt(),
+                  int(ZRResponsesTableModel::Status::none));
     }
 }
 

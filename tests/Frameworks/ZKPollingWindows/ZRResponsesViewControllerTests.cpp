@@ -1,14 +1,14 @@
-#include "PollingWindowFixture.h"
 #include "AppKit/Storyboard.h"
-#include "support/WindowCheck.h"
 #include "AppKit/WindowController.h"
-#include "ZKPolling/ZKPollingNotifications.h"
-#include "ZKWebService/ZKWebServiceNotifications.h"
+#include "PollingWindowFixture.h"
 #include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
+#include "ZKDataObjects/ZRShortAnswerQuestion.h"
+#include "ZKPolling/ZKPollingNotifications.h"
 #include "ZKPollingWindows/ZRPollingWindowsStoryboards.h"
 #include "ZKPollingWindows/ZRResponsesTableModel.h"
 #include "ZKPollingWindows/ZRResponsesViewController.h"
-#include "ZKDataObjects/ZRShortAnswerQuestion.h"
+#include "ZKWebService/ZKWebServiceNotifications.h"
+#include "support/WindowCheck.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -59,7 +59,10 @@ protected:
     }
 
     QLabel* label(const char* name) const { return responses->findChild<QLabel*>(QString::fromLatin1(name)); }
-    QPushButton* button(const char* name) const { return responses->findChild<QPushButton*>(QString::fromLatin1(name)); }
+    QPushButton* button(const char* name) const
+    {
+        return responses->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
     ZRResponsesTableModel& rows() const { return *responses->model(); }
     QString header() const { return label("indexLabel")->text() + u" | "_s + label("questionLabel")->text(); }
     QString row(int index, int role) const { return rows().index(index).data(role).toString(); }
@@ -278,8 +281,8 @@ TEST_F(ZRResponsesViewControllerTests, UpdatesQueuedForADeletedWindowAreDropped)
 TEST(PollingWindowsStoryboards, ResponsesWindowIsTheInitialControllerOfItsStoryboard)
 {
     registerPollingWindowsStoryboards();
-    const auto controller =
-        controllerCast<WindowController>(Storyboard::named(QStringLiteral("ResponsesWindow")).instantiateInitialController());
+    const auto controller = controllerCast<WindowController>(
+        Storyboard::named(QStringLiteral("ResponsesWindow")).instantiateInitialController());
     ASSERT_TRUE(controller);
     EXPECT_TRUE(qobject_cast<ZRResponsesViewController*>(controller->contentViewController()));
 }

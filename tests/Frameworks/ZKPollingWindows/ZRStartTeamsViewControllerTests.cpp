@@ -1,7 +1,7 @@
 #include "AppKit/SheetWindow.h"
-#include "support/WindowCheck.h"
 #include "ZKPollingWindows/ZRStartTeamsViewController.h"
 #include "ZKUI/ZRThemeButtonCell.h"
+#include "support/WindowCheck.h"
 
 #include <QComboBox>
 #include <QLabel>

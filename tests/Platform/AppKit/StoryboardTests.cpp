@@ -81,9 +81,10 @@ TEST(StoryboardTests, LaterRegistrationReplacesTheScene)
                                    [] { return std::make_unique<NamedController>(QStringLiteral("old")); });
     Storyboard::registerController(QStringLiteral("StoryboardTestsReplace"), QStringLiteral("scene"),
                                    [] { return std::make_unique<NamedController>(QStringLiteral("new")); });
-    EXPECT_EQ(labelOf(Storyboard::named(QStringLiteral("StoryboardTestsReplace"))
-                          .instantiateController(QStringLiteral("scene"))),
-              QStringLiteral("new"));
+    EXPECT_EQ(
+        labelOf(
+            Storyboard::named(QStringLiteral("StoryboardTestsReplace")).instantiateController(QStringLiteral("scene"))),
+        QStringLiteral("new"));
 }
 
 } // namespace

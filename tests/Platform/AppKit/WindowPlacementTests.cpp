@@ -1,7 +1,7 @@
 #include "AppKit/ViewController.h"
-#include "support/WindowCheck.h"
 #include "AppKit/WindowController.h"
 #include "AppKit/WindowPlacement.h"
+#include "support/WindowCheck.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -27,7 +27,8 @@ void PrintTo(const PlacementCase& placement, std::ostream* out)
     *out << placement.name;
 }
 
-class WindowPlacementTests : public ::testing::TestWithParam<PlacementCase> {};
+class WindowPlacementTests : public ::testing::TestWithParam<PlacementCase>
+{};
 
 TEST_P(WindowPlacementTests, CentresOnWhatItIsGivenInsideTheAvailableArea)
 {
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PlacementCase{"onTheScreen", {400, 200}, kScreen, kScreen, {760, 440, 400, 200}},
                       PlacementCase{"onAParent", {200, 100}, {100, 100, 600, 400}, kScreen, {300, 250, 200, 100}},
                       PlacementCase{"parentAtTheLeftEdge", {400, 200}, {0, 500, 100, 100}, kScreen, {0, 450, 400, 200}},
-                      PlacementCase{"parentAtTheBottomRight", {400, 200}, {1800, 1000, 120, 80}, kScreen, {1520, 880, 400, 200}},
+                      PlacementCase{
+                          "parentAtTheBottomRight", {400, 200}, {1800, 1000, 120, 80}, kScreen, {1520, 880, 400, 200}},
                       PlacementCase{"belowTheMenuBar", {400, 1055}, kBelowMenuBar, kBelowMenuBar, {760, 25, 400, 1055}},
                       PlacementCase{"largerThanTheScreen", {2000, 1200}, kScreen, kScreen, {0, 0, 2000, 1200}}),
     [](const ::testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
@@ -53,7 +55,8 @@ class MessageController : public ViewController
 public:
     MessageController()
     {
-        auto* label = new QLabel(QStringLiteral("A message that the window must show whole, on one line or several."), this);
+        auto* label =
+            new QLabel(QStringLiteral("A message that the window must show whole, on one line or several."), this);
         label->setObjectName(QStringLiteral("message"));
         label->setWordWrap(true);
         (new QVBoxLayout(this))->addWidget(label);

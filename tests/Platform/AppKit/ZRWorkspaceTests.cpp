@@ -1,6 +1,6 @@
+#include "AppKit/ZRWorkspace.h"
 #include "Foundation/NotificationCenter.h"
 #include "support/RecordingLogger.h"
-#include "AppKit/ZRWorkspace.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,8 @@ TEST(ZRWorkspaceTests, ReportsNoApplicationsAndSaysSoOnce)
 
     EXPECT_TRUE(workspace.runningApplications().isEmpty());
     ASSERT_EQ(logger.entries().size(), 1);
-    EXPECT_EQ(logger.entries().first().message, QStringLiteral("Application activation is not reported on this system"));
+    EXPECT_EQ(logger.entries().first().message,
+              QStringLiteral("Application activation is not reported on this system"));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-#include "Foundation/NotificationCenter.h"
-#include "support/RecordingLogger.h"
 #include "AppleScript/ZRScriptRunner.h"
+#include "Foundation/NotificationCenter.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "support/RecordingLogger.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -32,7 +32,8 @@ esac
 exit 0
 )";
 
-class ZRScriptRunnerTests : public ::testing::Test {
+class ZRScriptRunnerTests : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -131,8 +132,8 @@ TEST_F(ZRScriptRunnerTests, RunEndsWithTheRunnerWhileALeftoverProcessHoldsTheOut
         ::kill(static_cast<pid_t>(leftover), SIGKILL);
 }
 
-class ZRScriptRunnerTextTests : public ZRScriptRunnerTests, public ::testing::WithParamInterface<const char*> {
-};
+class ZRScriptRunnerTextTests : public ZRScriptRunnerTests, public ::testing::WithParamInterface<const char*>
+{};
 
 // The script reaches the program as one argument, byte for byte, with no shell in between.
 TEST_P(ZRScriptRunnerTextTests, ScriptArrivesUnchanged)
@@ -144,8 +145,8 @@ TEST_P(ZRScriptRunnerTextTests, ScriptArrivesUnchanged)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ZRScriptRunnerTextTests,
-                         ::testing::Values("tell application \"Microsoft PowerPoint\"\nactivate\nend tell",
-                                           "", "$(touch /tmp/corvina-never) `id` ; rm -rf x | cat &",
+                         ::testing::Values("tell application \"Microsoft PowerPoint\"\nactivate\nend tell", "",
+                                           "$(touch /tmp/corvina-never) `id` ; rm -rf x | cat &",
                                            "back\\slash \\\" 'single' *?[]", "Прывітанне 你好 🎉",
                                            "  leading and trailing blanks  \n\n"));
 
@@ -170,7 +171,8 @@ TEST_F(ZRScriptRunnerTests, MissingProgramIsAFailedStartWithALog)
     EXPECT_FALSE(result.launched);
     EXPECT_FALSE(result.succeeded());
     ASSERT_EQ(m_logger.entries().size(), 1);
-    EXPECT_TRUE(m_logger.entries().first().message.startsWith(QStringLiteral("Unable to start the script runner ") + missing));
+    EXPECT_TRUE(
+        m_logger.entries().first().message.startsWith(QStringLiteral("Unable to start the script runner ") + missing));
     EXPECT_EQ(m_logger.entries().first().level, ZRLogLevel::error);
 }
 
@@ -179,7 +181,8 @@ TEST_F(ZRScriptRunnerTests, RunsFromDifferentThreadsProceedAtOnce)
 {
     const QString marker = m_folder.filePath(QStringLiteral("marker"));
     auto waiting = std::async(std::launch::async, [&] { return m_runner.runScript(QStringLiteral("wait:") + marker); });
-    auto touching = std::async(std::launch::async, [&] { return m_runner.runScript(QStringLiteral("touch:") + marker); });
+    auto touching =
+        std::async(std::launch::async, [&] { return m_runner.runScript(QStringLiteral("touch:") + marker); });
 
     EXPECT_TRUE(touching.get().succeeded());
     EXPECT_TRUE(waiting.get().succeeded());

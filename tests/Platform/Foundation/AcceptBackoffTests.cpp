@@ -22,7 +22,7 @@ std::vector<milliseconds> pausesOfBurst(AcceptBackoff& backoff, int failures)
 TEST(AcceptBackoffTests, PauseDoublesToOneSecondAndABurstEndsWithARecovery)
 {
     AcceptBackoff backoff;
-    const std::vector<milliseconds> expected{milliseconds(100), milliseconds(200), milliseconds(400),
+    const std::vector<milliseconds> expected{milliseconds(100), milliseconds(200),  milliseconds(400),
                                              milliseconds(800), milliseconds(1000), milliseconds(1000)};
     EXPECT_EQ(pausesOfBurst(backoff, 6), expected);
 

@@ -105,10 +105,12 @@ TEST(DispatchTests, DelayedItemsRunInDueOrderAfterImmediateOnes)
     queue.asyncAfter(20ms, record(QStringLiteral("early")));
     queue.async(record(QStringLiteral("now")));
 
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        std::lock_guard lock(mutex);
-        return order.size() == 3;
-    }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            std::lock_guard lock(mutex);
+            return order.size() == 3;
+        },
+        5000));
     EXPECT_EQ(order, (QStringList{QStringLiteral("now"), QStringLiteral("early"), QStringLiteral("late")}));
 }
 

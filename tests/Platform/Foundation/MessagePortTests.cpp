@@ -1,5 +1,5 @@
-#include "support/DescriptorExhaustion.h"
 #include "Foundation/MessagePort.h"
+#include "support/DescriptorExhaustion.h"
 #include "support/MessagePortPeer.h"
 
 #include <QDir>
@@ -31,7 +31,8 @@ struct Received {
     std::thread::id thread;
 };
 
-class MessagePortTests : public ::testing::Test {
+class MessagePortTests : public ::testing::Test
+{
 protected:
     QString folder() const { return m_root.filePath(QStringLiteral("port")); }
 
@@ -122,7 +123,9 @@ TEST_F(MessagePortTests, KeepsServingAfterRunningOutOfDescriptors)
     }
     ASSERT_TRUE(waitForCount(1));
     EXPECT_EQ(received().front().data, QByteArray("after"));
-    EXPECT_EQ(logs(), QStringList{QStringLiteral("Message port accept failed: ") + QString::fromLocal8Bit(std::strerror(EMFILE))});
+    EXPECT_EQ(
+        logs(),
+        QStringList{QStringLiteral("Message port accept failed: ") + QString::fromLocal8Bit(std::strerror(EMFILE))});
 }
 
 TEST_F(MessagePortTests, MessageWrittenByteByByteArrivesWhole)
@@ -278,7 +281,7 @@ TEST_F(MessagePortTests, NameTakenByARunningPortIsRefusedAndAStaleOneReplaced)
     // A socket file whose port is gone, as after a crash.
     first.reset();
     const int stale = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address {};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const QByteArray path = QFile::encodeName(second->socketPath());
     std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
@@ -301,7 +304,8 @@ TEST_F(MessagePortTests, NameTakenByAPlainFileIsRefused)
     EXPECT_TRUE(file.exists());
 }
 
-class MessagePortNameTests : public MessagePortTests, public ::testing::WithParamInterface<QString> {};
+class MessagePortNameTests : public MessagePortTests, public ::testing::WithParamInterface<QString>
+{};
 
 TEST_P(MessagePortNameTests, UnusableNameIsRefused)
 {
@@ -313,8 +317,7 @@ TEST_P(MessagePortNameTests, UnusableNameIsRefused)
 
 INSTANTIATE_TEST_SUITE_P(Names, MessagePortNameTests,
                          ::testing::Values(QString(), QStringLiteral("."), QStringLiteral(".."),
-                                           QStringLiteral("../escape"), QStringLiteral("a/b"),
-                                           QString(120, u'n')));
+                                           QStringLiteral("../escape"), QStringLiteral("a/b"), QString(120, u'n')));
 
 TEST_F(MessagePortTests, PeerOfAnotherUserIsRefused)
 {
@@ -335,7 +338,7 @@ TEST_F(MessagePortTests, PeerOfAnotherUserIsRefused)
         if (setgid(65534) != 0 || setuid(65534) != 0)
             _exit(2);
         const int peer = socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address {};
+        sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
         if (::connect(peer, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
@@ -349,7 +352,8 @@ TEST_F(MessagePortTests, PeerOfAnotherUserIsRefused)
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return logs().join(u'\n').contains(QStringLiteral("refused a peer of user 65534")); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return logs().join(u'\n').contains(QStringLiteral("refused a peer of user 65534")); }, 5000));
     ASSERT_TRUE(MessagePortPeer::sendOnce(port->socketPath(), 2, QStringLiteral("owner")));
     ASSERT_TRUE(waitForCount(1));
     ASSERT_EQ(received().size(), 1u);

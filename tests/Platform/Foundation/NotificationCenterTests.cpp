@@ -1,5 +1,5 @@
-#include "support/CanPost.h"
 #include "Foundation/NotificationCenter.h"
+#include "support/CanPost.h"
 
 #include <gtest/gtest.h>
 

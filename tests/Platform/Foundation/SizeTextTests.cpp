@@ -17,8 +17,7 @@ void PrintTo(const ReadCase& readCase, std::ostream* out)
 }
 
 class SizeTextReading : public ::testing::TestWithParam<ReadCase>
-{
-};
+{};
 
 TEST_P(SizeTextReading, GivesTheSizeOnlyForAPositiveSizeInBraces)
 {
@@ -26,20 +25,15 @@ TEST_P(SizeTextReading, GivesTheSizeOnlyForAPositiveSizeInBraces)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SizeTextReading,
-    ::testing::Values(ReadCase{"{420, 560}", QSizeF(420, 560)},
-                      ReadCase{"{420.5,560.25}", QSizeF(420.5, 560.25)},
-                      ReadCase{" { 1e3 , 2 } ", QSizeF(1000, 2)},
-                      ReadCase{"{0, 560}", std::nullopt},
-                      ReadCase{"{420, 0}", std::nullopt},
-                      ReadCase{"{-420, 560}", std::nullopt},
-                      ReadCase{"{420, 1e999}", std::nullopt},
-                      ReadCase{"", std::nullopt},
-                      ReadCase{"big", std::nullopt},
-                      ReadCase{"{420}", std::nullopt},
-                      ReadCase{"{420, 560, 3}", std::nullopt},
-                      ReadCase{"420, 560", std::nullopt},
-                      ReadCase{"{420, 560}x", std::nullopt},
-                      ReadCase{"{a, b}", std::nullopt}));
+                         ::testing::Values(ReadCase{"{420, 560}", QSizeF(420, 560)},
+                                           ReadCase{"{420.5,560.25}", QSizeF(420.5, 560.25)},
+                                           ReadCase{" { 1e3 , 2 } ", QSizeF(1000, 2)},
+                                           ReadCase{"{0, 560}", std::nullopt}, ReadCase{"{420, 0}", std::nullopt},
+                                           ReadCase{"{-420, 560}", std::nullopt},
+                                           ReadCase{"{420, 1e999}", std::nullopt}, ReadCase{"", std::nullopt},
+                                           ReadCase{"big", std::nullopt}, ReadCase{"{420}", std::nullopt},
+                                           ReadCase{"{420, 560, 3}", std::nullopt}, ReadCase{"420, 560", std::nullopt},
+                                           ReadCase{"{420, 560}x", std::nullopt}, ReadCase{"{a, b}", std::nullopt}));
 
 TEST(SizeText, WritesTheShortestDecimalFormThatReadsBackTheSame)
 {

@@ -1,6 +1,6 @@
 #include "Foundation/PrivateDirectory.h"
-#include "support/ScopedUmask.h"
 #include "Foundation/TemporaryDirectory.h"
+#include "support/ScopedUmask.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,8 +33,7 @@ struct PrivateDirectoryCase {
 };
 
 class PrivateDirectoryTests : public ::testing::TestWithParam<PrivateDirectoryCase>
-{
-};
+{};
 
 TEST_P(PrivateDirectoryTests, MakesOrTightensOnlyAFolderOfItsOwn)
 {

@@ -1,5 +1,5 @@
-#include "support/ManualClock.h"
 #include "Foundation/TimerThread.h"
+#include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class TimerThreadTest : public ::testing::Test {
+class TimerThreadTest : public ::testing::Test
+{
 protected:
     void record(int value)
     {

@@ -1,7 +1,7 @@
 #include "Foundation/NotificationCenter.h"
-#include "support/ScriptedAlertResponder.h"
 #include "ZKAlert/ZKAlertNotifications.h"
 #include "ZKAlert/ZRAlertHandler.h"
+#include "support/ScriptedAlertResponder.h"
 
 #include <gtest/gtest.h>
 
@@ -37,14 +37,18 @@ TEST(ZRAlertHandlerTests, EveryAlertIsFramedByTheModalAlertNotifications)
     ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Second"), {QStringLiteral("Close")});
 
     // Each notification carries the number of alerts answered when it was posted.
-    EXPECT_EQ(seen, (QStringList{kNotificationShowingModalAlert + QStringLiteral(" 0"), kNotificationHideModalAlert + QStringLiteral(" 1"),
-                                 kNotificationShowingModalAlert + QStringLiteral(" 1"), kNotificationHideModalAlert + QStringLiteral(" 2")}));
+    EXPECT_EQ(seen,
+              (QStringList{kNotificationShowingModalAlert + QStringLiteral(" 0"),
+                           kNotificationHideModalAlert + QStringLiteral(" 1"),
+                           kNotificationShowingModalAlert + QStringLiteral(" 1"),
+                           kNotificationHideModalAlert + QStringLiteral(" 2")}));
 }
 
 TEST(ZRAlertHandlerTests, TheDefaultAnswersUntilAResponderIsInstalledAndWithoutEitherNoButtonIsChosen)
 {
     const QStringList buttons{QStringLiteral("Yes"), QStringLiteral("No")};
-    EXPECT_EQ(ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Remove it?"), buttons), ZRAlertHandler::kNoButton);
+    EXPECT_EQ(ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Remove it?"), buttons),
+              ZRAlertHandler::kNoButton);
 
     ScriptedAlertResponder window(1);
     ZRAlertHandler::setResponder(nullptr);

@@ -1,6 +1,6 @@
-#include "support/ScopedUmask.h"
 #include "ZKAnalytics/ZRAnalyticsReporter.h"
 #include "ZKDataObjects/ZRSlideType.h"
+#include "support/ScopedUmask.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -57,7 +57,8 @@ TEST(ZRAnalyticsReporterTests, SessionAndSlideReportsNameTheirEventAndFields)
     reporter.reportPresentationStarted();
 
     EXPECT_EQ(eventsIn(reporter.reportFilePath()),
-              (QStringList{QStringLiteral("start"), QStringLiteral("questionOpened\tq-1\tTRUE_FALSE\t12\tfalse\ttrue\tfalse\tfalse"),
+              (QStringList{QStringLiteral("start"),
+                           QStringLiteral("questionOpened\tq-1\tTRUE_FALSE\t12\tfalse\ttrue\tfalse\tfalse"),
                            QStringLiteral("slideShown\t") + textForSlideType(ZRSlideType::joinSlide),
                            QStringLiteral("teamsCreated\t4\tAnimals"), QStringLiteral("chartShown\tguid 1\t35"),
                            QStringLiteral("presentationStarted")}));

@@ -1,7 +1,7 @@
 #include "ChartExamples.h"
 #include "ChartQuestions.h"
-#include "support/RecordingLogger.h"
 #include "ZKCharts/ZRChartGenerator.h"
+#include "support/RecordingLogger.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,8 @@ namespace {
 
 const QList<QColor> scheme = {QColor(200, 30, 30), QColor(30, 160, 60), QColor(40, 70, 200), QColor(220, 160, 0)};
 
-class ZRChartGeneratorTest : public ::testing::Test {
+class ZRChartGeneratorTest : public ::testing::Test
+{
 protected:
     ZRChartGeneratorTest()
     {
@@ -47,7 +48,8 @@ struct SlideCase {
     QSize size;
 };
 
-class SlidePictureTest : public ZRChartGeneratorTest, public ::testing::WithParamInterface<SlideCase> {};
+class SlidePictureTest : public ZRChartGeneratorTest, public ::testing::WithParamInterface<SlideCase>
+{};
 
 TEST_P(SlidePictureTest, WritesAPngOfTheSizeIntoTheChartFolder)
 {
@@ -70,30 +72,29 @@ TEST_P(SlidePictureTest, AFolderThatCannotBeMadeGivesNoPathAndALogLine)
     EXPECT_EQ(logger.entries().constLast().level, ZRLogLevel::error);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Members, SlidePictureTest,
-    ::testing::Values(
-        SlideCase{"initialChart",
-                  [](ZRChartGenerator& g, const ZRResults& r, const ZRQuestion& q) {
-                      return g.initialChartImage(r, q, true, false);
-                  },
-                  ZRChartGenerator::slideImageSize},
-        SlideCase{"chart",
-                  [](ZRChartGenerator& g, const ZRResults& r, const ZRQuestion& q) {
-                      return g.chartImage(r, q, false, true, 20);
-                  },
-                  ZRChartGenerator::slideImageSize},
-        SlideCase{"resultSlideChart",
-                  [](ZRChartGenerator& g, const ZRResults& r, const ZRQuestion& q) {
-                      return g.resultSlideChartImage(r, q, false, false, 0, 2048, 880);
-                  },
-                  QSize(2048, 880)},
-        SlideCase{"responsesOnly",
-                  [](ZRChartGenerator& g, const ZRResults& r, const ZRQuestion& q) {
-                      return g.responsesOnlyImage(r, q, true);
-                  },
-                  ZRChartGenerator::slideImageSize}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Members, SlidePictureTest,
+                         ::testing::Values(SlideCase{"initialChart",
+                                                     [](ZRChartGenerator& g, const ZRResults& r, const ZRQuestion& q) {
+                                                         return g.initialChartImage(r, q, true, false);
+                                                     },
+                                                     ZRChartGenerator::slideImageSize},
+                                           SlideCase{"chart",
+                                                     [](ZRChartGenerator& g, const ZRResults& r, const ZRQuestion& q) {
+                                                         return g.chartImage(r, q, false, true, 20);
+                                                     },
+                                                     ZRChartGenerator::slideImageSize},
+                                           SlideCase{"resultSlideChart",
+                                                     [](ZRChartGenerator& g, const ZRResults& r, const ZRQuestion& q) {
+                                                         return g.resultSlideChartImage(r, q, false, false, 0, 2048,
+                                                                                        880);
+                                                     },
+                                                     QSize(2048, 880)},
+                                           SlideCase{"responsesOnly",
+                                                     [](ZRChartGenerator& g, const ZRResults& r, const ZRQuestion& q) {
+                                                         return g.responsesOnlyImage(r, q, true);
+                                                     },
+                                                     ZRChartGenerator::slideImageSize}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ZRChartGeneratorTest, EachSlidePictureGetsAFileOfItsOwn)
 {
@@ -105,7 +106,8 @@ TEST_F(ZRChartGeneratorTest, EachSlidePictureGetsAFileOfItsOwn)
     EXPECT_TRUE(QFileInfo::exists(*first) && QFileInfo::exists(*second));
 }
 
-class FreestandLayoutTest : public ZRChartGeneratorTest, public ::testing::WithParamInterface<int> {};
+class FreestandLayoutTest : public ZRChartGeneratorTest, public ::testing::WithParamInterface<int>
+{};
 
 TEST_P(FreestandLayoutTest, GivesThePictureAtTheAskedSizeWithOneRectanglePerAnswerInOrder)
 {
@@ -156,7 +158,8 @@ TEST_F(ZRChartGeneratorTest, SchemeBarsTakeTheSchemeColoursInTurn)
 {
     const ZRChartPicture picture = freestand(resultsFor(*question, {3, 5, 2, 4}), 5);
     for (qsizetype index = 0; index < 4; ++index)
-        EXPECT_EQ(picture.image.pixelColor(picture.answerRects.at(index).center().toPoint()), scheme.at(index)) << index;
+        EXPECT_EQ(picture.image.pixelColor(picture.answerRects.at(index).center().toPoint()), scheme.at(index))
+            << index;
 }
 
 TEST_F(ZRChartGeneratorTest, TheTopInsetAndLayoutSetUnderTheLockApplyToTheRequest)
@@ -168,8 +171,8 @@ TEST_F(ZRChartGeneratorTest, TheTopInsetAndLayoutSetUnderTheLockApplyToTheReques
         generator.setChartTopInset(35);
         generator.setChartLayout(0);
         EXPECT_EQ(generator.chartTopInset(), 35);
-        const ZRChartPicture inset =
-            generator.freestandChartImage(results, *question, false, ZRChartValueFormatType::percent, false, 0, 1592, 972);
+        const ZRChartPicture inset = generator.freestandChartImage(
+            results, *question, false, ZRChartValueFormatType::percent, false, 0, 1592, 972);
         EXPECT_LT(inset.answerRects.at(1).height(), plain.answerRects.at(1).height());
     }
 }
@@ -195,11 +198,13 @@ TEST_F(ZRChartGeneratorTest, ConcurrentRequestsGiveTheSamePixelsAsSerialOnes)
     std::vector<QImage> concurrent(layouts.size() * rounds);
     std::vector<std::thread> threads;
     for (std::size_t index = 0; index < concurrent.size(); ++index)
-        threads.emplace_back([&, index] { concurrent[index] = freestand(results, layouts[index % layouts.size()]).image; });
+        threads.emplace_back(
+            [&, index] { concurrent[index] = freestand(results, layouts[index % layouts.size()]).image; });
     for (std::thread& thread : threads)
         thread.join();
     for (std::size_t index = 0; index < concurrent.size(); ++index)
-        EXPECT_TRUE(concurrent[index] == serial[index % layouts.size()]) << "layout " << layouts[index % layouts.size()];
+        EXPECT_TRUE(concurrent[index] == serial[index % layouts.size()])
+            << "layout " << layouts[index % layouts.size()];
 }
 
 TEST_F(ZRChartGeneratorTest, RequestsWithoutTheLockDrawInParallelToTheSamePixels)
@@ -207,7 +212,8 @@ TEST_F(ZRChartGeneratorTest, RequestsWithoutTheLockDrawInParallelToTheSamePixels
     const ZRResults results = resultsFor(*question, {3, 5, 2, 4});
     generator.setChartLayout(3);
     const auto draw = [&] {
-        return generator.freestandChartImage(results, *question, true, ZRChartValueFormatType::percent, true, 0, 1592, 972)
+        return generator
+            .freestandChartImage(results, *question, true, ZRChartValueFormatType::percent, true, 0, 1592, 972)
             .image;
     };
     const QImage serial = draw();

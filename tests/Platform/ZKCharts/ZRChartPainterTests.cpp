@@ -9,11 +9,12 @@ namespace {
 
 ZRChartModel modelWithCounts(const QList<double>& counts)
 {
-    const QList<QColor> colors = {QColor(200, 30, 30), QColor(30, 160, 60), QColor(40, 70, 200),
-                                  QColor(220, 160, 0), QColor(120, 40, 160)};
+    const QList<QColor> colors = {QColor(200, 30, 30), QColor(30, 160, 60), QColor(40, 70, 200), QColor(220, 160, 0),
+                                  QColor(120, 40, 160)};
     ZRChartModel model;
     for (qsizetype index = 0; index < counts.size(); ++index)
-        model.entries.append({QStringLiteral("Answer %1").arg(index + 1), counts.at(index), colors.at(index % 5), false});
+        model.entries.append(
+            {QStringLiteral("Answer %1").arg(index + 1), counts.at(index), colors.at(index % 5), false});
     for (double count : counts)
         model.totalResponses += count;
     return model;
@@ -24,7 +25,8 @@ struct LayoutCase {
     const char* name;
 };
 
-class ChartLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
+class ChartLayoutTest : public ::testing::TestWithParam<LayoutCase>
+{};
 
 TEST_P(ChartLayoutTest, DrawsThePictureAtTheAskedSizeWithOneRectanglePerEntryInOrder)
 {
@@ -46,7 +48,8 @@ TEST_P(ChartLayoutTest, DrawsThePictureAtTheAskedSizeWithOneRectanglePerEntryInO
     }
     const QRectF bounds(0, 0, 1592, 972);
     for (const QRectF& rect : picture.answerRects)
-        EXPECT_TRUE(bounds.contains(rect.topLeft()) && bounds.contains(rect.bottomRight())) << rect.x() << "," << rect.y();
+        EXPECT_TRUE(bounds.contains(rect.topLeft()) && bounds.contains(rect.bottomRight()))
+            << rect.x() << "," << rect.y();
 }
 
 TEST_P(ChartLayoutTest, ZeroResponsesOrNoRowsStillGiveAVisiblePicture)
@@ -103,9 +106,8 @@ TEST(ZRChartPainterTests, BarLengthsAreProportionalToTheCountsInTheirColours)
 TEST(ZRChartPainterTests, BarsScaleToTheGivenMaximumWhenItIsLarger)
 {
     ZRChartModel model = modelWithCounts({5, 10});
-    const qreal fullHeight = ZRChartPainter::paintChart(model, ZRChartLayout::verticalBars, 0, QSize(1000, 600))
-                                 .answerRects.at(1)
-                                 .height();
+    const qreal fullHeight =
+        ZRChartPainter::paintChart(model, ZRChartLayout::verticalBars, 0, QSize(1000, 600)).answerRects.at(1).height();
     model.maxValue = 20;
     const ZRChartPicture scaled = ZRChartPainter::paintChart(model, ZRChartLayout::verticalBars, 0, QSize(1000, 600));
     EXPECT_NEAR(scaled.answerRects.at(1).height(), fullHeight / 2, 0.01);
@@ -135,7 +137,8 @@ TEST(ZRChartPainterTests, CorrectEntriesGetTheirMarkOnlyWhenAsked)
                     return true;
         return false;
     };
-    EXPECT_FALSE(hasMarkColour(ZRChartPainter::paintChart(model, ZRChartLayout::verticalBars, 0, QSize(600, 400)).image));
+    EXPECT_FALSE(
+        hasMarkColour(ZRChartPainter::paintChart(model, ZRChartLayout::verticalBars, 0, QSize(600, 400)).image));
     model.markCorrect = true;
     const ZRChartPicture marked = ZRChartPainter::paintChart(model, ZRChartLayout::verticalBars, 0, QSize(600, 400));
     EXPECT_TRUE(hasMarkColour(marked.image.copy(marked.answerRects.at(1).adjusted(0, -120, 0, 0).toRect())));
@@ -154,7 +157,8 @@ TEST(ZRChartPainterTests, ResponsesOnlyGivesOneRowPerEntry)
 
 TEST(ZRChartPainterTests, AnEmptySizeGivesANullPicture)
 {
-    EXPECT_TRUE(ZRChartPainter::paintChart(modelWithCounts({1}), ZRChartLayout::verticalBars, 0, QSize(0, 10)).image.isNull());
+    EXPECT_TRUE(
+        ZRChartPainter::paintChart(modelWithCounts({1}), ZRChartLayout::verticalBars, 0, QSize(0, 10)).image.isNull());
     EXPECT_TRUE(ZRChartPainter::paintResponsesOnly(modelWithCounts({1}), QSize(10, -1)).image.isNull());
 }
 
@@ -166,7 +170,7 @@ TEST(ZRChartModelTests, ValueTextsReadAsCountsOrPercentages)
         bool asCount;
         const char* expected;
     } cases[] = {
-        {3, 12, false, "25%"}, {1, 3, false, "33%"}, {2, 3, false, "67%"}, {0, 0, false, "0%"},
+        {3, 12, false, "25%"}, {1, 3, false, "33%"}, {2, 3, false, "67%"},  {0, 0, false, "0%"},
         {3, 12, true, "3"},    {0, 0, true, "0"},    {5, 4, false, "125%"},
     };
     for (const auto& testCase : cases) {

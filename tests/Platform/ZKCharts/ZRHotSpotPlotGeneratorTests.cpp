@@ -1,9 +1,9 @@
 #include "ChartExamples.h"
-#include "support/RecordingLogger.h"
 #include "ZKCharts/ZRChartColors.h"
 #include "ZKCharts/ZRHotSpotPlotGenerator.h"
 #include "ZKCharts/ZRHotSpotPlotPainter.h"
 #include "ZKDataObjects/ZRHotSpotQuestion.h"
+#include "support/RecordingLogger.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,8 @@ namespace {
 
 const QColor background(90, 130, 170);
 
-class ZRHotSpotPlotGeneratorTest : public ::testing::Test {
+class ZRHotSpotPlotGeneratorTest : public ::testing::Test
+{
 protected:
     // A 800 x 600 pixel picture shown as a 400 x 300 point image, one correct rectangle.
     ZRHotSpotPlotGeneratorTest()
@@ -57,7 +58,8 @@ TEST_F(ZRHotSpotPlotGeneratorTest, TheQuestionsResponsePointsLandAtTheirImageCoo
 
 TEST_F(ZRHotSpotPlotGeneratorTest, GivenResponsesTakeThePlaceOfTheQuestionsOwn)
 {
-    const QImage plot = generator.displayPlotImage(question, {response(QStringLiteral("x"), {QPointF(350, 50)})}, false);
+    const QImage plot =
+        generator.displayPlotImage(question, {response(QStringLiteral("x"), {QPointF(350, 50)})}, false);
     EXPECT_EQ(plot.pixelColor(700, 100), ZRHotSpotPlotPainter::markColor());
     EXPECT_EQ(plot.pixelColor(200, 200), background);
 }

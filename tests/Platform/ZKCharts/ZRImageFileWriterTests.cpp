@@ -1,5 +1,5 @@
-#include "support/ScopedUmask.h"
 #include "ZKCharts/ZRImageFileWriter.h"
+#include "support/ScopedUmask.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +35,10 @@ TEST(ZRImageFileWriterTests, WritesAPngWithANewUuidNameIntoAFolderItCreates)
     ASSERT_TRUE(first && second);
     EXPECT_NE(*first, *second);
     EXPECT_EQ(QFileInfo(*first).absolutePath(), QDir(folder).absolutePath());
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.png$"))
-                    .match(QFileInfo(*first).fileName())
-                    .hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.png$"))
+            .match(QFileInfo(*first).fileName())
+            .hasMatch())
         << first->toStdString();
     const QImage read(*first);
     EXPECT_EQ(read.size(), QSize(6, 4));
@@ -56,7 +57,8 @@ TEST(ZRImageFileWriterTests, NothingWrittenGivesNoPath)
     EXPECT_FALSE(ZRImageFileWriter::writePng(QImage(), root.path()));
     EXPECT_FALSE(ZRImageFileWriter::writePng(smallImage(), QString()));
     EXPECT_FALSE(ZRImageFileWriter::writePng(smallImage(), blocker.fileName() + QStringLiteral("/inside")));
-    EXPECT_EQ(QDir(root.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{QStringLiteral("file")});
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{QStringLiteral("file")});
 }
 
 } // namespace

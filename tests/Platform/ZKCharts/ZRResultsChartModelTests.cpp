@@ -18,7 +18,8 @@ struct ColorCase {
     QList<QColor> expected;
 };
 
-class ColorTypeTest : public ::testing::TestWithParam<ColorCase> {};
+class ColorTypeTest : public ::testing::TestWithParam<ColorCase>
+{};
 
 TEST_P(ColorTypeTest, EntriesTakeTheColoursOfTheColourType)
 {
@@ -41,14 +42,25 @@ INSTANTIATE_TEST_SUITE_P(
     ColourTypes, ColorTypeTest,
     ::testing::Values(
         ColorCase{"scheme", ZRChartColorType::scheme, false, {false, true, false}, {scheme[0], scheme[1], scheme[0]}},
-        ColorCase{"correctIncorrect", ZRChartColorType::correctIncorrect, false, {false, true, false},
+        ColorCase{"correctIncorrect",
+                  ZRChartColorType::correctIncorrect,
+                  false,
+                  {false, true, false},
                   {incorrect, correct, incorrect}},
-        ColorCase{"defined", ZRChartColorType::defined, false, {false, true, false}, {defined[0], defined[1], defined[2]}},
-        ColorCase{"correctOnly", ZRChartColorType::correctOnly, false, {true, false, true}, {correct, neutral, correct}},
-        ColorCase{"forcedDefined", ZRChartColorType::correctOnly, true, {true, false, true},
+        ColorCase{
+            "defined", ZRChartColorType::defined, false, {false, true, false}, {defined[0], defined[1], defined[2]}},
+        ColorCase{
+            "correctOnly", ZRChartColorType::correctOnly, false, {true, false, true}, {correct, neutral, correct}},
+        ColorCase{"forcedDefined",
+                  ZRChartColorType::correctOnly,
+                  true,
+                  {true, false, true},
                   {defined[0], defined[1], defined[2]}},
-        ColorCase{"correctIncorrectWithoutACorrectAnswer", ZRChartColorType::correctIncorrect, false,
-                  {false, false, false}, {scheme[0], scheme[1], scheme[0]}}),
+        ColorCase{"correctIncorrectWithoutACorrectAnswer",
+                  ZRChartColorType::correctIncorrect,
+                  false,
+                  {false, false, false},
+                  {scheme[0], scheme[1], scheme[0]}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ZRResultsChartModelTests, LabelsAreBulletsOrRowNamesWithTheRightLabelColour)

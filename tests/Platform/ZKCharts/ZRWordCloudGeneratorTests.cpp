@@ -1,6 +1,6 @@
 #include "ChartExamples.h"
-#include "ZKDataObjects/ZRShortAnswerQuestion.h"
 #include "ZKCharts/ZRWordCloudGenerator.h"
+#include "ZKDataObjects/ZRShortAnswerQuestion.h"
 
 #include <gtest/gtest.h>
 

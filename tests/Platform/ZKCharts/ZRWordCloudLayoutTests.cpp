@@ -19,14 +19,16 @@ QList<ZRWordCloudWord> manyWords(int count)
 void expectNoOverlapInside(const QList<ZRPlacedWord>& placed, QSize size)
 {
     for (qsizetype first = 0; first < placed.size(); ++first) {
-        EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(size)).contains(placed.at(first).rect)) << placed.at(first).text.toStdString();
+        EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(size)).contains(placed.at(first).rect))
+            << placed.at(first).text.toStdString();
         for (qsizetype second = first + 1; second < placed.size(); ++second)
             EXPECT_FALSE(placed.at(first).rect.intersects(placed.at(second).rect))
                 << placed.at(first).text.toStdString() << " / " << placed.at(second).text.toStdString();
     }
 }
 
-class WordCloudSizeTest : public ::testing::TestWithParam<QSize> {};
+class WordCloudSizeTest : public ::testing::TestWithParam<QSize>
+{};
 
 TEST_P(WordCloudSizeTest, NoTwoWordsOverlapAndAllStayInside)
 {
@@ -101,7 +103,8 @@ TEST(ZRWordCloudPainterTests, WordsAreDrawnInTheGivenColoursAtTheirPlaces)
                 matching += image.pixelColor(x, y) == colors.at(index) ? 1 : 0;
         EXPECT_GT(matching, rect.width() * rect.height() / 10) << index;
     }
-    saveChartExample(ZRWordCloudPainter::paint(manyWords(80), colors, QSize(1592, 972)), QStringLiteral("word-cloud-layout"));
+    saveChartExample(ZRWordCloudPainter::paint(manyWords(80), colors, QSize(1592, 972)),
+                     QStringLiteral("word-cloud-layout"));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "ZKDataObjects/QMAnimationEffect.h"
 #include "ZKDataObjects/ZRChartColorType.h"
 #include "ZKDataObjects/ZRChartValueFormatType.h"
-#include "ZKDataObjects/ZRNumericScoringMethod.h"
 #include "ZKDataObjects/ZRNumberFormatTag.h"
+#include "ZKDataObjects/ZRNumericScoringMethod.h"
 #include "ZKDataObjects/ZRQuestionType.h"
 #include "ZKDataObjects/ZRResultsChartType.h"
 #include "ZKDataObjects/ZRShowResultsType.h"
@@ -74,11 +74,11 @@ TEST(ZREnumerationTests, NumberFormatCodesAndValueFormatTexts)
 
 TEST(ZREnumerationTests, QuestionTypeTextsInCaseOrder)
 {
-    const QStringList texts = {QStringLiteral("UNKNOWN"),          QStringLiteral("MULTIPLE_CHOICE"),
-                               QStringLiteral("SHORT_ANSWER"),     QStringLiteral("NUMERIC_RESPONSE"),
-                               QStringLiteral("WORDCLOUD"),        QStringLiteral("HOTSPOT"),
-                               QStringLiteral("JOIN_INFO"),        QStringLiteral("PARTICIPANT_LEADER"),
-                               QStringLiteral("TEAM_LEADER"),      QStringLiteral("TEAM_RANKING_LEADER")};
+    const QStringList texts = {QStringLiteral("UNKNOWN"),      QStringLiteral("MULTIPLE_CHOICE"),
+                               QStringLiteral("SHORT_ANSWER"), QStringLiteral("NUMERIC_RESPONSE"),
+                               QStringLiteral("WORDCLOUD"),    QStringLiteral("HOTSPOT"),
+                               QStringLiteral("JOIN_INFO"),    QStringLiteral("PARTICIPANT_LEADER"),
+                               QStringLiteral("TEAM_LEADER"),  QStringLiteral("TEAM_RANKING_LEADER")};
     for (int code = 0; code < texts.size(); ++code) {
         const auto type = static_cast<ZRQuestionType>(code);
         EXPECT_EQ(textForQuestionType(type), texts[code]);
@@ -100,7 +100,8 @@ TEST(ZREnumerationTests, OptionalEnumerationsGiveNoneForUnknownText)
     EXPECT_EQ(textForChartColorType(static_cast<ZRChartColorType>(7)), QStringLiteral("SCHEME"));
     EXPECT_EQ(chartColorTypeFromText(QStringLiteral("Defined")), std::nullopt);
 
-    const QStringList showTexts = {QStringLiteral("AFTER_POLLING"), QStringLiteral("DURING_POLLING"), QStringLiteral("HIDE")};
+    const QStringList showTexts = {QStringLiteral("AFTER_POLLING"), QStringLiteral("DURING_POLLING"),
+                                   QStringLiteral("HIDE")};
     for (int code = 0; code < showTexts.size(); ++code) {
         const auto type = static_cast<ZRShowResultsType>(code);
         EXPECT_EQ(textForShowResultsType(type), showTexts[code]);
@@ -125,8 +126,9 @@ TEST(ZREnumerationTests, AnimationEffectsReadLeniently)
         const char16_t* text;
         QMAnimationEffect effect;
     } cases[] = {
-        {u"None", QMAnimationEffect::none}, {u"Fade", QMAnimationEffect::fade},   {u"Wipe", QMAnimationEffect::wipe},
-        {u"FlyIn", QMAnimationEffect::flyIn}, {u" flyin ", QMAnimationEffect::flyIn}, {u"Spin", QMAnimationEffect::none},
+        {u"None", QMAnimationEffect::none},     {u"Fade", QMAnimationEffect::fade},
+        {u"Wipe", QMAnimationEffect::wipe},     {u"FlyIn", QMAnimationEffect::flyIn},
+        {u" flyin ", QMAnimationEffect::flyIn}, {u"Spin", QMAnimationEffect::none},
         {u"", QMAnimationEffect::none},
     };
     for (const auto& testCase : cases)

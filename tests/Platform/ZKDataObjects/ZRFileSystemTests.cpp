@@ -1,5 +1,5 @@
-#include "support/ScopedUmask.h"
 #include "ZKDataObjects/ZRFileSystem.h"
+#include "support/ScopedUmask.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -27,8 +27,7 @@ struct CreateDirectoryCase {
 };
 
 class ZRFileSystemTests : public ::testing::TestWithParam<CreateDirectoryCase>
-{
-};
+{};
 
 TEST_P(ZRFileSystemTests, CreatesTheFolder)
 {
@@ -52,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CreateDirectoryCase{"nested", "a/b/c", true, ZRDirectoryAccess::standard, true, 0},
                       CreateDirectoryCase{"missingParent", "a/b/c", false, ZRDirectoryAccess::standard, false, 0},
                       CreateDirectoryCase{"ownerOnly", "a/b", true, ZRDirectoryAccess::ownerOnly, true, 0700},
-                      CreateDirectoryCase{"ownerOnlyMissingParent", "a/b", false, ZRDirectoryAccess::ownerOnly,
-                                          false, 0}),
+                      CreateDirectoryCase{"ownerOnlyMissingParent", "a/b", false, ZRDirectoryAccess::ownerOnly, false,
+                                          0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ZRFileSystemOwnerOnlyTests, MissingParentsAreMadeOwnerOnlyToo)

@@ -1,5 +1,5 @@
-#include "support/ScopedUmask.h"
 #include "ZKDataObjects/ZRLogger.h"
+#include "support/ScopedUmask.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +35,8 @@ TEST(ZRLoggerTests, SetupTurnsTheCurrentFileIntoThePreviousOne)
     EXPECT_TRUE(previous.contains(QStringLiteral("Source: first run")));
     EXPECT_FALSE(current.contains(QStringLiteral("first run")));
     EXPECT_TRUE(current.contains(QStringLiteral("[error] ZRPowerPointMessenger: second run")));
-    EXPECT_EQ(QFile::permissions(folder.filePath(QStringLiteral("App.log"))) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+    EXPECT_EQ(QFile::permissions(folder.filePath(QStringLiteral("App.log")))
+                  & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
               QFileDevice::Permissions());
 }
 
@@ -52,13 +53,15 @@ TEST(ZRLoggerTests, SetupMakesTheFoldersAndTheLogFileOwnerOnly)
     QTemporaryDir base;
     ZRLogger logger;
 
-    ASSERT_TRUE(logger.setup(base.filePath(QStringLiteral("Halcyra/Logs")), QStringLiteral("App.log"), QStringLiteral("App_old.log")));
+    ASSERT_TRUE(logger.setup(base.filePath(QStringLiteral("Halcyra/Logs")), QStringLiteral("App.log"),
+                             QStringLiteral("App_old.log")));
     logger.log(QStringLiteral("a line"), QStringLiteral("Source"), ZRLogLevel::progress);
 
     EXPECT_EQ(modeOf(base.filePath(QStringLiteral("Halcyra"))), mode_t(0700));
     EXPECT_EQ(modeOf(base.filePath(QStringLiteral("Halcyra/Logs"))), mode_t(0700));
     EXPECT_EQ(modeOf(base.filePath(QStringLiteral("Halcyra/Logs/App.log"))), mode_t(0600));
-    EXPECT_TRUE(readFile(base.filePath(QStringLiteral("Halcyra/Logs/App.log"))).contains(QStringLiteral("Source: a line")));
+    EXPECT_TRUE(
+        readFile(base.filePath(QStringLiteral("Halcyra/Logs/App.log"))).contains(QStringLiteral("Source: a line")));
 }
 
 TEST(ZRLoggerTests, SetupInAFolderThatCannotExistFailsAndLoggingGoesOn)
@@ -69,7 +72,8 @@ TEST(ZRLoggerTests, SetupInAFolderThatCannotExistFailsAndLoggingGoesOn)
     blocker.close();
 
     ZRLogger logger;
-    EXPECT_FALSE(logger.setup(folder.filePath(QStringLiteral("file/sub")), QStringLiteral("a.log"), QStringLiteral("b.log")));
+    EXPECT_FALSE(
+        logger.setup(folder.filePath(QStringLiteral("file/sub")), QStringLiteral("a.log"), QStringLiteral("b.log")));
     logger.log(QStringLiteral("still fine"), QStringLiteral("Test"), ZRLogLevel::error);
     EXPECT_TRUE(logger.currentLogPath().isEmpty());
 }

@@ -16,8 +16,7 @@ struct ParseCase {
 };
 
 class ZRNumberParsingTest : public testing::TestWithParam<ParseCase>
-{
-};
+{};
 
 TEST_P(ZRNumberParsingTest, ReadsLocaleAndPlainNumbers)
 {
@@ -26,14 +25,14 @@ TEST_P(ZRNumberParsingTest, ReadsLocaleAndPlainNumbers)
     EXPECT_EQ(formatter.number(QString::fromUtf16(c.text), c.fractionDigits), c.number);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ZRNumberParsingTest,
-                         testing::Values(ParseCase{"en_US", u"12.5", 16, 12.5}, ParseCase{"en_US", u" 1,234.5 ", 16, 1234.5},
-                                         ParseCase{"en_US", u"1.25", 1, 1.3}, ParseCase{"en_US", u"-1.25", 1, -1.3},
-                                         ParseCase{"en_US", u"2.46", 0, 2.0}, ParseCase{"en_US", u"-0.04", 1, 0.0},
-                                         ParseCase{"de_DE", u"12,5", 16, 12.5}, ParseCase{"de_DE", u"12.5", 16, 12.5},
-                                         ParseCase{"en_US", u"", 16, std::nullopt}, ParseCase{"en_US", u"abc", 16, std::nullopt},
-                                         ParseCase{"en_US", u"12abc", 16, std::nullopt},
-                                         ParseCase{"en_US", u"1e999", 16, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ZRNumberParsingTest,
+    testing::Values(ParseCase{"en_US", u"12.5", 16, 12.5}, ParseCase{"en_US", u" 1,234.5 ", 16, 1234.5},
+                    ParseCase{"en_US", u"1.25", 1, 1.3}, ParseCase{"en_US", u"-1.25", 1, -1.3},
+                    ParseCase{"en_US", u"2.46", 0, 2.0}, ParseCase{"en_US", u"-0.04", 1, 0.0},
+                    ParseCase{"de_DE", u"12,5", 16, 12.5}, ParseCase{"de_DE", u"12.5", 16, 12.5},
+                    ParseCase{"en_US", u"", 16, std::nullopt}, ParseCase{"en_US", u"abc", 16, std::nullopt},
+                    ParseCase{"en_US", u"12abc", 16, std::nullopt}, ParseCase{"en_US", u"1e999", 16, std::nullopt}));
 
 TEST(ZRNumberFormattersTest, ParseOptionsKeepTheirFractionDigits)
 {
@@ -53,10 +52,11 @@ TEST(ZRNumberFormattersTest, WritesWithoutTrailingZeros)
         int minimum;
         const char16_t* text;
     } cases[] = {
-        {"en_US", 2.5, 4, 0, u"2.5"},         {"en_US", 3, 4, 0, u"3"},        {"en_US", 3, 4, 2, u"3.00"},
-        {"en_US", 1.23456, 4, 0, u"1.2346"},  {"en_US", 1234567, 16, 0, u"1234567"}, {"en_US", 0.1, 16, 0, u"0.1"},
-        {"en_US", -0.00001, 2, 0, u"0"},      {"de_DE", 2.5, 4, 0, u"2,5"},    {"en_US", 66.666, 0, 1, u"66.7"},
-        {"en_US", 42.5, 0, 0, u"43"},
+        {"en_US", 2.5, 4, 0, u"2.5"},          {"en_US", 3, 4, 0, u"3"},
+        {"en_US", 3, 4, 2, u"3.00"},           {"en_US", 1.23456, 4, 0, u"1.2346"},
+        {"en_US", 1234567, 16, 0, u"1234567"}, {"en_US", 0.1, 16, 0, u"0.1"},
+        {"en_US", -0.00001, 2, 0, u"0"},       {"de_DE", 2.5, 4, 0, u"2,5"},
+        {"en_US", 66.666, 0, 1, u"66.7"},      {"en_US", 42.5, 0, 0, u"43"},
     };
     for (const auto& c : cases) {
         const ZRNumberFormatters formatter{QLocale(QString::fromLatin1(c.locale))};
@@ -90,7 +90,8 @@ TEST(ZRLimitingFormatterTest, AcceptsOnlyWhatTheFieldTakes)
     for (const auto& c : cases) {
         ZRLimitingFormatter formatter(c.maxLength, c.type, QLocale::c());
         formatter.setPointFieldMode(c.pointField);
-        EXPECT_EQ(formatter.isPartialStringValid(QString::fromUtf16(c.text)), c.valid) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(formatter.isPartialStringValid(QString::fromUtf16(c.text)), c.valid)
+            << QString::fromUtf16(c.text).toStdString();
     }
     EXPECT_TRUE(ZRLimitingFormatter(8, ZRLimitingFormatterType::decimalNumber, QLocale(QStringLiteral("de_DE")))
                     .isPartialStringValid(QStringLiteral("2,5")));

@@ -33,14 +33,16 @@ void expectReadsAndRoundTrips(const TextCase<Object>& testCase)
 }
 
 using ShapePositionCase = TextCase<ZRShapePosition>;
-class ShapePositionTextTests : public ::testing::TestWithParam<ShapePositionCase> {};
+class ShapePositionTextTests : public ::testing::TestWithParam<ShapePositionCase>
+{};
 
 TEST_P(ShapePositionTextTests, ReadsAnyTextAndRoundTrips)
 {
     expectReadsAndRoundTrips(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ShapePositionTextTests,
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShapePositionTextTests,
     ::testing::Values(
         ShapePositionCase{"full", QStringLiteral("left=36&top=120.5&width=400&height=220"), {36, 120.5, 400, 220}},
         ShapePositionCase{"anyOrderAndCase", QStringLiteral("HEIGHT=4&Width=3&top=2&left=1"), {1, 2, 3, 4}},
@@ -53,21 +55,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShapePositionTextTests,
     caseName<ZRShapePosition>);
 
 using ChartDataCase = TextCase<ZRHorizontalChartData>;
-class HorizontalChartDataTextTests : public ::testing::TestWithParam<ChartDataCase> {};
+class HorizontalChartDataTextTests : public ::testing::TestWithParam<ChartDataCase>
+{};
 
 TEST_P(HorizontalChartDataTextTests, ReadsAnyTextAndRoundTrips)
 {
     expectReadsAndRoundTrips(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HorizontalChartDataTextTests,
-    ::testing::Values(
-        ChartDataCase{"full", QStringLiteral("left=40&top=150&width=600&height=300&bars=10,70,130"),
-                      {40, 150, 600, 300, {10, 70, 130}}},
-        ChartDataCase{"unreadableBarsSkipped", QStringLiteral("bars=1,x,,2.5, 3 ,inf"), {0, 0, 0, 0, {1, 2.5, 3}}},
-        ChartDataCase{"noBars", QStringLiteral("left=1&top=2&width=3&height=4"), {1, 2, 3, 4, {}}},
-        ChartDataCase{"garbage", QStringLiteral("=&=&bars"), {}},
-        ChartDataCase{"empty", QString(), {}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HorizontalChartDataTextTests,
+    ::testing::Values(ChartDataCase{"full",
+                                    QStringLiteral("left=40&top=150&width=600&height=300&bars=10,70,130"),
+                                    {40, 150, 600, 300, {10, 70, 130}}},
+                      ChartDataCase{
+                          "unreadableBarsSkipped", QStringLiteral("bars=1,x,,2.5, 3 ,inf"), {0, 0, 0, 0, {1, 2.5, 3}}},
+                      ChartDataCase{"noBars", QStringLiteral("left=1&top=2&width=3&height=4"), {1, 2, 3, 4, {}}},
+                      ChartDataCase{"garbage", QStringLiteral("=&=&bars"), {}}, ChartDataCase{"empty", QString(), {}}),
     caseName<ZRHorizontalChartData>);
 
 TEST(HorizontalChartDataTests, NewDataIsEmptyAndEqualityComparesEveryMember)
@@ -82,24 +86,26 @@ TEST(HorizontalChartDataTests, NewDataIsEmptyAndEqualityComparesEveryMember)
 }
 
 using LeaderOptionsCase = TextCase<ZRLeaderOptions>;
-class LeaderOptionsTextTests : public ::testing::TestWithParam<LeaderOptionsCase> {};
+class LeaderOptionsTextTests : public ::testing::TestWithParam<LeaderOptionsCase>
+{};
 
 TEST_P(LeaderOptionsTextTests, ReadsAnyTextAndRoundTrips)
 {
     expectReadsAndRoundTrips(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LeaderOptionsTextTests,
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LeaderOptionsTextTests,
     ::testing::Values(
         LeaderOptionsCase{"full", QStringLiteral("pageSize=10&animation=Fade"), {10, QStringLiteral("Fade")}},
         LeaderOptionsCase{"keyInOtherCase", QStringLiteral("PAGESIZE=3"), {3, QString()}},
-        LeaderOptionsCase{"encodedAnimation", QStringLiteral("pageSize=2&animation=Fly%26In=x"), {2, QStringLiteral("Fly&In=x")}},
+        LeaderOptionsCase{
+            "encodedAnimation", QStringLiteral("pageSize=2&animation=Fly%26In=x"), {2, QStringLiteral("Fly&In=x")}},
         LeaderOptionsCase{"zeroRowsGivesDefault", QStringLiteral("pageSize=0"), {}},
         LeaderOptionsCase{"negativeRowsGivesDefault", QStringLiteral("pageSize=-4"), {}},
         LeaderOptionsCase{"fractionGivesDefault", QStringLiteral("pageSize=2.5"), {}},
         LeaderOptionsCase{"hugeGivesDefault", QStringLiteral("pageSize=99999999999999999999"), {}},
-        LeaderOptionsCase{"bareWord", QStringLiteral("pageSize"), {}},
-        LeaderOptionsCase{"empty", QString(), {}}),
+        LeaderOptionsCase{"bareWord", QStringLiteral("pageSize"), {}}, LeaderOptionsCase{"empty", QString(), {}}),
     caseName<ZRLeaderOptions>);
 
 TEST(LeaderOptionsTests, DefaultShowsFiveRowsWithoutAnimation)
@@ -112,19 +118,22 @@ TEST(LeaderOptionsTests, DefaultShowsFiveRowsWithoutAnimation)
 }
 
 using JoinInfoOptionsCase = TextCase<ZRJoinInfoOptions>;
-class JoinInfoOptionsTextTests : public ::testing::TestWithParam<JoinInfoOptionsCase> {};
+class JoinInfoOptionsTextTests : public ::testing::TestWithParam<JoinInfoOptionsCase>
+{};
 
 TEST_P(JoinInfoOptionsTextTests, ReadsAnyTextAndRoundTrips)
 {
     expectReadsAndRoundTrips(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, JoinInfoOptionsTextTests,
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JoinInfoOptionsTextTests,
     ::testing::Values(
         JoinInfoOptionsCase{"allOff", QStringLiteral("joinCode=0&qrCode=0&clickerChannel=0"), {false, false, false}},
         JoinInfoOptionsCase{"allOn", QStringLiteral("joinCode=1&qrCode=1&clickerChannel=1"), {true, true, true}},
         JoinInfoOptionsCase{"words", QStringLiteral("joinCode=FALSE&clickerChannel=True"), {false, true, true}},
-        JoinInfoOptionsCase{"unreadableFlagsKeepDefaults", QStringLiteral("joinCode=2&qrCode=yes&clickerChannel="),
+        JoinInfoOptionsCase{"unreadableFlagsKeepDefaults",
+                            QStringLiteral("joinCode=2&qrCode=yes&clickerChannel="),
                             {true, true, false}},
         JoinInfoOptionsCase{"empty", QString(), {true, true, false}}),
     caseName<ZRJoinInfoOptions>);

@@ -1,4 +1,3 @@
-#include "support/RecordingLogger.h"
 #include "ZKDataObjects/ZRHotSpotQuestion.h"
 #include "ZKDataObjects/ZRJoinInfoSlide.h"
 #include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
@@ -8,6 +7,7 @@
 #include "ZKDataObjects/ZRShortAnswerQuestion.h"
 #include "ZKDataObjects/ZRTeamLeaderSlide.h"
 #include "ZKDataObjects/ZRTeamRankingSlide.h"
+#include "support/RecordingLogger.h"
 
 #include <QJsonDocument>
 
@@ -15,7 +15,8 @@
 
 namespace {
 
-const QString kAwkwardText = QString::fromUtf16(u"Say \"hi\" <b>&amp; 'bye'</b>\nline two\r\nÜber 日本語 Ελληνικά 🙂 \x01 end  ");
+const QString kAwkwardText =
+    QString::fromUtf16(u"Say \"hi\" <b>&amp; 'bye'</b>\nline two\r\nÜber 日本語 Ελληνικά 🙂 \x01 end  ");
 
 void setCommonValues(ZRQuestion& question, int seed)
 {
@@ -108,7 +109,8 @@ QList<std::shared_ptr<ZRQuestion>> questionsOfEveryKind()
 
     auto hotSpot = std::make_shared<ZRHotSpotQuestion>();
     setCommonValues(*hotSpot, 4);
-    hotSpot->setImage({QStringLiteral("pic & co.png"), QStringLiteral("/tmp/Hot Spot/pic & co.png"), QSizeF(1024, 768.5)});
+    hotSpot->setImage(
+        {QStringLiteral("pic & co.png"), QStringLiteral("/tmp/Hot Spot/pic & co.png"), QSizeF(1024, 768.5)});
     ZRHotSpotRectangleShape withDisplay(QRectF(1.5, 2, 300, 400.25), QSizeF(1024, 768.5));
     withDisplay.setDisplaySize(QSizeF(512, 384));
     ZRHotSpotRectangleShape withoutRect;
@@ -135,14 +137,15 @@ QList<std::shared_ptr<ZRQuestion>> questionsOfEveryKind()
     return questions;
 }
 
-void expectSameQuestions(const QList<std::shared_ptr<ZRQuestion>>& read, const QList<std::shared_ptr<ZRQuestion>>& written)
+void expectSameQuestions(const QList<std::shared_ptr<ZRQuestion>>& read,
+                         const QList<std::shared_ptr<ZRQuestion>>& written)
 {
     ASSERT_EQ(read.size(), written.size());
     for (qsizetype i = 0; i < read.size(); ++i) {
         ASSERT_TRUE(read[i]);
         EXPECT_TRUE(*read[i] == *written[i])
-            << textForQuestionType(written[i]->questionType()).toStdString() << "\nwritten: "
-            << QJsonDocument(written[i]->toJson()).toJson().toStdString()
+            << textForQuestionType(written[i]->questionType()).toStdString()
+            << "\nwritten: " << QJsonDocument(written[i]->toJson()).toJson().toStdString()
             << "\nread: " << QJsonDocument(read[i]->toJson()).toJson().toStdString();
     }
 }
@@ -163,7 +166,8 @@ TEST(ZRQuestionListTest, XmlRoundTripKeepsEveryKindAndValue)
     const auto wordCloud = std::dynamic_pointer_cast<ZRShortAnswerQuestion>(read.questions()[3]);
     ASSERT_TRUE(wordCloud);
     EXPECT_TRUE(wordCloud->isWordCloud());
-    EXPECT_EQ(ZRQuestionList(ZRQuestionList(read.questions()).xmlString(), logger).questions().size(), questions.size());
+    EXPECT_EQ(ZRQuestionList(ZRQuestionList(read.questions()).xmlString(), logger).questions().size(),
+              questions.size());
 }
 
 TEST(ZRQuestionListTest, JsonRoundTripKeepsEveryKindAndValue)
@@ -175,7 +179,8 @@ TEST(ZRQuestionListTest, JsonRoundTripKeepsEveryKindAndValue)
         read.append(ZRQuestion::fromJsonString(text, question->questionType()));
     }
     expectSameQuestions(read, questions);
-    EXPECT_EQ(ZRQuestion::fromJsonString(QStringLiteral(R"({"kind":"HOTSPOT"})"), ZRQuestionType::shortAnswer), nullptr);
+    EXPECT_EQ(ZRQuestion::fromJsonString(QStringLiteral(R"({"kind":"HOTSPOT"})"), ZRQuestionType::shortAnswer),
+              nullptr);
     const auto beta = ZRQuestion::fromJsonString(QStringLiteral(R"({"questionText":"Beta","keywords":["x"]})"),
                                                  ZRQuestionType::wordCloud);
     ASSERT_TRUE(beta);
@@ -244,7 +249,8 @@ TEST(ZRQuestionListTest, UnknownKindsAreSkippedAndBadMembersTakeDefaults)
     EXPECT_FALSE(numeric->anonymous());
     EXPECT_EQ(numeric->scoringMethod(), std::nullopt);
     EXPECT_EQ(numeric->chartType(), ZRResultsChartType::unknown);
-    EXPECT_TRUE(logger.contains(QStringLiteral("Skipping question of unknown kind in question XML"), QStringLiteral("ZRQuestionList"), ZRLogLevel::notice));
+    EXPECT_TRUE(logger.contains(QStringLiteral("Skipping question of unknown kind in question XML"),
+                                QStringLiteral("ZRQuestionList"), ZRLogLevel::notice));
 }
 
 TEST(ZRQuestionOptionsTest, OptionsJsonRoundTripsAndRejectsMalformedText)
@@ -252,7 +258,8 @@ TEST(ZRQuestionOptionsTest, OptionsJsonRoundTripsAndRejectsMalformedText)
     ZRQuestionOptions options(ZRQuestionOptions::Kind::multipleChoice);
     options.setSlideOptions({true, 120});
     options.setShowCorrectAnswerIndicators(true);
-    EXPECT_EQ(ZRQuestionOptions::fromJsonString(options.jsonString(), ZRQuestionOptions::Kind::multipleChoice), options);
+    EXPECT_EQ(ZRQuestionOptions::fromJsonString(options.jsonString(), ZRQuestionOptions::Kind::multipleChoice),
+              options);
     const auto base = ZRQuestionOptions::fromJsonString(options.jsonString(), ZRQuestionOptions::Kind::base);
     ASSERT_TRUE(base);
     EXPECT_EQ(base->slideOptions(), options.slideOptions());
@@ -274,7 +281,8 @@ TEST(ZRQuestionOptionsTest, OptionsJsonRoundTripsAndRejectsMalformedText)
             << QString::fromUtf16(c.text).toStdString();
 
     const auto lenient = ZRQuestionOptions::fromJsonString(
-        QStringLiteral(R"({"slideOptions":{"hasCountdownTimer":"true","countdownTime":2.5},"showCorrectAnswerIndicators":1})"),
+        QStringLiteral(
+            R"({"slideOptions":{"hasCountdownTimer":"true","countdownTime":2.5},"showCorrectAnswerIndicators":1})"),
         ZRQuestionOptions::Kind::multipleChoice);
     ASSERT_TRUE(lenient);
     EXPECT_TRUE(lenient->slideOptions().hasCountdownTimer);

@@ -85,7 +85,8 @@ TEST_F(ZRQuestionTest, EveryTypeMakesItsKindWithItsSlideType)
     }
     EXPECT_EQ(ZRQuestion::makeQuestion(ZRQuestionType::unknown), nullptr);
 
-    const auto wordCloud = std::dynamic_pointer_cast<ZRShortAnswerQuestion>(ZRQuestion::makeQuestion(ZRQuestionType::wordCloud));
+    const auto wordCloud =
+        std::dynamic_pointer_cast<ZRShortAnswerQuestion>(ZRQuestion::makeQuestion(ZRQuestionType::wordCloud));
     ASSERT_TRUE(wordCloud);
     EXPECT_TRUE(wordCloud->isWordCloud());
 
@@ -146,11 +147,12 @@ TEST_F(ZRQuestionTest, BulletsByStyle)
         int style;
         const char16_t* bullet;
     } cases[] = {
-        {0, 0, u"1"}, {9, 0, u"10"}, {0, 1, u"0"}, {9, 1, u"9"},   {0, 2, u"A"},  {2, 2, u"C"}, {25, 2, u"Z"},
-        {26, 2, u"AA"}, {27, 3, u"ab"}, {1, 3, u"b"}, {1, 7, u"2"}, {-1, 2, u""},
+        {0, 0, u"1"},  {9, 0, u"10"},  {0, 1, u"0"},   {9, 1, u"9"}, {0, 2, u"A"}, {2, 2, u"C"},
+        {25, 2, u"Z"}, {26, 2, u"AA"}, {27, 3, u"ab"}, {1, 3, u"b"}, {1, 7, u"2"}, {-1, 2, u""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ZRMultipleChoiceQuestion::bullet(c.index, c.style), QString::fromUtf16(c.bullet)) << c.index << " " << c.style;
+        EXPECT_EQ(ZRMultipleChoiceQuestion::bullet(c.index, c.style), QString::fromUtf16(c.bullet))
+            << c.index << " " << c.style;
 }
 
 TEST_F(ZRQuestionTest, MultipleChoiceCorrectResponses)
@@ -166,9 +168,8 @@ TEST_F(ZRQuestionTest, MultipleChoiceCorrectResponses)
         bool requireAll;
         bool correct;
     } cases[] = {
-        {{1}, false, true},    {{0}, false, false},   {{1, 2}, false, true}, {{1, 3}, false, false},
-        {{1}, true, false},    {{2, 1}, true, true},  {{}, false, false},    {{7}, false, false},
-        {{1, 1}, true, false},
+        {{1}, false, true},   {{0}, false, false}, {{1, 2}, false, true}, {{1, 3}, false, false}, {{1}, true, false},
+        {{2, 1}, true, true}, {{}, false, false},  {{7}, false, false},   {{1, 1}, true, false},
     };
     for (const auto& c : cases) {
         question.setRequireAllCorrect(c.requireAll);
@@ -218,7 +219,7 @@ TEST_F(ZRQuestionTest, ShortAnswerMatchesKeywords)
         bool caseSensitive;
         bool correct;
     } cases[] = {
-        {u"Paris", false, true},  {u"  paris ", false, true}, {u"paris", true, false},
+        {u"Paris", false, true},        {u"  paris ", false, true},       {u"paris", true, false},
         {u"Île-de-France", true, true}, {u"Paris, France", false, false}, {u"", false, false},
     };
     for (const auto& c : cases) {
@@ -282,9 +283,12 @@ TEST_F(ZRQuestionTest, NumericResponseScoring)
         double value;
         bool correct;
     } cases[] = {
-        {ZRNumericScoringMethod::exactValue, 2.5, true}, {ZRNumericScoringMethod::exactValue, 2.4, false},
-        {ZRNumericScoringMethod::range, 10, true},       {ZRNumericScoringMethod::range, 20, true},
-        {ZRNumericScoringMethod::range, 20.01, false},   {ZRNumericScoringMethod::none, 2.5, false},
+        {ZRNumericScoringMethod::exactValue, 2.5, true},
+        {ZRNumericScoringMethod::exactValue, 2.4, false},
+        {ZRNumericScoringMethod::range, 10, true},
+        {ZRNumericScoringMethod::range, 20, true},
+        {ZRNumericScoringMethod::range, 20.01, false},
+        {ZRNumericScoringMethod::none, 2.5, false},
         {std::nullopt, 2.5, false},
     };
     for (const auto& c : cases) {
@@ -292,7 +296,8 @@ TEST_F(ZRQuestionTest, NumericResponseScoring)
         ZRResponse response;
         response.value = c.value;
         EXPECT_EQ(question.isCorrect(response), c.correct) << c.value;
-        EXPECT_EQ(question.hasCorrectAnswer(), c.method == ZRNumericScoringMethod::exactValue || c.method == ZRNumericScoringMethod::range);
+        EXPECT_EQ(question.hasCorrectAnswer(),
+                  c.method == ZRNumericScoringMethod::exactValue || c.method == ZRNumericScoringMethod::range);
     }
     EXPECT_FALSE(question.isCorrect(ZRResponse()));
 }
@@ -309,7 +314,8 @@ TEST_F(ZRQuestionTest, HotSpotRectangleReadsAtTheDisplaySize)
 
     ZRHotSpotQuestion question;
     EXPECT_FALSE(question.hasCorrectAnswer());
-    question.groups().append(ZRHotSpotGroup{2, {ZRHotSpotRectangleShape(QRectF(100, 50, 200, 100), QSizeF(1000, 500))}});
+    question.groups().append(
+        ZRHotSpotGroup{2, {ZRHotSpotRectangleShape(QRectF(100, 50, 200, 100), QSizeF(1000, 500))}});
     EXPECT_TRUE(question.hasCorrectAnswer());
     ZRResponse inside;
     inside.points = {QPointF(5, 5), QPointF(150, 60)};

@@ -22,8 +22,7 @@ struct PageCase {
 };
 
 class ZRResultsPagingTest : public testing::TestWithParam<PageCase>
-{
-};
+{};
 
 TEST_P(ZRResultsPagingTest, PagesCutAtTheEdges)
 {
@@ -42,19 +41,20 @@ TEST_P(ZRResultsPagingTest, PagesCutAtTheEdges)
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, ZRResultsPagingTest,
-                         testing::Values(PageCase{12, 0, 0, 0, 0},   // size 0 gives nothing
-                                         PageCase{12, 0, -3, 0, 0},  // negative size
+                         testing::Values(PageCase{12, 0, 0, 0, 0}, // size 0 gives nothing
+                                         PageCase{12, 0, -3, 0, 0}, // negative size
                                          PageCase{20, 1, 10, 10, 10}, // exact multiple, last page full
-                                         PageCase{20, 2, 10, 0, 0},  // past the end
+                                         PageCase{20, 2, 10, 0, 0}, // past the end
                                          PageCase{23, 2, 10, 20, 3}, // last partial page
-                                         PageCase{5, 0, 10, 0, 5},   // fewer rows than a page
-                                         PageCase{0, 0, 10, 0, 0},   // no rows
+                                         PageCase{5, 0, 10, 0, 5}, // fewer rows than a page
+                                         PageCase{0, 0, 10, 0, 0}, // no rows
                                          PageCase{12, -1, 10, 0, 0}));
 
 TEST(ZRResultsTest, MaxValueIsTheHighestCount)
 {
     EXPECT_EQ(ZRResults().maxValue(), 0);
-    EXPECT_EQ(ZRResults({ZRResult(QStringLiteral("a"), 4, false), ZRResult(QStringLiteral("b"), 9, true)}, 10).maxValue(), 9);
+    EXPECT_EQ(
+        ZRResults({ZRResult(QStringLiteral("a"), 4, false), ZRResult(QStringLiteral("b"), 9, true)}, 10).maxValue(), 9);
     EXPECT_EQ(resultsWithRows(12).rowCount(), 12);
 }
 

@@ -15,23 +15,24 @@ struct DecodeCase {
     friend void PrintTo(const DecodeCase& testCase, std::ostream* out) { *out << testCase.name; }
 };
 
-class PowerPointDecodingTests : public ::testing::TestWithParam<DecodeCase> {};
+class PowerPointDecodingTests : public ::testing::TestWithParam<DecodeCase>
+{};
 
 TEST_P(PowerPointDecodingTests, DecodesAndAcceptsAnyText)
 {
     EXPECT_EQ(powerPointDecodedString(GetParam().encoded), GetParam().decoded);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PowerPointDecodingTests,
-    ::testing::Values(
-        DecodeCase{"plain", QStringLiteral("What is 2+2?"), QStringLiteral("What is 2+2?")},
-        DecodeCase{"separator", QStringLiteral("a%7C*#*%7Cb"), QStringLiteral("a|*#*|b")},
-        DecodeCase{"lowerCaseHex", QStringLiteral("%7c%22"), QStringLiteral("|\"")},
-        DecodeCase{"utf8Run", QStringLiteral("caf%C3%A9"), QString::fromUtf8("caf\xC3\xA9")},
-        DecodeCase{"malformedEscape", QStringLiteral("100%"), QStringLiteral("100%")},
-        DecodeCase{"badHex", QStringLiteral("%G1%2"), QStringLiteral("%G1%2")},
-        DecodeCase{"invalidUtf8", QStringLiteral("%FF"), QString(QChar::ReplacementCharacter)},
-        DecodeCase{"empty", QString(), QString()}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PowerPointDecodingTests,
+    ::testing::Values(DecodeCase{"plain", QStringLiteral("What is 2+2?"), QStringLiteral("What is 2+2?")},
+                      DecodeCase{"separator", QStringLiteral("a%7C*#*%7Cb"), QStringLiteral("a|*#*|b")},
+                      DecodeCase{"lowerCaseHex", QStringLiteral("%7c%22"), QStringLiteral("|\"")},
+                      DecodeCase{"utf8Run", QStringLiteral("caf%C3%A9"), QString::fromUtf8("caf\xC3\xA9")},
+                      DecodeCase{"malformedEscape", QStringLiteral("100%"), QStringLiteral("100%")},
+                      DecodeCase{"badHex", QStringLiteral("%G1%2"), QStringLiteral("%G1%2")},
+                      DecodeCase{"invalidUtf8", QStringLiteral("%FF"), QString(QChar::ReplacementCharacter)},
+                      DecodeCase{"empty", QString(), QString()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PowerPointEncodingTests, RoundTripsEveryText)
@@ -59,7 +60,8 @@ TEST(HyphenatedUUIDTests, HyphenatesOnlyThirtyTwoHexDigits)
         QString expected;
     } cases[] = {
         {QStringLiteral("0123456789ABCDEF0123456789abcdef"), QStringLiteral("01234567-89AB-CDEF-0123-456789abcdef")},
-        {QStringLiteral("01234567-89AB-CDEF-0123-456789ABCDEF"), QStringLiteral("01234567-89AB-CDEF-0123-456789ABCDEF")},
+        {QStringLiteral("01234567-89AB-CDEF-0123-456789ABCDEF"),
+         QStringLiteral("01234567-89AB-CDEF-0123-456789ABCDEF")},
         {QStringLiteral("0123456789ABCDEF0123456789ABCDEG"), QStringLiteral("0123456789ABCDEF0123456789ABCDEG")},
         {QStringLiteral("short"), QStringLiteral("short")},
         {QString(), QString()},

@@ -1,23 +1,23 @@
-#include "support/ManualClock.h"
-#include "Foundation/NotificationCenter.h"
-#include "support/RecordingLogger.h"
-#include "support/ScriptedAlertResponder.h"
 #include "AppKit/Storyboard.h"
 #include "AppKit/WindowController.h"
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/WorkerDispatchQueue.h"
-#include "ZKMobileResponses/ZKMobileResponsesNotifications.h"
-#include "ZKSignIn/ZKSignInNotifications.h"
 #include "ZKDataObjects/ZRAccountInfo.h"
+#include "ZKMobileResponses/Window/ZRMobileResponsesStoryboard.h"
+#include "ZKMobileResponses/ZKMobileResponsesNotifications.h"
 #include "ZKMobileResponses/ZREndMobileResponsesAction.h"
 #include "ZKMobileResponses/ZREndSessionPromptHandler.h"
-#include "ZKMobileResponses/Window/ZRMobileResponsesStoryboard.h"
-#include "ZKWebService/ZRMobileResponsesWebService.h"
-#include "ZKSettings/ZRSettingsController.h"
-#include "ZKSignIn/ZRSignInController.h"
-#include "ZKSignIn/Window/ZRSignInStoryboard.h"
 #include "ZKPolling/ZRSimulatedPolling.h"
 #include "ZKPolling/ZRVelaPollingSession.h"
+#include "ZKSettings/ZRSettingsController.h"
+#include "ZKSignIn/Window/ZRSignInStoryboard.h"
+#include "ZKSignIn/ZKSignInNotifications.h"
+#include "ZKSignIn/ZRSignInController.h"
+#include "ZKWebService/ZRMobileResponsesWebService.h"
 #include "ZKWebService/ZRVelaWebService.h"
+#include "support/ManualClock.h"
+#include "support/RecordingLogger.h"
+#include "support/ScriptedAlertResponder.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,7 +58,8 @@ TEST(OfflineSessionEndToEndTests, SignInOfflineRunASimulatedSessionEndItAndSignO
         // As the programs do, on the main queue.
         QTimer::singleShot(0, [&] {
             signInWindow.reset();
-            sessionWindow = controllerCast<WindowController>(Storyboard::named(kMobileResponsesStoryboardName).instantiateInitialController());
+            sessionWindow = controllerCast<WindowController>(
+                Storyboard::named(kMobileResponsesStoryboardName).instantiateInitialController());
             sessionWindow->showWindow();
         });
     }));
@@ -72,21 +73,25 @@ TEST(OfflineSessionEndToEndTests, SignInOfflineRunASimulatedSessionEndItAndSignO
         simulated.stop();
         ZRSignInController::signOut();
     }));
-    program.push_back(center.addObserver(kNotificationUserSignedOut, [&](const Notification&) { steps << QStringLiteral("signed out"); }));
+    program.push_back(center.addObserver(kNotificationUserSignedOut,
+                                         [&](const Notification&) { steps << QStringLiteral("signed out"); }));
 
-    signInWindow = controllerCast<WindowController>(Storyboard::named(kSignInStoryboardName).instantiateController(kSignInWindowIdentifier));
+    signInWindow = controllerCast<WindowController>(
+        Storyboard::named(kSignInStoryboardName).instantiateController(kSignInWindowIdentifier));
     ASSERT_TRUE(signInWindow);
     signInWindow->showWindow();
     QWidget* signIn = signInWindow->window();
     QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("firstNameField")), QStringLiteral("Ada"));
     QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("lastNameField")), QStringLiteral("Byron"));
-    QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("offlineEmailField")), QStringLiteral("ada@example.org"));
+    QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("offlineEmailField")),
+                     QStringLiteral("ada@example.org"));
     QTest::mouseClick(signIn->findChild<QPushButton*>(QStringLiteral("workOfflineButton")), Qt::LeftButton);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return sessionWindow != nullptr; }, 5000));
     EXPECT_FALSE(signInWindow);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(sessionWindow->window()));
-    QTest::mouseClick(sessionWindow->window()->findChild<QPushButton*>(QStringLiteral("simulatedSessionButton")), Qt::LeftButton);
+    QTest::mouseClick(sessionWindow->window()->findChild<QPushButton*>(QStringLiteral("simulatedSessionButton")),
+                      Qt::LeftButton);
 
     EXPECT_FALSE(sessionWindow->window()->isVisible());
     EXPECT_FALSE(session.getParticipants().isEmpty());
@@ -96,8 +101,9 @@ TEST(OfflineSessionEndToEndTests, SignInOfflineRunASimulatedSessionEndItAndSignO
     center.post(kNotificationEndSessionPrompt, ZREndMobileResponsesAction::endFreestand);
     ASSERT_TRUE(QTest::qWaitFor([&] { return steps.size() == 4; }, 5000));
 
-    EXPECT_EQ(steps, (QStringList{QStringLiteral("signed in"), QStringLiteral("simulated session"),
-                                  QStringLiteral("session ended"), QStringLiteral("signed out")}));
+    EXPECT_EQ(steps,
+              (QStringList{QStringLiteral("signed in"), QStringLiteral("simulated session"),
+                           QStringLiteral("session ended"), QStringLiteral("signed out")}));
     // The simulated session ends without a second question.
     EXPECT_TRUE(responder.alerts().isEmpty());
     EXPECT_FALSE(session.allowSimulated());

@@ -1,24 +1,24 @@
-#include "support/ManualClock.h"
-#include "Foundation/NotificationCenter.h"
-#include "support/RecordingLogger.h"
-#include "support/ScriptedAlertResponder.h"
 #include "AppKit/Storyboard.h"
-#include "support/WindowCheck.h"
 #include "AppKit/WindowController.h"
+#include "Foundation/NotificationCenter.h"
 #include "Foundation/WorkerDispatchQueue.h"
+#include "ZKMobileResponses/Window/ZRMobileResponsesContainerViewController.h"
+#include "ZKMobileResponses/Window/ZRMobileResponsesStoryboard.h"
 #include "ZKMobileResponses/ZKMobileResponsesNotifications.h"
-#include "ZKSignIn/ZKSignInNotifications.h"
-#include "ZKWebService/ZKWebServiceNotifications.h"
 #include "ZKMobileResponses/ZREndMobileResponsesAction.h"
 #include "ZKMobileResponses/ZREndSessionPromptHandler.h"
-#include "ZKMobileResponses/Window/ZRMobileResponsesContainerViewController.h"
 #include "ZKMobileResponses/ZRMobileResponsesDisconnectHandler.h"
-#include "ZKMobileResponses/Window/ZRMobileResponsesStoryboard.h"
-#include "ZKWebService/ZRMobileResponsesWebService.h"
-#include "ZKSettings/ZRSettingsController.h"
 #include "ZKPolling/ZRSimulatedPolling.h"
 #include "ZKPolling/ZRVelaPollingSession.h"
+#include "ZKSettings/ZRSettingsController.h"
+#include "ZKSignIn/ZKSignInNotifications.h"
+#include "ZKWebService/ZKWebServiceNotifications.h"
+#include "ZKWebService/ZRMobileResponsesWebService.h"
 #include "ZKWebService/ZRVelaWebService.h"
+#include "support/ManualClock.h"
+#include "support/RecordingLogger.h"
+#include "support/ScriptedAlertResponder.h"
+#include "support/WindowCheck.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -32,14 +32,16 @@ namespace {
 
 // A program's services on a hand-moved clock, the session window and the notifications it
 // and the end prompt post.
-class ZRMobileResponsesTests : public ::testing::Test {
+class ZRMobileResponsesTests : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         for (const QString& name : QStringList{kNotificationSimulatedSessionStarted, kMobileResponseSessionCreated,
                                                kMobileResponseConnectionCancelled, kNotificationEndSessionFreestand,
                                                kNotificationEndSessionCancelled, kNotificationMobileResponsesConnected})
-            tokens.push_back(center.addObserver(name, [this](const Notification& notification) { posted << notification.name(); }));
+            tokens.push_back(
+                center.addObserver(name, [this](const Notification& notification) { posted << notification.name(); }));
         // What the programs do on a simulated session start.
         tokens.push_back(center.addObserver(kNotificationSimulatedSessionStarted,
                                             [this](const Notification&) { session.setAllowSimulated(true); }));
@@ -108,7 +110,9 @@ TEST_F(ZRMobileResponsesTests, StartingASessionAtTheServiceSaysItIsNotReachable)
     EXPECT_TRUE(child<QPushButton>(QStringLiteral("startSessionButton"))->isEnabled());
     EXPECT_TRUE(window->window()->isVisible());
     EXPECT_TRUE(posted.isEmpty());
-    EXPECT_TRUE(logger.contains(QStringLiteral("Unable to start a session: the mobile-responses service is not reachable"), {}, ZRLogLevel::error));
+    EXPECT_TRUE(
+        logger.contains(QStringLiteral("Unable to start a session: the mobile-responses service is not reachable"), {},
+                        ZRLogLevel::error));
     checkShownWindow(window->window(), QStringLiteral("service-failed"));
 }
 
@@ -170,7 +174,8 @@ TEST_F(ZRMobileResponsesTests, TheEndPromptOfAServiceSessionConfirmsOrCancels)
         ASSERT_EQ(confirm.alerts().size(), 1);
         EXPECT_EQ(confirm.alerts().first().title, QStringLiteral("End Session"));
         EXPECT_EQ(confirm.alerts().first().message, QStringLiteral("Are you sure you want to end this session?"));
-        EXPECT_EQ(confirm.alerts().first().buttons, (QStringList{QStringLiteral("End Session"), QStringLiteral("Cancel")}));
+        EXPECT_EQ(confirm.alerts().first().buttons,
+                  (QStringList{QStringLiteral("End Session"), QStringLiteral("Cancel")}));
         EXPECT_EQ(running.ended, 1);
     }
     {
@@ -189,7 +194,8 @@ TEST_F(ZRMobileResponsesTests, ConfirmingTheSignOutPromptEndsTheSessionAndSignsO
     QTemporaryDir folder;
     ZRSettingsController::sharedInstance().setSettingsFilePath(folder.filePath(QStringLiteral("settings.json")));
     bool signedOut = false;
-    auto token = NotificationCenter::defaultCenter().addObserver(kNotificationUserSignedOut, [&](const Notification&) { signedOut = true; });
+    auto token = NotificationCenter::defaultCenter().addObserver(kNotificationUserSignedOut,
+                                                                 [&](const Notification&) { signedOut = true; });
     RunningSessionWebService running;
     ZREndSessionPromptHandler handler(center, running);
     ScriptedAlertResponder confirm(0);
@@ -203,7 +209,8 @@ TEST_F(ZRMobileResponsesTests, ConfirmingTheSignOutPromptEndsTheSessionAndSignsO
 TEST(ZRMobileResponsesStoryboardTests, TheInitialControllerIsTheSessionWindow)
 {
     registerMobileResponsesStoryboard();
-    auto window = controllerCast<WindowController>(Storyboard::named(QStringLiteral("MobileResponses")).instantiateInitialController());
+    auto window = controllerCast<WindowController>(
+        Storyboard::named(QStringLiteral("MobileResponses")).instantiateInitialController());
     ASSERT_TRUE(window);
     auto* container = qobject_cast<ZRMobileResponsesContainerViewController*>(window->contentViewController());
     ASSERT_TRUE(container);

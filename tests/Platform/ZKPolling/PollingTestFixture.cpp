@@ -9,12 +9,10 @@
 PollingTestFixture::PollingTestFixture()
     : session(std::make_unique<RecordingPollingSession>(center, simulated, clock, logger))
 {
-    openedToken = center.addObserver(kNotificationPollingOpened, [this](const Notification&) {
-        session->record(kNotificationPollingOpened);
-    });
-    closedToken = center.addObserver(kNotificationPollingClosed, [this](const Notification&) {
-        session->record(kNotificationPollingClosed);
-    });
+    openedToken = center.addObserver(kNotificationPollingOpened,
+                                     [this](const Notification&) { session->record(kNotificationPollingOpened); });
+    closedToken = center.addObserver(kNotificationPollingClosed,
+                                     [this](const Notification&) { session->record(kNotificationPollingClosed); });
 }
 
 PollingTestFixture::~PollingTestFixture()

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "support/ManualClock.h"
 #include "Foundation/NotificationCenter.h"
-#include "support/RecordingLogger.h"
+#include "Foundation/WorkerDispatchQueue.h"
 #include "RecordingPollingSession.h"
 #include "TestQuestions.h"
-#include "Foundation/WorkerDispatchQueue.h"
 #include "ZKPolling/ZRSimulatedPolling.h"
 #include "ZKWebService/ZRVelaWebService.h"
+#include "support/ManualClock.h"
+#include "support/RecordingLogger.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,8 @@ protected:
     PollingTestFixture();
     ~PollingTestFixture() override;
 
-    ZRVelaPollingSession::QuestionPointer addQuestion(TestQuestionKind kind, const QString& guid = QStringLiteral("q1"));
+    ZRVelaPollingSession::QuestionPointer addQuestion(TestQuestionKind kind,
+                                                      const QString& guid = QStringLiteral("q1"));
     // Opens polling and waits for the completion; the result is the completion's success.
     bool open(const QString& guid = QStringLiteral("q1"));
     void closeAndWait();

@@ -77,7 +77,7 @@ void RecordingPollingSession::closePollingWithResponsesHandler(const QuestionPoi
 void RecordingPollingSession::closePollingResultHandler(const QuestionPointer& withQuestion, bool showCorrectAnswers)
 {
     record(QStringLiteral("closePollingResultHandler"),
-        textOf(withQuestion) + (showCorrectAnswers ? QStringLiteral(" correct") : QString()));
+           textOf(withQuestion) + (showCorrectAnswers ? QStringLiteral(" correct") : QString()));
 }
 
 void RecordingPollingSession::reviewHandler(const QuestionPointer& withQuestion, ReviewCompletion completion)

@@ -32,7 +32,10 @@ public:
     void setLiveResults(std::optional<bool> live) { m_live = live; }
     void setSendChartToParticipants(bool send) { m_sendChart = send; }
     // Called instead of the review completion; the test completes the review itself.
-    void setReviewResponder(std::function<void(ReviewCompletion)> responder) { m_reviewResponder = std::move(responder); }
+    void setReviewResponder(std::function<void(ReviewCompletion)> responder)
+    {
+        m_reviewResponder = std::move(responder);
+    }
 
     void openPollingSuccessHandler(const QuestionPointer& withQuestion) override;
     bool shouldStartLiveResults(const QuestionPointer& withQuestion) override;
@@ -58,7 +61,10 @@ private:
 class RecordingCountdownDelegate final : public ZRPollingSessionCountdownDelegate
 {
 public:
-    explicit RecordingCountdownDelegate(RecordingPollingSession& session) : m_session(session) {}
+    explicit RecordingCountdownDelegate(RecordingPollingSession& session)
+        : m_session(session)
+    {
+    }
 
     void startedCountdownTimer() override { m_session.record(QStringLiteral("startedCountdownTimer")); }
     void countdownTimerStopped() override { m_session.record(QStringLiteral("countdownTimerStopped")); }

@@ -23,10 +23,13 @@ std::shared_ptr<ZRQuestion> makeTestQuestion(TestQuestionKind kind, const QStrin
     std::shared_ptr<ZRQuestion> question;
     switch (kind) {
     case TestQuestionKind::multipleChoice:
-        question = choiceQuestion({QStringLiteral("Red"), QStringLiteral("Green"), QStringLiteral("Blue"), QStringLiteral("Yellow")}, 2);
+        question = choiceQuestion(
+            {QStringLiteral("Red"), QStringLiteral("Green"), QStringLiteral("Blue"), QStringLiteral("Yellow")}, 2);
         break;
     case TestQuestionKind::multipleSelect: {
-        auto choice = choiceQuestion({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")}, 0);
+        auto choice = choiceQuestion(
+            {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")},
+            0);
         choice->setMultipleResponses(true);
         choice->setResponseLimit(3);
         question = choice;

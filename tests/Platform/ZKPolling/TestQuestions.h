@@ -7,7 +7,15 @@
 #include <memory>
 
 // Questions of every kind the engine polls, ready to open.
-enum class TestQuestionKind { multipleChoice, multipleSelect, trueFalse, shortAnswer, wordCloud, numericResponse, hotSpot };
+enum class TestQuestionKind {
+    multipleChoice,
+    multipleSelect,
+    trueFalse,
+    shortAnswer,
+    wordCloud,
+    numericResponse,
+    hotSpot
+};
 
 std::shared_ptr<ZRQuestion> makeTestQuestion(TestQuestionKind kind, const QString& guid);
 const char* testQuestionKindName(TestQuestionKind kind);

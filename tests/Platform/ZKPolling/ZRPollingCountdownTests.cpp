@@ -1,5 +1,5 @@
-#include "support/ManualClock.h"
 #include "ZKPolling/ZRPollingCountdown.h"
+#include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -44,37 +44,43 @@ auto advance(std::chrono::milliseconds step)
 
 TEST(ZRPollingCountdown, ReadsWholeSecondsRoundedUpAsTimePasses)
 {
-    runSteps(30, {
-        {"start", advance(0ms), 30, true, 1000},
-        {"0.999 s", advance(999ms), 30, true, 1},
-        {"1 s", advance(1ms), 29, true, 1000},
-        {"29.5 s", advance(28500ms), 1, true, 500},
-        {"30 s", advance(500ms), 0, true, -1},
-        {"past the end", advance(5s), 0, true, -1},
-    });
+    runSteps(30,
+             {
+                 {"start", advance(0ms), 30, true, 1000},
+                 {"0.999 s", advance(999ms), 30, true, 1},
+                 {"1 s", advance(1ms), 29, true, 1000},
+                 {"29.5 s", advance(28500ms), 1, true, 500},
+                 {"30 s", advance(500ms), 0, true, -1},
+                 {"past the end", advance(5s), 0, true, -1},
+             });
 }
 
 TEST(ZRPollingCountdown, PauseHoldsTheTimeAndKeepsTheSecondsPhase)
 {
-    runSteps(30, {
-        {"0.4 s", advance(400ms), 30, true, 600},
-        {"pause", [](auto& countdown, auto&) { countdown.pause(); }, 30, false, -1},
-        {"paused 10 s", advance(10s), 30, false, -1},
-        {"resume", [](auto& countdown, auto&) { countdown.resume(); }, 30, true, 600},
-        {"0.6 s later", advance(600ms), 29, true, 1000},
-        {"pause again", [](auto& countdown, auto&) { countdown.pause(); }, 29, false, -1},
-        {"pausing twice", [](auto& countdown, auto&) { countdown.pause(); }, 29, false, -1},
-    });
+    runSteps(30,
+             {
+                 {"0.4 s", advance(400ms), 30, true, 600},
+                 {"pause", [](auto& countdown, auto&) { countdown.pause(); }, 30, false, -1},
+                 {"paused 10 s", advance(10s), 30, false, -1},
+                 {"resume", [](auto& countdown, auto&) { countdown.resume(); }, 30, true, 600},
+                 {"0.6 s later", advance(600ms), 29, true, 1000},
+                 {"pause again", [](auto& countdown, auto&) { countdown.pause(); }, 29, false, -1},
+                 {"pausing twice", [](auto& countdown, auto&) { countdown.pause(); }, 29, false, -1},
+             });
 }
 
 TEST(ZRPollingCountdown, AddingAndTakingAwayTimeIsClamped)
 {
-    runSteps(995, {
-        {"add past the maximum", [](auto& countdown, auto&) { countdown.addSeconds(ZRPollingCountdown::kStepSeconds); }, 999, true, 1000},
-        {"0.3 s", advance(300ms), 999, true, 700},
-        {"take away", [](auto& countdown, auto&) { countdown.addSeconds(-ZRPollingCountdown::kStepSeconds); }, 989, true, 700},
-        {"take away everything", [](auto& countdown, auto&) { countdown.addSeconds(-2000); }, 0, true, -1},
-    });
+    runSteps(
+        995,
+        {
+            {"add past the maximum",
+             [](auto& countdown, auto&) { countdown.addSeconds(ZRPollingCountdown::kStepSeconds); }, 999, true, 1000},
+            {"0.3 s", advance(300ms), 999, true, 700},
+            {"take away", [](auto& countdown, auto&) { countdown.addSeconds(-ZRPollingCountdown::kStepSeconds); }, 989,
+             true, 700},
+            {"take away everything", [](auto& countdown, auto&) { countdown.addSeconds(-2000); }, 0, true, -1},
+        });
 }
 
 TEST(ZRPollingCountdown, StartClampsAndStopEndsIt)

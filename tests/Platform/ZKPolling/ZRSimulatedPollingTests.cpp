@@ -1,11 +1,11 @@
-#include "support/ManualClock.h"
-#include "support/RecordingLogger.h"
-#include "TestQuestions.h"
 #include "Foundation/WorkerDispatchQueue.h"
+#include "TestQuestions.h"
+#include "ZKPolling/ZRSimulatedPolling.h"
 #include "ZKWebService/ZKWebServiceNotifications.h"
 #include "ZKWebService/ZRSessionTeamConst.h"
-#include "ZKPolling/ZRSimulatedPolling.h"
 #include "ZKWebService/ZRVelaWebService.h"
+#include "support/ManualClock.h"
+#include "support/RecordingLogger.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,8 @@ struct ResponseLog {
     std::map<QString, ZRResponse> responses;
 };
 
-class ZRSimulatedPollingTest : public ::testing::Test {
+class ZRSimulatedPollingTest : public ::testing::Test
+{
 protected:
     ZRSimulatedPollingTest()
     {
@@ -84,7 +85,9 @@ TEST_F(ZRSimulatedPollingTest, ParticipantsJoinOnStartAndLeaveOnStop)
 
     const auto participants = simulated.participants();
     ASSERT_EQ(participants.size(), 12);
-    const auto count = [&](auto predicate) { return std::count_if(participants.begin(), participants.end(), predicate); };
+    const auto count = [&](auto predicate) {
+        return std::count_if(participants.begin(), participants.end(), predicate);
+    };
     EXPECT_EQ(count([](const auto& p) { return p.online == false; }), 2);
     EXPECT_EQ(count([](const auto& p) { return p.clickerId.has_value(); }), 3);
     EXPECT_EQ(count([](const auto& p) { return p.email.isEmpty() && p.clickerId.has_value(); }), 2);
@@ -187,7 +190,8 @@ TEST_F(ZRSimulatedPollingTest, TeamsShareTheParticipantsEvenlyAndEnd)
     EXPECT_EQ(everyone.size(), 12);
     EXPECT_EQ(everyone.removeDuplicates(), 0);
     for (const auto& participant : simulated.participants()) {
-        const auto team = std::find_if(teams.begin(), teams.end(), [&](const auto& t) { return t.id == participant.teamId; });
+        const auto team =
+            std::find_if(teams.begin(), teams.end(), [&](const auto& t) { return t.id == participant.teamId; });
         ASSERT_NE(team, teams.end());
         EXPECT_TRUE(team->members.contains(participant.id));
     }

@@ -12,7 +12,8 @@
 
 namespace {
 
-class ZRSimulatedResponderTest : public ::testing::TestWithParam<TestQuestionKind> {};
+class ZRSimulatedResponderTest : public ::testing::TestWithParam<TestQuestionKind>
+{};
 
 // Checks one response against the limits of its question; returns whether it is correct.
 bool expectFits(const ZRQuestion& question, const ZRResponse& response)
@@ -68,13 +69,15 @@ TEST_P(ZRSimulatedResponderTest, EqualSeedsGiveEqualResponses)
     QRandomGenerator first(42);
     QRandomGenerator second(42);
     EXPECT_EQ(ZRSimulatedResponder::response(*question, QStringLiteral("p1"), first),
-        ZRSimulatedResponder::response(*question, QStringLiteral("p1"), second));
+              ZRSimulatedResponder::response(*question, QStringLiteral("p1"), second));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ZRSimulatedResponderTest,
-    ::testing::Values(TestQuestionKind::multipleChoice, TestQuestionKind::multipleSelect, TestQuestionKind::trueFalse,
-        TestQuestionKind::shortAnswer, TestQuestionKind::wordCloud, TestQuestionKind::numericResponse, TestQuestionKind::hotSpot),
-    [](const auto& info) { return std::string(testQuestionKindName(info.param)); });
+                         ::testing::Values(TestQuestionKind::multipleChoice, TestQuestionKind::multipleSelect,
+                                           TestQuestionKind::trueFalse, TestQuestionKind::shortAnswer,
+                                           TestQuestionKind::wordCloud, TestQuestionKind::numericResponse,
+                                           TestQuestionKind::hotSpot),
+                         [](const auto& info) { return std::string(testQuestionKindName(info.param)); });
 
 TEST(ZRSimulatedResponder, MultipleSelectUsesMoreThanOneAnswerAtTimes)
 {
@@ -82,7 +85,8 @@ TEST(ZRSimulatedResponder, MultipleSelectUsesMoreThanOneAnswerAtTimes)
     int several = 0;
     for (quint32 seed = 0; seed < 100; ++seed) {
         QRandomGenerator random(seed);
-        several += ZRSimulatedResponder::response(*question, QStringLiteral("p1"), random)->answerIndexes.size() > 1 ? 1 : 0;
+        several +=
+            ZRSimulatedResponder::response(*question, QStringLiteral("p1"), random)->answerIndexes.size() > 1 ? 1 : 0;
     }
     EXPECT_GT(several, 0);
 }

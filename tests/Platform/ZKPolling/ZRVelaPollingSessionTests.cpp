@@ -1,7 +1,7 @@
 #include "PollingTestFixture.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
 #include "ZKPolling/ZKPollingNotifications.h"
 #include "ZKWebService/ZKWebServiceNotifications.h"
-#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
 #include "ZKWebService/ZRSessionTeamConst.h"
 
 #include <QTest>
@@ -17,7 +17,8 @@ namespace {
 // Live fetches of a poll that stays open this many seconds (all simulated answers are in by then).
 constexpr int kOpenSeconds = ZRSimulatedPolling::kLatestAnswerSeconds + 1;
 
-class FullPollTest : public PollingTestFixture, public ::testing::WithParamInterface<TestQuestionKind> {};
+class FullPollTest : public PollingTestFixture, public ::testing::WithParamInterface<TestQuestionKind>
+{};
 
 TEST_P(FullPollTest, RunsEndToEndWithTheHooksInOrderOnTheEnginesThreads)
 {
@@ -38,10 +39,12 @@ TEST_P(FullPollTest, RunsEndToEndWithTheHooksInOrderOnTheEnginesThreads)
     EXPECT_GT(responses, 0);
     closeAndWait();
 
-    QStringList expected = {QStringLiteral("openPollingSuccessHandler"), QStringLiteral("shouldStartLiveResults"), kNotificationPollingOpened};
+    QStringList expected = {QStringLiteral("openPollingSuccessHandler"), QStringLiteral("shouldStartLiveResults"),
+                            kNotificationPollingOpened};
     for (int second = 0; second < kOpenSeconds; ++second)
         expected.append(QStringLiteral("updateLiveChartHandler"));
-    expected += {QStringLiteral("closePollingWithResponsesHandler"), QStringLiteral("closePollingResultHandler"), kNotificationPollingClosed};
+    expected += {QStringLiteral("closePollingWithResponsesHandler"), QStringLiteral("closePollingResultHandler"),
+                 kNotificationPollingClosed};
     EXPECT_EQ(session->names(), expected);
 
     int previous = 0;
@@ -71,9 +74,11 @@ TEST_P(FullPollTest, RunsEndToEndWithTheHooksInOrderOnTheEnginesThreads)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FullPollTest,
-    ::testing::Values(TestQuestionKind::multipleChoice, TestQuestionKind::multipleSelect, TestQuestionKind::trueFalse,
-        TestQuestionKind::shortAnswer, TestQuestionKind::wordCloud, TestQuestionKind::numericResponse, TestQuestionKind::hotSpot),
-    [](const auto& info) { return std::string(testQuestionKindName(info.param)); });
+                         ::testing::Values(TestQuestionKind::multipleChoice, TestQuestionKind::multipleSelect,
+                                           TestQuestionKind::trueFalse, TestQuestionKind::shortAnswer,
+                                           TestQuestionKind::wordCloud, TestQuestionKind::numericResponse,
+                                           TestQuestionKind::hotSpot),
+                         [](const auto& info) { return std::string(testQuestionKindName(info.param)); });
 
 using ZRVelaPollingSessionTest = PollingTestFixture;
 
@@ -97,7 +102,9 @@ TEST_F(ZRVelaPollingSessionTest, PassesShowCorrectAnswersWhenTheQuestionShowsIts
     ASSERT_TRUE(open());
     closeAndWait();
     const auto calls = session->calls();
-    const auto result = std::find_if(calls.begin(), calls.end(), [](const auto& call) { return call.name == QStringLiteral("closePollingResultHandler"); });
+    const auto result = std::find_if(calls.begin(), calls.end(), [](const auto& call) {
+        return call.name == QStringLiteral("closePollingResultHandler");
+    });
     ASSERT_NE(result, calls.end());
     EXPECT_TRUE(result->detail.endsWith(QStringLiteral(" correct")));
 }
@@ -110,7 +117,8 @@ TEST_F(ZRVelaPollingSessionTest, OpeningWithoutServiceFailsClearlyAndPretendsNot
     EXPECT_EQ(lastOpenError->domain, kPollingServiceErrorDomain);
     EXPECT_EQ(lastOpenError->code, static_cast<int>(ZRServiceErrorCode::serviceUnreachable));
     EXPECT_TRUE(lastOpenError->localizedDescription.contains(QStringLiteral("not reachable")));
-    EXPECT_TRUE(logger.contains(QStringLiteral("Unable to open polling: the polling service is not reachable"), QStringLiteral("ZRVelaPollingSession"), ZRLogLevel::error));
+    EXPECT_TRUE(logger.contains(QStringLiteral("Unable to open polling: the polling service is not reachable"),
+                                QStringLiteral("ZRVelaPollingSession"), ZRLogLevel::error));
     EXPECT_FALSE(session->polling());
     EXPECT_FALSE(session->isAnyTaskInProgress());
     EXPECT_TRUE(session->getPolledQuestions().isEmpty());
@@ -138,7 +146,8 @@ TEST_F(ZRVelaPollingSessionTest, RefusesToOpenAnUnknownQuestionOrASecondPoll)
     session->closePolling();
     QTest::qWait(50);
     EXPECT_EQ(session->count(kNotificationPollingClosed), 1);
-    EXPECT_TRUE(logger.contains(QStringLiteral("Close polling ignored: no poll is open, or one is being opened or closed")));
+    EXPECT_TRUE(
+        logger.contains(QStringLiteral("Close polling ignored: no poll is open, or one is being opened or closed")));
 }
 
 TEST_F(ZRVelaPollingSessionTest, CountsDownEachSecondAndPausesAddsAndSubtracts)
@@ -176,13 +185,14 @@ TEST_F(ZRVelaPollingSessionTest, CountsDownEachSecondAndPausesAddsAndSubtracts)
             countdown.append(call.name + u' ' + call.detail);
         EXPECT_FALSE(call.onMainThread);
     }
-    EXPECT_EQ(countdown, (QStringList{
-        QStringLiteral("startedCountdownTimer "), QStringLiteral("updateCountdownTimeHandler 30"), QStringLiteral("updatedCountdownTime 30"),
-        QStringLiteral("updateCountdownTimeHandler 29"), QStringLiteral("updatedCountdownTime 29"),
-        QStringLiteral("updateCountdownTimeRemainingHandler "), QStringLiteral("updatedCountdownTime 39"),
-        QStringLiteral("updateCountdownTimeRemainingHandler "), QStringLiteral("updatedCountdownTime 29"),
-        QStringLiteral("updateCountdownTimeHandler 28"), QStringLiteral("updatedCountdownTime 28"),
-        QStringLiteral("countdownTimerStopped ")}));
+    EXPECT_EQ(
+        countdown,
+        (QStringList{QStringLiteral("startedCountdownTimer "), QStringLiteral("updateCountdownTimeHandler 30"),
+                     QStringLiteral("updatedCountdownTime 30"), QStringLiteral("updateCountdownTimeHandler 29"),
+                     QStringLiteral("updatedCountdownTime 29"), QStringLiteral("updateCountdownTimeRemainingHandler "),
+                     QStringLiteral("updatedCountdownTime 39"), QStringLiteral("updateCountdownTimeRemainingHandler "),
+                     QStringLiteral("updatedCountdownTime 29"), QStringLiteral("updateCountdownTimeHandler 28"),
+                     QStringLiteral("updatedCountdownTime 28"), QStringLiteral("countdownTimerStopped ")}));
     EXPECT_EQ(session->getCountdownTimeRemaining(), 0);
     EXPECT_FALSE(session->countdownTimerRunning());
 }
@@ -192,7 +202,8 @@ TEST_F(ZRVelaPollingSessionTest, ACountdownThatRunsOutStopsButLeavesPollingOpen)
     openWithCountdown(TestQuestionKind::shortAnswer, 2);
     for (int second = 0; second < 2; ++second) {
         clock.advance(1s);
-        ASSERT_TRUE(waitFor([&] { return session->count(QStringLiteral("updateCountdownTimeHandler")) == second + 2; }));
+        ASSERT_TRUE(
+            waitFor([&] { return session->count(QStringLiteral("updateCountdownTimeHandler")) == second + 2; }));
     }
     ASSERT_TRUE(waitFor([&] { return session->count(QStringLiteral("countdownTimerStopped")) == 1; }));
     EXPECT_TRUE(session->polling());
@@ -245,7 +256,8 @@ TEST_F(ZRVelaPollingSessionTest, WaitsForTheReviewBeforeTheNextPollOpens)
 
     const auto names = session->names();
     EXPECT_LT(names.indexOf(kNotificationPollingClosed), names.indexOf(QStringLiteral("reviewHandler")));
-    EXPECT_LT(names.indexOf(QStringLiteral("reviewFinished")), names.lastIndexOf(QStringLiteral("openPollingSuccessHandler")));
+    EXPECT_LT(names.indexOf(QStringLiteral("reviewFinished")),
+              names.lastIndexOf(QStringLiteral("openPollingSuccessHandler")));
     closeAndWait();
     EXPECT_TRUE(waitFor([&] { return session->count(QStringLiteral("reviewFinished")) == 2; }));
     joinReviewer();
@@ -283,9 +295,8 @@ TEST_F(ZRVelaPollingSessionTest, ReadsParticipantsTeamsJoinInformationAndChatOfS
     ASSERT_TRUE(waitFor([&] { return chats.load() == 1; }));
     const auto messages = session->getChatMessages();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(std::any_of(participants.begin(), participants.end(), [&](const auto& participant) {
-        return participant.id == messages.first().sender.id;
-    }));
+    EXPECT_TRUE(std::any_of(participants.begin(), participants.end(),
+                            [&](const auto& participant) { return participant.id == messages.first().sender.id; }));
     EXPECT_FALSE(messages.first().text.isEmpty());
     closeAndWait();
 
@@ -302,7 +313,8 @@ TEST_F(ZRVelaPollingSessionTest, ReadsParticipantsTeamsJoinInformationAndChatOfS
 TEST_F(ZRVelaPollingSessionTest, ClearResultsAfterAClosePollsForgetsResponsesAndResults)
 {
     std::atomic_int cleared = 0;
-    auto token = center.addObserver(kNotificationMobileResponsesResponseCleared, [&](const Notification&) { ++cleared; });
+    auto token =
+        center.addObserver(kNotificationMobileResponsesResponseCleared, [&](const Notification&) { ++cleared; });
     auto question = addQuestion(TestQuestionKind::multipleChoice);
     session->setAllowSimulated(true);
     ASSERT_TRUE(open());
@@ -359,7 +371,8 @@ TEST_F(ZRVelaPollingSessionTest, InfoSlidePollingNeedsSimulatedPolling)
     std::atomic_int outcome = 0;
     std::optional<QString> guid;
     std::mutex guidMutex;
-    auto completion = [&](bool success, const std::optional<QString>& slideGuid, const std::optional<QString>& imageUrl, const std::optional<ZRServiceError>& error) {
+    auto completion = [&](bool success, const std::optional<QString>& slideGuid, const std::optional<QString>& imageUrl,
+                          const std::optional<ZRServiceError>& error) {
         std::lock_guard lock(guidMutex);
         guid = slideGuid;
         EXPECT_FALSE(imageUrl.has_value());
@@ -369,7 +382,8 @@ TEST_F(ZRVelaPollingSessionTest, InfoSlidePollingNeedsSimulatedPolling)
     session->openInfoSlidePolling(QRectF(0, 0, 800, 600), completion);
     ASSERT_TRUE(waitFor([&] { return outcome.load() != 0; }));
     EXPECT_EQ(outcome.load(), 2);
-    EXPECT_TRUE(logger.contains(QStringLiteral("Unable to open info slide polling: the polling service is not reachable")));
+    EXPECT_TRUE(
+        logger.contains(QStringLiteral("Unable to open info slide polling: the polling service is not reachable")));
 
     outcome = 0;
     session->setAllowSimulated(true);
@@ -419,7 +433,8 @@ TEST_F(ZRVelaPollingSessionTest, EveryMemberMayBeCalledFromSeveralThreadsAtOnce)
         callers.emplace_back([&, caller] {
             int round = 0;
             while (!stop) {
-                auto question = makeTestQuestion(TestQuestionKind::shortAnswer, QStringLiteral("c%1-%2").arg(caller).arg(round++ % 5));
+                auto question = makeTestQuestion(TestQuestionKind::shortAnswer,
+                                                 QStringLiteral("c%1-%2").arg(caller).arg(round++ % 5));
                 question->setHasCountdownTimer(true);
                 session->addQuestion(question);
                 (void)session->question(question->guid());
@@ -460,7 +475,8 @@ TEST_F(ZRVelaPollingSessionTest, EveryMemberMayBeCalledFromSeveralThreadsAtOnce)
     waitFor([&] { return !session->isAnyTaskInProgress(); });
     session->closePolling();
     EXPECT_TRUE(waitFor([&] { return !session->polling() && !session->isAnyTaskInProgress(); }));
-    EXPECT_EQ(session->count(QStringLiteral("openPollingSuccessHandler")), session->count(QStringLiteral("closePollingResultHandler")));
+    EXPECT_EQ(session->count(QStringLiteral("openPollingSuccessHandler")),
+              session->count(QStringLiteral("closePollingResultHandler")));
 }
 
 TEST_F(ZRVelaPollingSessionTest, NothingIsCalledBackAfterShutdown)
@@ -497,8 +513,9 @@ TEST_F(ZRVelaPollingSessionTest, TheBaseHooksGiveTheBasesAnswers)
 {
     ZRVelaPollingSession base(center, simulated, clock, logger);
     auto question = makeTestQuestion(TestQuestionKind::multipleChoice, QStringLiteral("b1"));
-    const std::vector<std::pair<ZRShowResultsType, bool>> liveCases = {
-        {ZRShowResultsType::duringPolling, true}, {ZRShowResultsType::afterPolling, false}, {ZRShowResultsType::hide, false}};
+    const std::vector<std::pair<ZRShowResultsType, bool>> liveCases = {{ZRShowResultsType::duringPolling, true},
+                                                                       {ZRShowResultsType::afterPolling, false},
+                                                                       {ZRShowResultsType::hide, false}};
     for (const auto& [showResults, live] : liveCases) {
         question->setShowResults(showResults);
         EXPECT_EQ(base.shouldStartLiveResults(question), live);

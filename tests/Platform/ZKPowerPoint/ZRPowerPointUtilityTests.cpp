@@ -1,7 +1,7 @@
-#include "support/FakeApplicationBundle.h"
 #include "Foundation/NotificationCenter.h"
 #include "ZKPowerPoint/ZRPowerPointUtility.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "support/FakeApplicationBundle.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -10,7 +10,8 @@
 
 namespace {
 
-class ZRPowerPointUtilityTests : public ::testing::Test {
+class ZRPowerPointUtilityTests : public ::testing::Test
+{
 protected:
     void SetUp() override { m_settings.setSettingsFilePath(m_folder.filePath(QStringLiteral("settings.json"))); }
 
@@ -23,8 +24,8 @@ protected:
 TEST_F(ZRPowerPointUtilityTests, BundleNamedInTheSettingsIsTheInstalledPowerPoint)
 {
     const QString bundle = m_folder.filePath(QStringLiteral("Microsoft PowerPoint.app"));
-    ASSERT_TRUE(writeFakeApplicationBundle(bundle, QStringLiteral("com.microsoft.Powerpoint"), QStringLiteral("PowerPoint Test"),
-                                           QStringLiteral("16.78.3")));
+    ASSERT_TRUE(writeFakeApplicationBundle(bundle, QStringLiteral("com.microsoft.Powerpoint"),
+                                           QStringLiteral("PowerPoint Test"), QStringLiteral("16.78.3")));
     m_settings.systemSettings().setPowerPointApplicationPath(bundle);
 
     const auto installed = m_utility.installedApplication();

@@ -1,8 +1,8 @@
 #include "Foundation/NotificationCenter.h"
-#include "support/RecordingLogger.h"
 #include "ZKRemotePoll/ZKRemotePollNotifications.h"
 #include "ZKRemotePoll/ZRRemotePollController.h"
 #include "ZKRemotePoll/ZRRemotePollControllerDelegate.h"
+#include "support/RecordingLogger.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +18,19 @@ public:
     QStringList reports;
 };
 
-class ZRRemotePollControllerTests : public ::testing::Test {
+class ZRRemotePollControllerTests : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         controller.setDelegate(&delegate);
-        tokens.push_back(center.addObserver(kNotificationRemotePollStateChanged, [this](const Notification& notification) {
-            if (const auto* state = notification.object<ZRRemotePollState>())
-                states << static_cast<int>(*state);
-        }));
-        tokens.push_back(center.addObserver(kNotificationRemotePollStatusUpdated, [this](const Notification&) {
-            channelTexts << controller.channelText();
-        }));
+        tokens.push_back(
+            center.addObserver(kNotificationRemotePollStateChanged, [this](const Notification& notification) {
+                if (const auto* state = notification.object<ZRRemotePollState>())
+                    states << static_cast<int>(*state);
+            }));
+        tokens.push_back(center.addObserver(kNotificationRemotePollStatusUpdated,
+                                            [this](const Notification&) { channelTexts << controller.channelText(); }));
         tokens.push_back(center.addObserver(kNotificationTollexMessage, [this](const Notification& notification) {
             if (const auto* message = notification.object<ZRRPPresenterMessage>())
                 messages << message->messageType;
@@ -56,7 +57,8 @@ TEST_F(ZRRemotePollControllerTests, WithoutAReceiverStartingReportsThatNoneWasFo
     EXPECT_TRUE(controller.channelText().isEmpty());
     EXPECT_TRUE(states.isEmpty());
     EXPECT_FALSE(controller.reconnect());
-    EXPECT_TRUE(logger.contains(QStringLiteral("Clicker support not started: no clicker receiver was found"), {}, ZRLogLevel::error));
+    EXPECT_TRUE(logger.contains(QStringLiteral("Clicker support not started: no clicker receiver was found"), {},
+                                ZRLogLevel::error));
 }
 
 TEST_F(ZRRemotePollControllerTests, AnAttachedReceiverIsPolledAndPassesOnThePresenterRemote)

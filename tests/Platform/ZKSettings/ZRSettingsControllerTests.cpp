@@ -10,7 +10,8 @@
 
 namespace {
 
-class ZRSettingsControllerTests : public ::testing::Test {
+class ZRSettingsControllerTests : public ::testing::Test
+{
 protected:
     QString settingsPath() const { return m_folder.filePath(QStringLiteral("Halcyra/Test.json")); }
 
@@ -85,7 +86,9 @@ TEST_F(ZRSettingsControllerTests, ChangeNotifiesOnlyWhenTheValueChanges)
     controller.softwareSettings().setUsePowerPointSockets(false);
     controller.systemSettings().setPowerPointSocketPort(1234);
 
-    EXPECT_EQ(changes, (QStringList{QStringLiteral("software.usePowerPointSockets"), QStringLiteral("system.powerPointSocketPort")}));
+    EXPECT_EQ(
+        changes,
+        (QStringList{QStringLiteral("software.usePowerPointSockets"), QStringLiteral("system.powerPointSocketPort")}));
 }
 
 TEST_F(ZRSettingsControllerTests, CorruptFileGivesDefaults)
@@ -135,9 +138,10 @@ TEST_F(ZRSettingsControllerTests, ColoursSurviveTheFileAndBadEntriesAreDropped)
         ZRSettingsController controller(m_center);
         controller.setSettingsFilePath(settingsPath());
         controller.softwareSettings().setDefinedColors({QColor(10, 20, 30, 40)});
-        controller.softwareSettings().setDefinedGradientColors({{QColor(1, 2, 3), QColor(4, 5, 6)}, {std::nullopt, std::nullopt}});
+        controller.softwareSettings().setDefinedGradientColors(
+            {{QColor(1, 2, 3), QColor(4, 5, 6)}, {std::nullopt, std::nullopt}});
         controller.setValue(QStringLiteral("software"), QStringLiteral("definedWordCloudColors"),
-                           QStringList{QStringLiteral("#102030"), QStringLiteral("not a colour")});
+                            QStringList{QStringLiteral("#102030"), QStringLiteral("not a colour")});
     }
     ZRSettingsController reloaded(m_center);
     reloaded.setSettingsFilePath(settingsPath());
@@ -219,8 +223,9 @@ TEST_F(ZRSettingsControllerTests, EverySettingHasItsDefaultAndPersists)
         EXPECT_EQ(system.freestandWindowFrame(), QRectF());
         ASSERT_TRUE(controller.userDefaults());
 
-        software.setCustomQuestions({ZRCustomQuestion(ZRCustomQuestion::kWordCloudKind, QStringLiteral("Mood?")),
-                                     ZRCustomQuestion(0, QStringLiteral("Pick"), QStringList{QStringLiteral("A"), QStringLiteral("B")})});
+        software.setCustomQuestions(
+            {ZRCustomQuestion(ZRCustomQuestion::kWordCloudKind, QStringLiteral("Mood?")),
+             ZRCustomQuestion(0, QStringLiteral("Pick"), QStringList{QStringLiteral("A"), QStringLiteral("B")})});
         software.setFreestandAnswerCount(6);
         software.setFreestandChartOption(true);
         software.setFreestandChartValueFormat(ZRChartValueFormatType::count);
@@ -241,8 +246,9 @@ TEST_F(ZRSettingsControllerTests, EverySettingHasItsDefaultAndPersists)
     ASSERT_TRUE(reloaded.loadSettings());
     const ZRSoftwareSettings& software = reloaded.softwareSettings();
     EXPECT_EQ(software.customQuestions(),
-              (QList<ZRCustomQuestion>{ZRCustomQuestion(ZRCustomQuestion::kWordCloudKind, QStringLiteral("Mood?")),
-                                       ZRCustomQuestion(0, QStringLiteral("Pick"), QStringList{QStringLiteral("A"), QStringLiteral("B")})}));
+              (QList<ZRCustomQuestion>{
+                  ZRCustomQuestion(ZRCustomQuestion::kWordCloudKind, QStringLiteral("Mood?")),
+                  ZRCustomQuestion(0, QStringLiteral("Pick"), QStringList{QStringLiteral("A"), QStringLiteral("B")})}));
     EXPECT_EQ(software.freestandAnswerCount(), 6);
     EXPECT_TRUE(software.freestandChartOption());
     EXPECT_EQ(software.freestandChartValueFormat(), ZRChartValueFormatType::count);
@@ -278,10 +284,10 @@ TEST_F(ZRSettingsControllerTests, KeyObserversHearOnlyTheirKey)
     ZRSettingsController controller(m_center);
     controller.setSettingsFilePath(settingsPath());
     QStringList heard;
-    ObserverToken countdown = controller.userDefaults()->addObserver(
-        kFreestandCountdownTimeKey, [&](const QString& keyPath) { heard << keyPath; });
-    ObserverToken sockets = controller.userDefaults()->addObserver(
-        kUsePowerPointSocketsMacKey, [&](const QString& keyPath) { heard << keyPath; });
+    ObserverToken countdown = controller.userDefaults()->addObserver(kFreestandCountdownTimeKey,
+                                                                     [&](const QString& keyPath) { heard << keyPath; });
+    ObserverToken sockets = controller.userDefaults()->addObserver(kUsePowerPointSocketsMacKey,
+                                                                   [&](const QString& keyPath) { heard << keyPath; });
 
     controller.softwareSettings().setFreestandCountdownTime(40);
     controller.softwareSettings().setFreestandCountdownTime(40);

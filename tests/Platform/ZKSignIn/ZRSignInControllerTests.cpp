@@ -1,7 +1,7 @@
 #include "Foundation/NotificationCenter.h"
-#include "ZKSignIn/ZKSignInNotifications.h"
 #include "ZKDataObjects/ZRAccountInfo.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "ZKSignIn/ZKSignInNotifications.h"
 #include "ZKSignIn/ZRSignInController.h"
 #include "ZKSignIn/ZRSignInInfo.h"
 
@@ -25,7 +25,8 @@ public:
     QString marketSegment() const override { return {}; }
 };
 
-class ZRSignInControllerTests : public ::testing::Test {
+class ZRSignInControllerTests : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -35,11 +36,12 @@ protected:
         const QStringList names{kNotificationUserSignedIn, kNotificationUserAutoSignedIn, kNotificationUserSignedOut,
                                 kNotificationAutoSignInFailed, kNotificationAutoSignInNotAttempted};
         for (const QString& name : names)
-            m_tokens.push_back(NotificationCenter::defaultCenter().addObserver(name, [this](const Notification& notification) {
-                m_posted << notification.name();
-                if (const auto* info = notification.object<ZRSignInInfo>())
-                    m_cookies = info->cookies;
-            }));
+            m_tokens.push_back(
+                NotificationCenter::defaultCenter().addObserver(name, [this](const Notification& notification) {
+                    m_posted << notification.name();
+                    if (const auto* info = notification.object<ZRSignInInfo>())
+                        m_cookies = info->cookies;
+                }));
     }
 
     static ZRSettingsController& settings() { return ZRSettingsController::sharedInstance(); }
@@ -68,7 +70,8 @@ TEST_F(ZRSignInControllerTests, ServiceSignInSignsNobodyIn)
 
 TEST_F(ZRSignInControllerTests, OfflineSignInMakesALocalAccountKeptOnlyInTheSettingsFile)
 {
-    EXPECT_FALSE(ZRSignInController::signInOffline(QStringLiteral(" Ada "), QStringLiteral("Byron"), QStringLiteral("ada@example.org ")));
+    EXPECT_FALSE(ZRSignInController::signInOffline(QStringLiteral(" Ada "), QStringLiteral("Byron"),
+                                                   QStringLiteral("ada@example.org ")));
 
     const auto account = ZRAccountInfo::sharedInfo().userAccount();
     ASSERT_NE(account, nullptr);
@@ -93,17 +96,27 @@ TEST_F(ZRSignInControllerTests, OfflineSignInRefusesMissingNamesAndBadAddresses)
     const struct {
         QString first, last, email, message;
     } cases[] = {
-        {{}, QStringLiteral("Byron"), QStringLiteral("ada@example.org"), QStringLiteral("Enter your first and last name.")},
-        {QStringLiteral("Ada"), QStringLiteral("  "), QStringLiteral("ada@example.org"), QStringLiteral("Enter your first and last name.")},
-        {QStringLiteral("Ada"), QStringLiteral("Byron"), QStringLiteral("ada@"), QStringLiteral("Enter a valid e-mail address.")},
-        {QStringLiteral("Ada"), QStringLiteral("Byron"), QStringLiteral("ada@example"), QStringLiteral("Enter a valid e-mail address.")},
-        {QStringLiteral("Ada"), QStringLiteral("Byron"), QStringLiteral("ada byron@example.org"), QStringLiteral("Enter a valid e-mail address.")},
-        {QStringLiteral("Ada"), QStringLiteral("Byron"), QStringLiteral("a@b@example.org"), QStringLiteral("Enter a valid e-mail address.")},
-        {QStringLiteral("Ada"), QStringLiteral("Byron"), QStringLiteral("a").repeated(250) + QStringLiteral("@example.org"),
+        {{},
+         QStringLiteral("Byron"),
+         QStringLiteral("ada@example.org"),
+         QStringLiteral("Enter your first and last name.")},
+        {QStringLiteral("Ada"), QStringLiteral("  "), QStringLiteral("ada@example.org"),
+         QStringLiteral("Enter your first and last name.")},
+        {QStringLiteral("Ada"), QStringLiteral("Byron"), QStringLiteral("ada@"),
+         QStringLiteral("Enter a valid e-mail address.")},
+        {QStringLiteral("Ada"), QStringLiteral("Byron"), QStringLiteral("ada@example"),
+         QStringLiteral("Enter a valid e-mail address.")},
+        {QStringLiteral("Ada"), QStringLiteral("Byron"), QStringLiteral("ada byron@example.org"),
+         QStringLiteral("Enter a valid e-mail address.")},
+        {QStringLiteral("Ada"), QStringLiteral("Byron"), QStringLiteral("a@b@example.org"),
+         QStringLiteral("Enter a valid e-mail address.")},
+        {QStringLiteral("Ada"), QStringLiteral("Byron"),
+         QStringLiteral("a").repeated(250) + QStringLiteral("@example.org"),
          QStringLiteral("Enter a valid e-mail address.")},
     };
     for (const auto& entry : cases)
-        EXPECT_EQ(ZRSignInController::signInOffline(entry.first, entry.last, entry.email), entry.message) << entry.email.toStdString();
+        EXPECT_EQ(ZRSignInController::signInOffline(entry.first, entry.last, entry.email), entry.message)
+            << entry.email.toStdString();
 
     EXPECT_TRUE(m_posted.isEmpty());
     EXPECT_EQ(ZRAccountInfo::sharedInfo().userAccount(), nullptr);
@@ -112,7 +125,8 @@ TEST_F(ZRSignInControllerTests, OfflineSignInRefusesMissingNamesAndBadAddresses)
 
 TEST_F(ZRSignInControllerTests, AutomaticSignInWithTheOfflineCookieSignsTheSameAccountIn)
 {
-    ASSERT_FALSE(ZRSignInController::signInOffline(QStringLiteral("Ada"), QStringLiteral("Byron"), QStringLiteral("ada@example.org")));
+    ASSERT_FALSE(ZRSignInController::signInOffline(QStringLiteral("Ada"), QStringLiteral("Byron"),
+                                                   QStringLiteral("ada@example.org")));
     const QString userId = ZRAccountInfo::sharedInfo().userAccount()->userId();
     const QStringList cookies = m_cookies;
     // Another program starts with the same settings file.
@@ -131,7 +145,8 @@ TEST_F(ZRSignInControllerTests, AutomaticSignInWithTheOfflineCookieSignsTheSameA
 
 TEST_F(ZRSignInControllerTests, AutomaticSignInFailsOfflineAndSaysSo)
 {
-    ASSERT_FALSE(ZRSignInController::signInOffline(QStringLiteral("Ada"), QStringLiteral("Byron"), QStringLiteral("ada@example.org")));
+    ASSERT_FALSE(ZRSignInController::signInOffline(QStringLiteral("Ada"), QStringLiteral("Byron"),
+                                                   QStringLiteral("ada@example.org")));
     ZRAccountInfo::sharedInfo().setUserAccount(nullptr);
     m_posted.clear();
 
@@ -139,13 +154,16 @@ TEST_F(ZRSignInControllerTests, AutomaticSignInFailsOfflineAndSaysSo)
     ZRSignInController::handleAutoSignIn({QStringLiteral("session=abc")});
     ZRSignInController::handleAutoSignIn({QStringLiteral("ZROfflineAccount=offline-someone-else")});
 
-    EXPECT_EQ(m_posted, (QStringList{kNotificationAutoSignInNotAttempted, kNotificationAutoSignInFailed, kNotificationAutoSignInFailed}));
+    EXPECT_EQ(m_posted,
+              (QStringList{kNotificationAutoSignInNotAttempted, kNotificationAutoSignInFailed,
+                           kNotificationAutoSignInFailed}));
     EXPECT_EQ(ZRAccountInfo::sharedInfo().userAccount(), nullptr);
 }
 
 TEST_F(ZRSignInControllerTests, SignOutDropsTheAccountAndClearsTheFilesAccountAndCookies)
 {
-    ASSERT_FALSE(ZRSignInController::signInOffline(QStringLiteral("Ada"), QStringLiteral("Byron"), QStringLiteral("ada@example.org")));
+    ASSERT_FALSE(ZRSignInController::signInOffline(QStringLiteral("Ada"), QStringLiteral("Byron"),
+                                                   QStringLiteral("ada@example.org")));
     settings().systemSettings().setCookies(m_cookies);
     m_posted.clear();
 

@@ -1,11 +1,10 @@
-#include "support/RecordingLogger.h"
 #include "AppKit/Storyboard.h"
-#include "support/WindowCheck.h"
-#include "ZKUI/ZRModalWindowController.h"
 #include "ZKSoftwareUpdate/ZRSoftwareUpdateStoryboard.h"
 #include "ZKSoftwareUpdate/ZRSoftwareUpdater.h"
 #include "ZKSoftwareUpdate/ZRUpdateViewController.h"
-
+#include "ZKUI/ZRModalWindowController.h"
+#include "support/RecordingLogger.h"
+#include "support/WindowCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +16,8 @@ TEST(ZRSoftwareUpdateTests, OfflineCheckFailsAndFindsNoUpdate)
     ZRSoftwareUpdater updater(QStringLiteral("/updates"), logger);
     std::optional<ZRSoftwareUpdateStatus> status;
 
-    updater.checkForUpdate(ZRServerProductVersion(QStringLiteral("1.0.0")), [&](ZRSoftwareUpdateStatus reported) { status = reported; });
+    updater.checkForUpdate(ZRServerProductVersion(QStringLiteral("1.0.0")),
+                           [&](ZRSoftwareUpdateStatus reported) { status = reported; });
 
     EXPECT_EQ(status, ZRSoftwareUpdateStatus::checkFailed);
     EXPECT_FALSE(updater.availableUpdate());
@@ -27,7 +27,8 @@ TEST(ZRSoftwareUpdateTests, OfflineCheckFailsAndFindsNoUpdate)
 TEST(ZRSoftwareUpdateTests, UpdateWindowShowsTheUpdateOrWhyThereIsNone)
 {
     registerSoftwareUpdateStoryboard(QStringLiteral("/updates"));
-    auto window = controllerCast<ZRModalWindowController>(Storyboard::named(kSoftwareUpdateStoryboardName).instantiateInitialController());
+    auto window = controllerCast<ZRModalWindowController>(
+        Storyboard::named(kSoftwareUpdateStoryboardName).instantiateInitialController());
     ASSERT_TRUE(window);
     auto* update = qobject_cast<ZRUpdateViewController*>(window->contentViewController());
     ASSERT_TRUE(update);
@@ -37,7 +38,8 @@ TEST(ZRSoftwareUpdateTests, UpdateWindowShowsTheUpdateOrWhyThereIsNone)
     EXPECT_EQ(update->statusText(), QStringLiteral("Corvina 2.0 is available."));
 
     update->checkForUpdates();
-    EXPECT_EQ(update->statusText(), QStringLiteral("Unable to check for updates: the update server cannot be reached."));
+    EXPECT_EQ(update->statusText(),
+              QStringLiteral("Unable to check for updates: the update server cannot be reached."));
 }
 
 struct UpdateWindowCase {
@@ -45,12 +47,14 @@ struct UpdateWindowCase {
     std::optional<ZRServerProduct> product;
 };
 
-class ZRUpdateWindowLookTests : public ::testing::TestWithParam<UpdateWindowCase> {};
+class ZRUpdateWindowLookTests : public ::testing::TestWithParam<UpdateWindowCase>
+{};
 
 TEST_P(ZRUpdateWindowLookTests, OpensCentredOnTheScreenWithTheWholeText)
 {
     registerSoftwareUpdateStoryboard(QStringLiteral("/updates"));
-    auto window = controllerCast<ZRModalWindowController>(Storyboard::named(kSoftwareUpdateStoryboardName).instantiateInitialController());
+    auto window = controllerCast<ZRModalWindowController>(
+        Storyboard::named(kSoftwareUpdateStoryboardName).instantiateInitialController());
     ASSERT_TRUE(window);
     auto* update = qobject_cast<ZRUpdateViewController*>(window->contentViewController());
     ASSERT_TRUE(update);
@@ -66,9 +70,10 @@ TEST_P(ZRUpdateWindowLookTests, OpensCentredOnTheScreenWithTheWholeText)
     expectCentred(window->window());
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, ZRUpdateWindowLookTests,
-                         ::testing::Values(UpdateWindowCase{"available", ZRServerProduct{QStringLiteral("Corvina"), QStringLiteral("2.0")}},
-                                           UpdateWindowCase{"checkFailed", std::nullopt}),
-                         [](const ::testing::TestParamInfo<UpdateWindowCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, ZRUpdateWindowLookTests,
+    ::testing::Values(UpdateWindowCase{"available", ZRServerProduct{QStringLiteral("Corvina"), QStringLiteral("2.0")}},
+                      UpdateWindowCase{"checkFailed", std::nullopt}),
+    [](const ::testing::TestParamInfo<UpdateWindowCase>& info) { return std::string(info.param.name); });
 
 } // namespace

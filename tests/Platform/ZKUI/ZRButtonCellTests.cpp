@@ -1,8 +1,8 @@
+#include "ZKDataObjects/ZRNamedColors.h"
 #include "ZKUI/ZRButtonHoverCell.h"
 #include "ZKUI/ZRClickableView.h"
 #include "ZKUI/ZRIconEngine.h"
 #include "ZKUI/ZRImageThemeButtonCell.h"
-#include "ZKDataObjects/ZRNamedColors.h"
 #include "ZKUI/ZRProgressBarView.h"
 #include "ZKUI/ZRThemeButtonCell.h"
 #include "ZKUI/ZRToggleButtonCell.h"
@@ -129,4 +129,3 @@ TEST(ZRSmallViewTests, ProgressIsClampedAndClickableViewReportsClicksInside)
 }
 
 } // namespace
-

@@ -8,7 +8,8 @@ namespace {
 
 enum class Ending { stopModal, closeWindow };
 
-class ZRModalWindowControllerTests : public ::testing::TestWithParam<Ending> {};
+class ZRModalWindowControllerTests : public ::testing::TestWithParam<Ending>
+{};
 
 TEST_P(ZRModalWindowControllerTests, ModalRunEndsWhenStoppedOrClosed)
 {
@@ -16,7 +17,7 @@ TEST_P(ZRModalWindowControllerTests, ModalRunEndsWhenStoppedOrClosed)
     bool sawRunning = false;
     QObject::connect(&controller, &ZRModalWindowController::modalRunStarted, &controller, [&] {
         sawRunning = controller.isRunningModal() && controller.window()->isVisible()
-                     && controller.window()->windowModality() == Qt::ApplicationModal;
+            && controller.window()->windowModality() == Qt::ApplicationModal;
         if (GetParam() == Ending::stopModal)
             controller.stopModal();
         else
@@ -29,7 +30,8 @@ TEST_P(ZRModalWindowControllerTests, ModalRunEndsWhenStoppedOrClosed)
     EXPECT_FALSE(controller.isRunningModal());
 }
 
-INSTANTIATE_TEST_SUITE_P(Endings, ZRModalWindowControllerTests, ::testing::Values(Ending::stopModal, Ending::closeWindow),
+INSTANTIATE_TEST_SUITE_P(Endings, ZRModalWindowControllerTests,
+                         ::testing::Values(Ending::stopModal, Ending::closeWindow),
                          [](const ::testing::TestParamInfo<Ending>& info) {
                              return info.param == Ending::stopModal ? "stopModal" : "closeWindow";
                          });

@@ -1,9 +1,9 @@
 #include "Foundation/Dispatch.h"
-#include "support/RecordingLogger.h"
 #include "Foundation/WorkerDispatchQueue.h"
 #include "ZKWebService/ZRAccountServerWebService.h"
 #include "ZKWebService/ZRGatewayAPIWebService.h"
 #include "ZKWebService/ZRMobileResponsesWebService.h"
+#include "support/RecordingLogger.h"
 
 #include <QTest>
 
@@ -34,8 +34,9 @@ TEST(ZRGatewayAPIWebServiceTests, FeedbackIsReportedNotSentOffTheMainThread)
     EXPECT_EQ(calls.load(), 1);
     EXPECT_FALSE(sent);
     EXPECT_FALSE(onMain);
-    EXPECT_TRUE(logger.contains(QStringLiteral("Feedback from Velamax dash Mac v 1.0.0 not sent: no service is available"),
-                                QStringLiteral("ZRGatewayAPIWebService"), ZRLogLevel::error));
+    EXPECT_TRUE(
+        logger.contains(QStringLiteral("Feedback from Velamax dash Mac v 1.0.0 not sent: no service is available"),
+                        QStringLiteral("ZRGatewayAPIWebService"), ZRLogLevel::error));
 }
 
 TEST(ZRGatewayAPIWebServiceTests, OfflineThereAreNoCoursesNoRecordsAndNoSaves)
@@ -52,24 +53,30 @@ TEST(ZRGatewayAPIWebServiceTests, OfflineThereAreNoCoursesNoRecordsAndNoSaves)
     const auto saved = [&](bool success) { record(success ? QStringLiteral("saved") : QStringLiteral("not saved")); };
     const ZRResultsQuestion question{QStringLiteral("q1"), 10.0, {}, std::nullopt, std::nullopt, std::nullopt};
 
-    service.requestResults(QStringLiteral("s1"), QStringLiteral("q1"), [&](const std::optional<ZRResultsQuestion>& results) {
-        record(results ? QStringLiteral("record") : QStringLiteral("no record"));
-    });
+    service.requestResults(QStringLiteral("s1"), QStringLiteral("q1"),
+                           [&](const std::optional<ZRResultsQuestion>& results) {
+                               record(results ? QStringLiteral("record") : QStringLiteral("no record"));
+                           });
     service.setMultipleChoiceCorrectAnswer(QStringLiteral("s1"), question, saved);
     service.setHotSpotCorrectAnswer(QStringLiteral("s1"), question, saved);
     service.setNumericCorrectAnswer(QStringLiteral("s1"), question, saved);
     service.setShortAnswerCorrectAnswer(QStringLiteral("s1"), question, saved);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        std::lock_guard lock(mutex);
-        return outcomes.size() == 5;
-    }, 5000));
-    EXPECT_EQ(outcomes, (QStringList{QStringLiteral("no record"), QStringLiteral("not saved"), QStringLiteral("not saved"),
-                                     QStringLiteral("not saved"), QStringLiteral("not saved")}));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            std::lock_guard lock(mutex);
+            return outcomes.size() == 5;
+        },
+        5000));
+    EXPECT_EQ(outcomes,
+              (QStringList{QStringLiteral("no record"), QStringLiteral("not saved"), QStringLiteral("not saved"),
+                           QStringLiteral("not saved"), QStringLiteral("not saved")}));
     EXPECT_TRUE(service.courses().isEmpty());
-    for (const QString& line : {QStringLiteral("Unable to request the question's results: the gateway service is not reachable"),
-                                QStringLiteral("Unable to save the hot-spot correct answer: the gateway service is not reachable")})
-        EXPECT_TRUE(logger.contains(line, QStringLiteral("ZRGatewayAPIWebService"), ZRLogLevel::error)) << line.toStdString();
+    for (const QString& line :
+         {QStringLiteral("Unable to request the question's results: the gateway service is not reachable"),
+          QStringLiteral("Unable to save the hot-spot correct answer: the gateway service is not reachable")})
+        EXPECT_TRUE(logger.contains(line, QStringLiteral("ZRGatewayAPIWebService"), ZRLogLevel::error))
+            << line.toStdString();
 }
 
 TEST(ZRMobileResponsesWebServiceTests, OfflineNoSessionConnectsAndCreatingOneFails)
@@ -96,8 +103,9 @@ TEST(ZRMobileResponsesWebServiceTests, OfflineNoSessionConnectsAndCreatingOneFai
     EXPECT_FALSE(service.currentQuestion());
     EXPECT_FALSE(service.recentSession());
     EXPECT_EQ(service.connectionCount(), 0);
-    EXPECT_TRUE(logger.contains(QStringLiteral("Unable to start a session: the mobile-responses service is not reachable"),
-                                QStringLiteral("ZRMobileResponsesWebService"), ZRLogLevel::error));
+    EXPECT_TRUE(
+        logger.contains(QStringLiteral("Unable to start a session: the mobile-responses service is not reachable"),
+                        QStringLiteral("ZRMobileResponsesWebService"), ZRLogLevel::error));
 }
 
 TEST(ZRAccountServerWebServiceTests, OfflineNoAddressIsSigned)
@@ -106,8 +114,9 @@ TEST(ZRAccountServerWebServiceTests, OfflineNoAddressIsSigned)
     ZRAccountServerWebService service(logger);
 
     EXPECT_FALSE(service.signedURL(QStringLiteral("https://instructor.halcyra.example/usersettings/profile")));
-    EXPECT_TRUE(logger.contains(QStringLiteral("Unable to open the page: the account service is not reachable to sign its address"),
-                                QStringLiteral("ZRAccountServerWebService"), ZRLogLevel::error));
+    EXPECT_TRUE(logger.contains(
+        QStringLiteral("Unable to open the page: the account service is not reachable to sign its address"),
+        QStringLiteral("ZRAccountServerWebService"), ZRLogLevel::error));
 }
 
 } // namespace

@@ -18,7 +18,12 @@ QJsonArray parse(const QString& text)
 
 ZRParticipantLeader leader(const char* id, const char* first, double score)
 {
-    return {QString::fromUtf8(id), QString::fromUtf8(first), QStringLiteral("Doe"), QString::fromUtf8(id) + QStringLiteral("@example.com"), score, {}};
+    return {QString::fromUtf8(id),
+            QString::fromUtf8(first),
+            QStringLiteral("Doe"),
+            QString::fromUtf8(id) + QStringLiteral("@example.com"),
+            score,
+            {}};
 }
 
 TEST(ZRParticipantLeaderResponse, ListsLeadersWithRanksInOrder)
@@ -39,7 +44,11 @@ TEST(ZRTeamLeaderResponse, TeamLeadersNameEachTeamsBestMemberAndSkipEmptyTeams)
 {
     ZRTeamLeaderResponse response;
     response.teams = {
-        {QStringLiteral("t1"), QStringLiteral("Owls"), QStringLiteral("owl.png"), 50, {leader("p1", "Ann", 30), leader("p2", "Bob", 20)}},
+        {QStringLiteral("t1"),
+         QStringLiteral("Owls"),
+         QStringLiteral("owl.png"),
+         50,
+         {leader("p1", "Ann", 30), leader("p2", "Bob", 20)}},
         {QStringLiteral("t2"), QStringLiteral("Foxes"), QStringLiteral("fox.png"), 0, {}},
     };
 

@@ -12,8 +12,9 @@ TEST(ZRVXHotSpotQuestionTests, CorrectAreasBecomeFractionsOfThePicture)
 
     ZRHotSpotRectangleShape unset;
     unset.setImageSize({800, 400});
-    question.setGroups({{2, {ZRHotSpotRectangleShape({80, 40, 160, 200}, {800, 400}), unset}},
-                        {2, {ZRHotSpotRectangleShape({400, 0, 400, 400}, {800, 400}), ZRHotSpotRectangleShape({1, 1, 1, 1}, {})}}});
+    question.setGroups(
+        {{2, {ZRHotSpotRectangleShape({80, 40, 160, 200}, {800, 400}), unset}},
+         {2, {ZRHotSpotRectangleShape({400, 0, 400, 400}, {800, 400}), ZRHotSpotRectangleShape({1, 1, 1, 1}, {})}}});
 
     EXPECT_EQ(ZRVXHotSpotQuestion::vocalisCorrectAnswerRectangles(question),
               (QList<QRectF>{{0.1, 0.1, 0.2, 0.5}, {0.5, 0.0, 0.5, 1.0}}));

@@ -17,7 +17,8 @@ struct DisplayNameCase {
     const char* expected;
 };
 
-class DisplayNameTest : public ::testing::TestWithParam<DisplayNameCase> {};
+class DisplayNameTest : public ::testing::TestWithParam<DisplayNameCase>
+{};
 
 TEST_P(DisplayNameTest, FollowsNameThenEmailThenClicker)
 {
@@ -30,14 +31,15 @@ TEST_P(DisplayNameTest, FollowsNameThenEmailThenClicker)
     EXPECT_EQ(participant.displayName(), QString::fromUtf8(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Participants, DisplayNameTest,
-    ::testing::Values(
-        DisplayNameCase{"FullName", "Ada", "Lovelace", "ada@example.com", std::nullopt, "Ada Lovelace"},
-        DisplayNameCase{"FirstNameOnly", "Ada", "", "ada@example.com", std::nullopt, "Ada"},
-        DisplayNameCase{"LastNameOnly", "", "Lovelace", "", std::nullopt, "Lovelace"},
-        DisplayNameCase{"EmailWithoutName", "", "", "ada@example.com", QStringLiteral("12AB34"), "ada@example.com"},
-        DisplayNameCase{"ClickerOnly", "", "", "", QStringLiteral("12AB34"), "12AB34"},
-        DisplayNameCase{"Nothing", "", "", "", std::nullopt, ""}),
+INSTANTIATE_TEST_SUITE_P(
+    Participants, DisplayNameTest,
+    ::testing::Values(DisplayNameCase{"FullName", "Ada", "Lovelace", "ada@example.com", std::nullopt, "Ada Lovelace"},
+                      DisplayNameCase{"FirstNameOnly", "Ada", "", "ada@example.com", std::nullopt, "Ada"},
+                      DisplayNameCase{"LastNameOnly", "", "Lovelace", "", std::nullopt, "Lovelace"},
+                      DisplayNameCase{"EmailWithoutName", "", "", "ada@example.com", QStringLiteral("12AB34"),
+                                      "ada@example.com"},
+                      DisplayNameCase{"ClickerOnly", "", "", "", QStringLiteral("12AB34"), "12AB34"},
+                      DisplayNameCase{"Nothing", "", "", "", std::nullopt, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 void expectUsableTable(const QList<TeamRequest>& table)
@@ -75,8 +77,12 @@ TEST(ZRServerURLs, FollowsTheCurrentRegionAndFallsBackToTheDefault)
     EXPECT_TRUE(ZRServerURLs::instructorServerURL().endsWith(u'/'));
     EXPECT_FALSE(ZRServerURLs::shortCutServer().endsWith(u'/'));
 
-    ZRRegion europe{QStringLiteral("eu"), QStringLiteral("Europe"), QStringLiteral("https://i.eu.example/"),
-        QStringLiteral("https://cdn.eu.example/"), QStringLiteral("https://go.eu.example"), QStringLiteral("join.eu.example")};
+    ZRRegion europe{QStringLiteral("eu"),
+                    QStringLiteral("Europe"),
+                    QStringLiteral("https://i.eu.example/"),
+                    QStringLiteral("https://cdn.eu.example/"),
+                    QStringLiteral("https://go.eu.example"),
+                    QStringLiteral("join.eu.example")};
     ZRServerURLs::setCurrentRegion(europe);
     EXPECT_EQ(ZRServerURLs::currentRegion(), europe);
     EXPECT_EQ(ZRServerURLs::instructorServerURL(), QStringLiteral("https://i.eu.example/"));

@@ -1,6 +1,6 @@
-#include "support/RecordingLogger.h"
 #include "Foundation/WorkerDispatchQueue.h"
 #include "ZKWebService/ZRVelaWebService.h"
+#include "support/RecordingLogger.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,8 @@
 
 namespace {
 
-class ZRVelaWebServiceTest : public ::testing::Test {
+class ZRVelaWebServiceTest : public ::testing::Test
+{
 protected:
     RecordingLogger logger;
     WorkerDispatchQueue completions{QStringLiteral("completions")};
@@ -41,13 +42,17 @@ TEST_F(ZRVelaWebServiceTest, EveryRequestFailsOnceAndIsLogged)
         failures += success ? 0 : 1;
     });
     service.deleteTeams([&](bool success) { failures += success ? 0 : 1; });
-    service.requestParticipantResults(QString(), [&](bool success, auto response) { failures += (success || response) ? 0 : 1; });
-    service.requestTeamResults(QString(), [&](bool success, auto response) { failures += (success || response) ? 0 : 1; });
+    service.requestParticipantResults(QString(),
+                                      [&](bool success, auto response) { failures += (success || response) ? 0 : 1; });
+    service.requestTeamResults(QString(),
+                               [&](bool success, auto response) { failures += (success || response) ? 0 : 1; });
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return failures.load() == 6; }, 2000));
     EXPECT_EQ(statusCode.load(), 0);
-    EXPECT_TRUE(logger.contains(QStringLiteral("Unable to create teams: the polling service is not reachable"), QStringLiteral("ZRVelaWebService"), ZRLogLevel::error));
-    EXPECT_TRUE(logger.contains(QStringLiteral("Unable to send the chat message: the polling service is not reachable"), QStringLiteral("ZRVelaWebService"), ZRLogLevel::error));
+    EXPECT_TRUE(logger.contains(QStringLiteral("Unable to create teams: the polling service is not reachable"),
+                                QStringLiteral("ZRVelaWebService"), ZRLogLevel::error));
+    EXPECT_TRUE(logger.contains(QStringLiteral("Unable to send the chat message: the polling service is not reachable"),
+                                QStringLiteral("ZRVelaWebService"), ZRLogLevel::error));
 }
 
 TEST_F(ZRVelaWebServiceTest, KeepsTheLeaderBoardsOfSimulatedPolling)

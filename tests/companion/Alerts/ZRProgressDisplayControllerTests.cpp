@@ -1,7 +1,7 @@
+#include "Alerts/ZRProgressDisplayController.h"
 #include "Foundation/Dispatch.h"
 #include "support/ManualClock.h"
 #include "support/RecordingLogger.h"
-#include "Alerts/ZRProgressDisplayController.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -19,7 +19,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class ZRProgressDisplayControllerTests : public ::testing::Test {
+class ZRProgressDisplayControllerTests : public ::testing::Test
+{
 protected:
     QLabel* text() const { return m_controller.window()->findChild<QLabel*>(QStringLiteral("progressText")); }
     bool timedOut() const { return !m_logger.entries().isEmpty(); }

@@ -1,6 +1,6 @@
+#include "Alerts/ZRProgressDisplayController.h"
 #include "support/RecordingLogger.h"
 #include "support/WindowCheck.h"
-#include "Alerts/ZRProgressDisplayController.h"
 
 #include <QLabel>
 #include <QTest>
@@ -17,7 +17,8 @@ struct TextCase {
     const char* text;
 };
 
-class ZRProgressDisplayWindowTests : public ::testing::TestWithParam<TextCase> {};
+class ZRProgressDisplayWindowTests : public ::testing::TestWithParam<TextCase>
+{};
 
 TEST_P(ZRProgressDisplayWindowTests, ShowsItsTextWholeCentredOnTheScreen)
 {
@@ -38,7 +39,8 @@ TEST_P(ZRProgressDisplayWindowTests, ShowsItsTextWholeCentredOnTheScreen)
 INSTANTIATE_TEST_SUITE_P(
     Texts, ZRProgressDisplayWindowTests,
     ::testing::Values(TextCase{"short", "Refreshing Slides"},
-                      TextCase{"long", "Converting the slides of a presentation made with an earlier version of the add-in"}),
+                      TextCase{"long",
+                               "Converting the slides of a presentation made with an earlier version of the add-in"}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
 // The window has no cancel button: only the end of the work closes it.

@@ -1,26 +1,26 @@
 #include "AppDelegate.h"
-#include "support/FakeApplicationBundle.h"
 #include "Foundation/NotificationCenter.h"
-#include "support/RecordingLogger.h"
-#include "support/WindowCheck.h"
-#include "ZKMobileResponses/ZKMobileResponsesNotifications.h"
-#include "ZKSettings/ZKSettingsNotifications.h"
-#include "ZKSignIn/ZKSignInNotifications.h"
-#include "ZKAnalytics/ZRAnalyticsReporter.h"
-#include "ZKDataObjects/ZRCrashReporter.h"
-#include "ZKMobileResponses/ZREndMobileResponsesAction.h"
-#include "ZRMainStoryboard.h"
 #include "Main Window/ZRMainWindowController.h"
-#include "ZKPowerPoint/ZRPowerPointUtility.h"
-#include "ZKRemotePoll/ZRRemotePollController.h"
-#include "ZKRemotePoll/ZRRemotePollControllerDelegate.h"
-#include "ZKSettings/ZRSettingsController.h"
-#include "ZKSettings/Window/ZRSettingsStoryboard.h"
-#include "ZKSignIn/ZRSignInInfo.h"
-#include "ZKSoftwareUpdate/ZRSoftwareUpdateStoryboard.h"
 #include "Other Window Controllers/ZRSystemRequirementsWindowController.h"
 #include "Task Pane/ZRTaskPaneNotifications.h"
 #include "Task Pane/ZRTaskPaneWindowController.h"
+#include "ZKAnalytics/ZRAnalyticsReporter.h"
+#include "ZKDataObjects/ZRCrashReporter.h"
+#include "ZKMobileResponses/ZKMobileResponsesNotifications.h"
+#include "ZKMobileResponses/ZREndMobileResponsesAction.h"
+#include "ZKPowerPoint/ZRPowerPointUtility.h"
+#include "ZKRemotePoll/ZRRemotePollController.h"
+#include "ZKRemotePoll/ZRRemotePollControllerDelegate.h"
+#include "ZKSettings/Window/ZRSettingsStoryboard.h"
+#include "ZKSettings/ZKSettingsNotifications.h"
+#include "ZKSettings/ZRSettingsController.h"
+#include "ZKSignIn/ZKSignInNotifications.h"
+#include "ZKSignIn/ZRSignInInfo.h"
+#include "ZKSoftwareUpdate/ZRSoftwareUpdateStoryboard.h"
+#include "ZRMainStoryboard.h"
+#include "support/FakeApplicationBundle.h"
+#include "support/RecordingLogger.h"
+#include "support/WindowCheck.h"
 
 #include <QAction>
 #include <QApplication>
@@ -76,7 +76,8 @@ void pressOkWhenShown(std::function<void(QWidget*)> inspect)
     });
 }
 
-class AppDelegateTests : public ::testing::Test {
+class AppDelegateTests : public ::testing::Test
+{
 protected:
     AppDelegateTests()
         : m_settings(m_center)
@@ -115,7 +116,9 @@ protected:
             m_events << QStringLiteral("launchPowerPoint");
             return m_launchSucceeds;
         };
-        services.setPresentationWindowBounds = [this](const QRectF&) { m_events << QStringLiteral("setPresentationWindowBounds"); };
+        services.setPresentationWindowBounds = [this](const QRectF&) {
+            m_events << QStringLiteral("setPresentationWindowBounds");
+        };
         services.setCurrentRegion = [this](const QString& region) { m_events << QStringLiteral("region ") + region; };
         services.sessionRunning = [this] { return m_sessionRunning; };
         services.quit = [this] { m_events << QStringLiteral("quit"); };
@@ -167,8 +170,11 @@ TEST_F(AppDelegateTests, WithoutPowerPointShowsTheRequirementsWindowThenQuits)
 
     delegate.applicationDidFinishLaunching();
 
-    EXPECT_TRUE(m_logger.contains(QStringLiteral("PowerPoint not found"), QStringLiteral("AppDelegate"), ZRLogLevel::notice));
-    EXPECT_EQ(m_events, (QStringList{QStringLiteral("loadPollingSession"), QStringLiteral("stopRemotePolling"), QStringLiteral("quit")}));
+    EXPECT_TRUE(
+        m_logger.contains(QStringLiteral("PowerPoint not found"), QStringLiteral("AppDelegate"), ZRLogLevel::notice));
+    EXPECT_EQ(m_events,
+              (QStringList{QStringLiteral("loadPollingSession"), QStringLiteral("stopRemotePolling"),
+                           QStringLiteral("quit")}));
     EXPECT_EQ(m_remotePoll.delegate(), &m_remotePollDelegate);
     EXPECT_EQ(title, QStringLiteral("Corvina"));
     EXPECT_TRUE(details.contains(QStringLiteral("Corvina for PowerPoint")));
@@ -186,9 +192,10 @@ TEST_F(AppDelegateTests, WithPowerPointStartsInOrderAndShowsTheToolbarInFront)
 
     delegate.applicationDidFinishLaunching();
 
-    EXPECT_EQ(m_events, (QStringList{QStringLiteral("loadPollingSession"), QStringLiteral("startMessenger"),
-                                     QStringLiteral("region eu"), QStringLiteral("launchPowerPoint"),
-                                     QStringLiteral("setPresentationWindowBounds")}));
+    EXPECT_EQ(m_events,
+              (QStringList{QStringLiteral("loadPollingSession"), QStringLiteral("startMessenger"),
+                           QStringLiteral("region eu"), QStringLiteral("launchPowerPoint"),
+                           QStringLiteral("setPresentationWindowBounds")}));
     EXPECT_EQ(m_crashReporter.tag(kCrashReportingTagPowerPointVersion), QStringLiteral("16.80"));
     EXPECT_EQ(analyticsEvents(), (QStringList{QStringLiteral("start"), QStringLiteral("powerPointVersion")}));
     ASSERT_TRUE(delegate.taskPaneWindowController());
@@ -204,7 +211,8 @@ TEST_F(AppDelegateTests, WithPowerPointStartsInOrderAndShowsTheToolbarInFront)
     EXPECT_EQ(delegate.aboutMenuItem()->text(), QStringLiteral("About Corvina"));
     EXPECT_EQ(delegate.helpMenuItem()->text(), QStringLiteral("Corvina Help"));
     EXPECT_EQ(delegate.hideAppMenuItem()->text(), QStringLiteral("Hide Corvina"));
-    EXPECT_TRUE(m_logger.contains(QStringLiteral("Unable to find ZRSharedLib"), QStringLiteral("AppDelegate"), ZRLogLevel::error));
+    EXPECT_TRUE(m_logger.contains(QStringLiteral("Unable to find ZRSharedLib"), QStringLiteral("AppDelegate"),
+                                  ZRLogLevel::error));
 }
 
 TEST_F(AppDelegateTests, FailedLaunchLeavesThePowerPointWindowWhereItIs)
@@ -249,7 +257,9 @@ TEST_F(AppDelegateTests, ClosingTheToolbarQuitsAfterTheTerminationSteps)
 
     delegate.mainWindowController()->window()->close();
 
-    EXPECT_EQ(m_events, (QStringList{QStringLiteral("stopRemotePolling"), QStringLiteral("stopMessenger"), QStringLiteral("quit")}));
+    EXPECT_EQ(
+        m_events,
+        (QStringList{QStringLiteral("stopRemotePolling"), QStringLiteral("stopMessenger"), QStringLiteral("quit")}));
     EXPECT_FALSE(m_analytics.isStarted());
     EXPECT_FALSE(delegate.mainWindowController()->window()->isVisible());
     m_center.post(kNotificationUserSignedIn, ZRSignInInfo{});
@@ -334,7 +344,8 @@ void PrintTo(const SignInCase& signIn, std::ostream* out)
     *out << signIn.name;
 }
 
-class AppDelegateSignInTests : public AppDelegateTests, public ::testing::WithParamInterface<SignInCase> {};
+class AppDelegateSignInTests : public AppDelegateTests, public ::testing::WithParamInterface<SignInCase>
+{};
 
 TEST_P(AppDelegateSignInTests, SignInSetsTheReceiverAndChecksForUpdatesAsSet)
 {
@@ -351,9 +362,10 @@ TEST_P(AppDelegateSignInTests, SignInSetsTheReceiverAndChecksForUpdatesAsSet)
     EXPECT_EQ(delegate.softwareUpdater() != nullptr, GetParam().updaterCreated);
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, AppDelegateSignInTests,
-                         ::testing::Values(SignInCase{"clickersOnUpdatesOn", true, true, QStringLiteral("startRemotePolling"), true},
-                                           SignInCase{"clickersOffUpdatesOff", false, false, QStringLiteral("stopRemotePolling"), false}),
-                         [](const ::testing::TestParamInfo<SignInCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Settings, AppDelegateSignInTests,
+    ::testing::Values(SignInCase{"clickersOnUpdatesOn", true, true, QStringLiteral("startRemotePolling"), true},
+                      SignInCase{"clickersOffUpdatesOff", false, false, QStringLiteral("stopRemotePolling"), false}),
+    [](const ::testing::TestParamInfo<SignInCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "support/FakePowerPoint.h"
 #include "Foundation/NotificationCenter.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "support/FakePowerPoint.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +18,8 @@
 namespace {
 
 // Runs a copy of the program in a folder of its own, with its own home, settings and data.
-class CompanionProgramTests : public ::testing::Test {
+class CompanionProgramTests : public ::testing::Test
+{
 protected:
     CompanionProgramTests()
         : m_settings(m_center)
@@ -29,7 +30,8 @@ protected:
         QFile addIn(m_folder.filePath(QStringLiteral("app/Resources/VelamaxAddIn.ppam")));
         addIn.open(QIODevice::WriteOnly);
         QDir().mkpath(runtimeFolder());
-        QFile::setPermissions(runtimeFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(runtimeFolder(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     ~CompanionProgramTests() override
@@ -45,7 +47,8 @@ protected:
     QString runtimeFolder() const { return m_folder.filePath(QStringLiteral("runtime")); }
     QStringList messagePortSockets() const
     {
-        return QDir(runtimeFolder() + QStringLiteral("/Halcyra")).entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot);
+        return QDir(runtimeFolder() + QStringLiteral("/Halcyra"))
+            .entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot);
     }
     QString logText() const
     {
@@ -61,7 +64,8 @@ protected:
         environment.insert(QStringLiteral("XDG_DATA_HOME"), m_folder.filePath(QStringLiteral("data")));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
         // The platform of the test run: offscreen, or xcb under Xvfb.
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                           qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")));
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(program(), {});
@@ -103,8 +107,9 @@ TEST_F(CompanionProgramTests, WithTheFakePowerPointItStartsUpFullyAndQuitsWhenAs
     m_settings.systemSettings().setPowerPointSocketPort(port);
     start();
 
-    const QStringList startUpMacros{QStringLiteral("SetUseSocket"), QStringLiteral("SetPaths"), QStringLiteral("SetShapeDescriptionText"),
-                                    QStringLiteral("SetPresentationInfo"), QStringLiteral("SendThemeColors")};
+    const QStringList startUpMacros{QStringLiteral("SetUseSocket"), QStringLiteral("SetPaths"),
+                                    QStringLiteral("SetShapeDescriptionText"), QStringLiteral("SetPresentationInfo"),
+                                    QStringLiteral("SendThemeColors")};
     EXPECT_TRUE(QTest::qWaitFor([&] { return powerPoint.macroNames().mid(0, 5) == startUpMacros; }, 20000))
         << powerPoint.macroNames().join(u',').toStdString();
     const auto scripts = [&] {

@@ -1,12 +1,12 @@
+#include "AppleScript/ZRScriptRunner.h"
 #include "CompanionServices.h"
+#include "PowerPoint Setup/ZRPowerPointMessenger.h"
+#include "PowerPoint Setup/ZRPowerPointNotifications.h"
+#include "PowerPoint Setup/ZRPresentationInfoWrapper.h"
 #include "support/CompanionTestPlatform.h"
 #include "support/FakePowerPoint.h"
 #include "support/LoopbackClient.h"
 #include "support/MessagePortPeer.h"
-#include "PowerPoint Setup/ZRPowerPointMessenger.h"
-#include "PowerPoint Setup/ZRPowerPointNotifications.h"
-#include "PowerPoint Setup/ZRPresentationInfoWrapper.h"
-#include "AppleScript/ZRScriptRunner.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -36,7 +36,8 @@ class CompanionServicesTests : public ::testing::Test
 protected:
     CompanionServicesTests()
     {
-        m_token = m_platform.center.addObserver(kNotificationSlideSelectionChanged, [this](const Notification&) { ++m_selectionChanges; });
+        m_token = m_platform.center.addObserver(kNotificationSlideSelectionChanged,
+                                                [this](const Notification&) { ++m_selectionChanges; });
     }
 
     // Sends over TCP, one connection a message, until told to stop.
@@ -55,8 +56,7 @@ protected:
         MessagePortPeer peer;
         if (!peer.connect(socketPath))
             return;
-        for (int turn = 0; m_sending && peer.send(messageOfTurn(turn), {}); ++turn) {
-        }
+        for (int turn = 0; m_sending && peer.send(messageOfTurn(turn), {}); ++turn) {}
     }
 
     CompanionTestPlatform m_platform;
@@ -86,7 +86,8 @@ TEST_F(CompanionServicesTests, StoppingWhileBothChannelsDeliverEndsEveryThreadBe
             std::jthread tcp([this, port] { sendOverTcp(port); });
             std::jthread messagePort([this, socketPath] { sendOverThePort(socketPath); });
             // The main thread runs what the messages queue for it: the refreshes of the show starts.
-            ASSERT_TRUE(QTest::qWaitFor([this] { return m_selectionChanges >= kSelectionChangesBeforeTheStop; }, 20000));
+            ASSERT_TRUE(
+                QTest::qWaitFor([this] { return m_selectionChanges >= kSelectionChangesBeforeTheStop; }, 20000));
 
             services.stop();
             EXPECT_FALSE(QFileInfo::exists(socketPath)) << "the message port's socket is left behind";
@@ -101,7 +102,8 @@ TEST_F(CompanionServicesTests, StoppingWhileBothChannelsDeliverEndsEveryThreadBe
     }
 }
 
-TEST_F(CompanionServicesTests, TheProgressWindowIsMadeOnceAtStartUpOnTheMainThreadAndServesBetaConversionsReportedElsewhere)
+TEST_F(CompanionServicesTests,
+       TheProgressWindowIsMadeOnceAtStartUpOnTheMainThreadAndServesBetaConversionsReportedElsewhere)
 {
     ASSERT_TRUE(m_powerPoint.isValid());
     CompanionServices::Platform platform = m_platform.platform(&m_runner);
@@ -127,7 +129,8 @@ TEST_F(CompanionServicesTests, TheProgressWindowIsMadeOnceAtStartUpOnTheMainThre
 
     ASSERT_NE(services.proxy().qmxBetaConverter(), nullptr);
     EXPECT_EQ(madeOn.size(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return made->hides() == 1; }, 5000)) << "the conversion did not end on the start-up window";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return made->hides() == 1; }, 5000))
+        << "the conversion did not end on the start-up window";
 }
 
 } // namespace

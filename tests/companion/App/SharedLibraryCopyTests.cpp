@@ -24,7 +24,8 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class SharedLibraryCopyTests : public ::testing::Test {
+class SharedLibraryCopyTests : public ::testing::Test
+{
 protected:
     SharedLibraryCopyTests()
     {
@@ -91,7 +92,8 @@ void PrintTo(const RefusalCase& refusal, std::ostream* out)
     *out << refusal.name;
 }
 
-class SharedLibraryRefusalTests : public SharedLibraryCopyTests, public ::testing::WithParamInterface<RefusalCase> {};
+class SharedLibraryRefusalTests : public SharedLibraryCopyTests, public ::testing::WithParamInterface<RefusalCase>
+{};
 
 TEST_P(SharedLibraryRefusalTests, RefusedFolderOrMissingResourceIsLoggedAndNothingIsWritten)
 {
@@ -123,10 +125,12 @@ TEST_P(SharedLibraryRefusalTests, RefusedFolderOrMissingResourceIsLoggedAndNothi
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, SharedLibraryRefusalTests,
-    ::testing::Values(RefusalCase{"folderIsALink", Trap::folderIsALink, QStringLiteral("Error creating shared library directory")},
-                      RefusalCase{"folderIsAFile", Trap::folderIsAFile, QStringLiteral("Error creating shared library directory")},
-                      RefusalCase{"folderOfAnotherUser", Trap::folderOfAnotherUser, QStringLiteral("Error creating shared library directory")},
-                      RefusalCase{"noResource", Trap::noResource, QStringLiteral("Unable to find ZRSharedLib")}),
+    ::testing::Values(
+        RefusalCase{"folderIsALink", Trap::folderIsALink, QStringLiteral("Error creating shared library directory")},
+        RefusalCase{"folderIsAFile", Trap::folderIsAFile, QStringLiteral("Error creating shared library directory")},
+        RefusalCase{"folderOfAnotherUser", Trap::folderOfAnotherUser,
+                    QStringLiteral("Error creating shared library directory")},
+        RefusalCase{"noResource", Trap::noResource, QStringLiteral("Unable to find ZRSharedLib")}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 } // namespace

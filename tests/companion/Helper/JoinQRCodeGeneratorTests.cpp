@@ -1,8 +1,8 @@
 #include "Helper/JoinQRCodeGenerator.h"
-#include "support/QRCodeReader.h"
 #include "SessionTestFixture.h"
 #include "ZKPollingWindows/ZRJoinAddress.h"
 #include "ZKWebService/ZRServerURLs.h"
+#include "support/QRCodeReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,4 +92,3 @@ TEST(JoinQRCodeGeneratorRegionTests, RegionImageCarriesThePollingDomain)
 }
 
 } // namespace
-

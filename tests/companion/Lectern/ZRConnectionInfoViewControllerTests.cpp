@@ -1,9 +1,9 @@
+#include "Lectern/ZRConnectionInfoViewController.h"
 #include "SessionTestFixture.h"
-#include "support/WindowCheck.h"
 #include "ZKRemotePoll/ZKRemotePollNotifications.h"
 #include "ZKWebService/ZKWebServiceNotifications.h"
-#include "Lectern/ZRConnectionInfoViewController.h"
 #include "ZKWebService/ZRMobileResponsesWebServiceProtocol.h"
+#include "support/WindowCheck.h"
 
 #include <QLabel>
 #include <QTest>
@@ -104,4 +104,3 @@ TEST_F(ConnectionPanelTest, ADestroyedPanelStopsObservingAndDropsQueuedUpdates)
 }
 
 } // namespace
-

@@ -1,9 +1,9 @@
-#include "UI/Buttons/CustomNSButtonCell.h"
-#include "SessionTestFixture.h"
-#include "support/WindowCheck.h"
 #include "Lectern/ZRCountdownViewController.h"
+#include "SessionTestFixture.h"
+#include "UI/Buttons/CustomNSButtonCell.h"
 #include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
 #include "ZKDataObjects/ZRNamedColors.h"
+#include "support/WindowCheck.h"
 
 #include <QLabel>
 #include <QTest>
@@ -32,9 +32,15 @@ protected:
     }
 
     QString label() const { return panel->countdownTimeLabel()->text(); }
-    bool labelBecomes(const QString& text) { return waitFor([&] { return label() == text; }); }
+    bool labelBecomes(const QString& text)
+    {
+        return waitFor([&] { return label() == text; });
+    }
     QString image() const { return panel->playPauseButton()->imageName(); }
-    bool imageBecomes(const QString& name) { return waitFor([&] { return image() == name; }); }
+    bool imageBecomes(const QString& name)
+    {
+        return waitFor([&] { return image() == name; });
+    }
 
     std::unique_ptr<ZRCountdownViewController> panel;
 };
@@ -112,4 +118,3 @@ TEST_F(CountdownPanelTest, TicksQueuedForADestroyedPanelAreDropped)
 }
 
 } // namespace
-

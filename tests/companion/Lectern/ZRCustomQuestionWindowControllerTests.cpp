@@ -1,10 +1,10 @@
-#include "SessionTestFixture.h"
-#include "support/WindowCheck.h"
 #include "Lectern/ZRCustomQuestionDelegate.h"
 #include "Lectern/ZRCustomQuestionWindowController.h"
+#include "SessionTestFixture.h"
 #include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
 #include "ZKDataObjects/ZRShortAnswerQuestion.h"
 #include "ZKUI/ZRThemeButtonCell.h"
+#include "support/WindowCheck.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -16,7 +16,10 @@ namespace {
 class RecordingStrip final : public ZRCustomQuestionDelegate
 {
 public:
-    void insertCustomQuestion(std::shared_ptr<ZRQuestion> question) override { inserted.push_back(std::move(question)); }
+    void insertCustomQuestion(std::shared_ptr<ZRQuestion> question) override
+    {
+        inserted.push_back(std::move(question));
+    }
     void setCustomQuestionWindowController(ZRCustomQuestionWindowController* controller) override
     {
         if (!controller)
@@ -38,7 +41,10 @@ protected:
     }
 
     ZRCustomQuestionWindowController& window() { return *strip.window; }
-    void choose(int tag) { window().questionTypePopUpButton()->setCurrentIndex(window().questionTypePopUpButton()->findData(tag)); }
+    void choose(int tag)
+    {
+        window().questionTypePopUpButton()->setCurrentIndex(window().questionTypePopUpButton()->findData(tag));
+    }
     void type(const QString& question, const QString& answers = {})
     {
         window().questionTextView()->setPlainText(question);
@@ -80,7 +86,8 @@ TEST_F(CustomQuestionWindowTest, InsertFollowsTheKindAndTheTexts)
     for (const Case& c : cases) {
         choose(c.tag);
         type(c.question, c.answers);
-        EXPECT_EQ(insertEnabled(), c.enabled) << c.tag << ' ' << c.question.toStdString() << '|' << c.answers.toStdString();
+        EXPECT_EQ(insertEnabled(), c.enabled)
+            << c.tag << ' ' << c.question.toStdString() << '|' << c.answers.toStdString();
         EXPECT_EQ(window().answerView()->isVisible(), c.tag == ZRCustomQuestionWindowController::multipleChoice);
     }
 }
@@ -98,12 +105,14 @@ TEST_F(CustomQuestionWindowTest, MultipleChoiceKeepsAnswerLinesAsTypedAndAtMostT
     QStringList twelve;
     for (int i = 1; i <= 12; ++i)
         twelve << QStringLiteral("Answer %1").arg(i);
-    const auto ten = ZRCustomQuestionWindowController::buildMultipleChoiceQuestion(QStringLiteral("Q"), twelve.join(u'\n'));
+    const auto ten =
+        ZRCustomQuestionWindowController::buildMultipleChoiceQuestion(QStringLiteral("Q"), twelve.join(u'\n'));
     ASSERT_TRUE(ten);
     EXPECT_EQ(ten->answerCount(), 10);
     EXPECT_EQ(ten->answers().last().text, QStringLiteral("Answer 10"));
 
-    EXPECT_FALSE(ZRCustomQuestionWindowController::buildMultipleChoiceQuestion(QStringLiteral("Q"), QStringLiteral(" \n\t")));
+    EXPECT_FALSE(
+        ZRCustomQuestionWindowController::buildMultipleChoiceQuestion(QStringLiteral("Q"), QStringLiteral(" \n\t")));
 }
 
 TEST_F(CustomQuestionWindowTest, WordCloudIgnoresTheAnswersAndGoesFirstInTheRecentList)

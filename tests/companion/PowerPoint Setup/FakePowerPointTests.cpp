@@ -1,11 +1,11 @@
-#include "support/FakePowerPoint.h"
+#include "AppleScript/ZRScriptRunner.h"
 #include "Foundation/MessagePort.h"
-#include "ProxyTestFixture.h"
-#include "ZKDataObjects/ZRGlobalPaths.h"
 #include "PowerPoint Setup/ZRPowerPointActions.h"
 #include "PowerPoint Setup/ZRPowerPointMacros.h"
 #include "PowerPoint Setup/ZRPowerPointSocketServer.h"
-#include "AppleScript/ZRScriptRunner.h"
+#include "ProxyTestFixture.h"
+#include "ZKDataObjects/ZRGlobalPaths.h"
+#include "support/FakePowerPoint.h"
 
 #include <QJsonArray>
 #include <QMultiMap>
@@ -47,12 +47,13 @@ class Receivers
 public:
     explicit Receivers(ZRLoggerProtocol& logger)
         : m_server(logger)
-        , m_port(m_portFolder.path(), QStringLiteral("com.example.fake.port"),
-                 [this](std::int32_t id, const std::optional<QByteArray>& data) {
-                     std::lock_guard lock(m_mutex);
-                     m_portMessages.push_back({id, data ? QString::fromUtf8(*data) : QString()});
-                 },
-                 [](const QString&) {})
+        , m_port(
+              m_portFolder.path(), QStringLiteral("com.example.fake.port"),
+              [this](std::int32_t id, const std::optional<QByteArray>& data) {
+                  std::lock_guard lock(m_mutex);
+                  m_portMessages.push_back({id, data ? QString::fromUtf8(*data) : QString()});
+              },
+              [](const QString&) {})
     {
         m_server.setDelegate(m_delegate);
     }
@@ -77,7 +78,8 @@ private:
     MessagePort m_port;
 };
 
-class FakePowerPointTests : public ProxyTestFixture {
+class FakePowerPointTests : public ProxyTestFixture
+{
 protected:
     void SetUp() override
     {
@@ -131,10 +133,12 @@ TEST_F(FakePowerPointTests, LaunchStartsPowerPointRegistersTheAddInAndGetsTheThe
     EXPECT_EQ(calls.first().value(QStringLiteral("addInPath")).toString(),
               ZRGlobalPaths::powerPoint2016VelamaxAddInDirectory() + QStringLiteral("/VelamaxAddIn.ppam"));
     EXPECT_EQ(m_fake.macroNames(),
-              (QStringList{QStringLiteral("SetUseSocket"), QStringLiteral("SetPaths"), QStringLiteral("SetShapeDescriptionText"),
-                           QStringLiteral("SetPresentationInfo"), QStringLiteral("SendThemeColors")}));
+              (QStringList{QStringLiteral("SetUseSocket"), QStringLiteral("SetPaths"),
+                           QStringLiteral("SetShapeDescriptionText"), QStringLiteral("SetPresentationInfo"),
+                           QStringLiteral("SendThemeColors")}));
     for (const QJsonObject& macro : m_fake.calls(QStringLiteral("macro")))
-        EXPECT_TRUE(macro.value(QStringLiteral("ran")).toBool()) << macro.value(QStringLiteral("name")).toString().toStdString();
+        EXPECT_TRUE(macro.value(QStringLiteral("ran")).toBool())
+            << macro.value(QStringLiteral("name")).toString().toStdString();
 
     const QJsonObject state = m_fake.state();
     EXPECT_TRUE(state.value(QStringLiteral("running")).toBool());
@@ -177,7 +181,8 @@ TEST_F(FakePowerPointTests, ListenerThatDidNotStartSendsTheAnswersToTheMessagePo
 
 TEST_F(FakePowerPointTests, RunningPowerPointIsToldToReloadTheAddIn)
 {
-    m_workspace.setRunningApplications({{FakePowerPoint::kBundleIdentifier, QUrl::fromLocalFile(m_fake.bundlePath()), {}}});
+    m_workspace.setRunningApplications(
+        {{FakePowerPoint::kBundleIdentifier, QUrl::fromLocalFile(m_fake.bundlePath()), {}}});
     m_fake.updateState({{QStringLiteral("running"), true}});
     ZRPowerPointProxy proxy(services());
 
@@ -198,7 +203,8 @@ TEST_F(FakePowerPointTests, MacroWhilePowerPointIsNotRunningDoesNothingAndSuccee
     EXPECT_TRUE(m_fake.calls(QStringLiteral("sent")).isEmpty());
 }
 
-class FakePowerPointRunningTests : public FakePowerPointTests {
+class FakePowerPointRunningTests : public FakePowerPointTests
+{
 protected:
     void SetUp() override
     {
@@ -225,8 +231,11 @@ TEST_F(FakePowerPointRunningTests, RequestMacrosAreAnsweredAsTheAddInWould)
     QMultiMap<int, QString> byId;
     for (const Message& message : messages)
         byId.insert(message.id, message.text);
-    EXPECT_EQ(byId.values(1), QStringList{QStringLiteral("ZRSlideActionOpenPolling|*#*|2|*#*|0A1B2C3D4E5F6A7B8C9D0E1F2A3B4C5D|*#*|MultiChoiceSlide|*#*|0")});
-    EXPECT_EQ(byId.values(7), QStringList{QStringLiteral("0A1B2C3D4E5F6A7B8C9D0E1F2A3B4C5D|*#*|1B2C3D4E5F6A7B8C9D0E1F2A3B4C5D6E")});
+    EXPECT_EQ(byId.values(1),
+              QStringList{QStringLiteral(
+                  "ZRSlideActionOpenPolling|*#*|2|*#*|0A1B2C3D4E5F6A7B8C9D0E1F2A3B4C5D|*#*|MultiChoiceSlide|*#*|0")});
+    EXPECT_EQ(byId.values(7),
+              QStringList{QStringLiteral("0A1B2C3D4E5F6A7B8C9D0E1F2A3B4C5D|*#*|1B2C3D4E5F6A7B8C9D0E1F2A3B4C5D6E")});
     ASSERT_EQ(byId.count(8), 1);
     EXPECT_EQ(byId.value(8).split(QStringLiteral("|*#*|")).size(), 6);
     EXPECT_TRUE(byId.value(8).startsWith(QStringLiteral("ZRToolbarRefresh|*#*|")));
@@ -275,8 +284,10 @@ TEST_F(FakePowerPointRunningTests, WindowScriptsReachPowerPoint)
     QStringList scripts;
     for (const QJsonObject& call : m_fake.calls(QStringLiteral("script")))
         scripts << call.value(QStringLiteral("script")).toString();
-    EXPECT_EQ(scripts, (QStringList{QStringLiteral("windowBounds"), QStringLiteral("activate"), QStringLiteral("frontWindow")}));
-    EXPECT_EQ(m_fake.state().value(QStringLiteral("documentWindowBounds")).toArray(), (QJsonArray{12.0, 320.0, 1140.0, 900.0}));
+    EXPECT_EQ(scripts,
+              (QStringList{QStringLiteral("windowBounds"), QStringLiteral("activate"), QStringLiteral("frontWindow")}));
+    EXPECT_EQ(m_fake.state().value(QStringLiteral("documentWindowBounds")).toArray(),
+              (QJsonArray{12.0, 320.0, 1140.0, 900.0}));
 }
 
 TEST_F(FakePowerPointRunningTests, ScriptErrorsAreFailures)

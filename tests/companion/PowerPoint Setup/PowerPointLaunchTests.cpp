@@ -1,10 +1,10 @@
-#include "support/FakePowerPoint.h"
-#include "ProxyTestFixture.h"
-#include "ZKAnalytics/ZRAnalyticsReporting.h"
+#include "AppleScript/ZRScriptRunner.h"
 #include "PowerPoint Setup/ZRPowerPointMessenger.h"
 #include "PowerPoint Setup/ZRPowerPointNotifications.h"
 #include "PowerPoint Setup/ZRPowerPointThemeColors.h"
-#include "AppleScript/ZRScriptRunner.h"
+#include "ProxyTestFixture.h"
+#include "ZKAnalytics/ZRAnalyticsReporting.h"
+#include "support/FakePowerPoint.h"
 
 #include <QTest>
 
@@ -23,7 +23,8 @@ public:
 
 // The real companion side (proxy, runner, messenger with its listener and message port)
 // against the fake PowerPoint.
-class PowerPointLaunchTests : public ProxyTestFixture, public ::testing::WithParamInterface<bool> {
+class PowerPointLaunchTests : public ProxyTestFixture, public ::testing::WithParamInterface<bool>
+{
 protected:
     void SetUp() override
     {
@@ -78,8 +79,9 @@ TEST_P(PowerPointLaunchTests, LaunchRegistersTheAddInAndTheThemeColoursArriveAsA
     ASSERT_FALSE(calls.isEmpty());
     EXPECT_EQ(calls.first().value(QStringLiteral("script")).toString(), QStringLiteral("register"));
     EXPECT_EQ(m_fake.macroNames(),
-              (QStringList{QStringLiteral("SetUseSocket"), QStringLiteral("SetPaths"), QStringLiteral("SetShapeDescriptionText"),
-                           QStringLiteral("SetPresentationInfo"), QStringLiteral("SendThemeColors")}));
+              (QStringList{QStringLiteral("SetUseSocket"), QStringLiteral("SetPaths"),
+                           QStringLiteral("SetShapeDescriptionText"), QStringLiteral("SetPresentationInfo"),
+                           QStringLiteral("SendThemeColors")}));
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return themeColors().has_value(); }, 5000));
     const ZRPowerPointThemeColors colors = *themeColors();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "support/FakeApplicationBundle.h"
 #include "ProxyTestFixture.h"
 #include "RecordedMacros.h"
-#include "support/RecordingScriptRunner.h"
-#include "ZKDataObjects/ZRFileSystem.h"
 #include "ZKCharts/ZRWordCloudGenerator.h"
+#include "ZKDataObjects/ZRFileSystem.h"
+#include "support/FakeApplicationBundle.h"
+#include "support/RecordingScriptRunner.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "PowerPoint Setup/ZRPowerPointProxy.h"
 #include "support/CompanionTestPlatform.h"
 #include "support/ScriptedAlertResponder.h"
-#include "PowerPoint Setup/ZRPowerPointProxy.h"
 
 #include <gtest/gtest.h>
 

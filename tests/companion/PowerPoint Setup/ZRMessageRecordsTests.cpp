@@ -4,12 +4,12 @@
 #include "PowerPoint Setup/ZRPowerPointResultSlideMessage.h"
 #include "PowerPoint Setup/ZRPowerPointThemeColors.h"
 #include "PowerPoint Setup/ZRPresentationInfoWrapper.h"
-#include "ZKSettings/ZRSettingsController.h"
 #include "PowerPoint Setup/ZRSlideData.h"
 #include "PowerPoint Setup/ZRSlideHorizontalChartData.h"
 #include "PowerPoint Setup/ZRSlideInfo.h"
-#include "ZKDataObjects/ZRStringFunctions.h"
 #include "PowerPoint Setup/ZRWebAddInBetaSlideData.h"
+#include "ZKDataObjects/ZRStringFunctions.h"
+#include "ZKSettings/ZRSettingsController.h"
 
 #include <QTemporaryDir>
 
@@ -43,34 +43,61 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info)
 }
 
 using SlideInfoCase = RecordCase<ZRSlideInfo>;
-class SlideInfoTests : public ::testing::TestWithParam<SlideInfoCase> {};
+class SlideInfoTests : public ::testing::TestWithParam<SlideInfoCase>
+{};
 
 TEST_P(SlideInfoTests, BuildsFromFields)
 {
     EXPECT_EQ(ZRSlideInfo::fromFields(fieldsOf(GetParam().fields)), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SlideInfoTests,
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SlideInfoTests,
     ::testing::Values(
-        SlideInfoCase{"hotSpot", {QStringLiteral("ZRSlideActionOpenPolling"), QStringLiteral("3"), kGuid, QStringLiteral("HotSpot"), QStringLiteral("2")},
-                      {QStringLiteral("ZRSlideActionOpenPolling"), QStringLiteral("3"), kHyphenatedGuid, ZRSlideType::hotSpot, 2, false}},
-        SlideInfoCase{"typeInOtherCase", {QString(), QStringLiteral("1"), kGuid, QStringLiteral("HOTSPOT"), QStringLiteral("0")},
+        SlideInfoCase{"hotSpot",
+                      {QStringLiteral("ZRSlideActionOpenPolling"), QStringLiteral("3"), kGuid,
+                       QStringLiteral("HotSpot"), QStringLiteral("2")},
+                      {QStringLiteral("ZRSlideActionOpenPolling"), QStringLiteral("3"), kHyphenatedGuid,
+                       ZRSlideType::hotSpot, 2, false}},
+        SlideInfoCase{"typeInOtherCase",
+                      {QString(), QStringLiteral("1"), kGuid, QStringLiteral("HOTSPOT"), QStringLiteral("0")},
                       {QString(), QStringLiteral("1"), kHyphenatedGuid, ZRSlideType::unknown, 0, false}},
-        SlideInfoCase{"signedResultsIndex", {QString(), QString(), QStringLiteral("abc"), QStringLiteral("JoinSlide"), QStringLiteral("+7")},
+        SlideInfoCase{"signedResultsIndex",
+                      {QString(), QString(), QStringLiteral("abc"), QStringLiteral("JoinSlide"), QStringLiteral("+7")},
                       {QString(), QString(), QStringLiteral("abc"), ZRSlideType::joinSlide, 7, false}},
-        SlideInfoCase{"resultsIndexNoInteger", {QString(), QString(), QString(), QStringLiteral("PowerPoint"), QStringLiteral("1.5")},
+        SlideInfoCase{"resultsIndexNoInteger",
+                      {QString(), QString(), QString(), QStringLiteral("PowerPoint"), QStringLiteral("1.5")},
                       {QString(), QString(), QString(), ZRSlideType::powerPoint, 0, false}},
-        SlideInfoCase{"tooFewFields", {QStringLiteral("a")}, {QStringLiteral("a"), QString(), QString(), ZRSlideType::unknown, 0, false}}),
+        SlideInfoCase{"tooFewFields",
+                      {QStringLiteral("a")},
+                      {QStringLiteral("a"), QString(), QString(), ZRSlideType::unknown, 0, false}}),
     caseName<SlideInfoCase>);
 
 // A slide-data message of 22 fields with the given fields replaced (or appended).
 QStringList slideDataFields(const QList<std::pair<int, QString>>& changes, qsizetype count = 22)
 {
-    QStringList fields = {QStringLiteral("MultiChoiceSlide"), kGuid, QStringLiteral("Q%3F"), QStringLiteral("A%0DB"),
-        QStringLiteral("%3Cxml%2F%3E"), QStringLiteral("%7B%7D"), QStringLiteral("3"), QStringLiteral("1"),
-        QStringLiteral("1"), QStringLiteral("True"), QStringLiteral("30"), QStringLiteral("2"), QStringLiteral("False"),
-        QStringLiteral("false"), QStringLiteral("TRUE"), QString(), QStringLiteral("true"), QStringLiteral("1"),
-        QStringLiteral("SCHEME"), QStringLiteral("255,0,0"), QString(), QString()};
+    QStringList fields = {QStringLiteral("MultiChoiceSlide"),
+                          kGuid,
+                          QStringLiteral("Q%3F"),
+                          QStringLiteral("A%0DB"),
+                          QStringLiteral("%3Cxml%2F%3E"),
+                          QStringLiteral("%7B%7D"),
+                          QStringLiteral("3"),
+                          QStringLiteral("1"),
+                          QStringLiteral("1"),
+                          QStringLiteral("True"),
+                          QStringLiteral("30"),
+                          QStringLiteral("2"),
+                          QStringLiteral("False"),
+                          QStringLiteral("false"),
+                          QStringLiteral("TRUE"),
+                          QString(),
+                          QStringLiteral("true"),
+                          QStringLiteral("1"),
+                          QStringLiteral("SCHEME"),
+                          QStringLiteral("255,0,0"),
+                          QString(),
+                          QString()};
     while (fields.size() < count)
         fields.append(QString());
     for (const auto& [index, text] : changes)
@@ -88,7 +115,8 @@ struct SlideDataCase {
     friend void PrintTo(const SlideDataCase& testCase, std::ostream* out) { *out << testCase.name; }
 };
 
-class SlideDataTests : public ::testing::TestWithParam<SlideDataCase> {
+class SlideDataTests : public ::testing::TestWithParam<SlideDataCase>
+{
 protected:
     SlideDataTests() { m_settings.setSettingsFilePath(m_folder.filePath(QStringLiteral("settings.json"))); }
 
@@ -197,27 +225,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, SlideDataTests,
     caseName<SlideDataCase>);
 
 using ThemeColorsCase = RecordCase<ZRPowerPointThemeColors>;
-class ThemeColorsTests : public ::testing::TestWithParam<ThemeColorsCase> {};
+class ThemeColorsTests : public ::testing::TestWithParam<ThemeColorsCase>
+{};
 
 TEST_P(ThemeColorsTests, BuildsFromFields)
 {
     EXPECT_EQ(ZRPowerPointThemeColors::fromFields(fieldsOf(GetParam().fields)), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ThemeColorsTests,
-    ::testing::Values(
-        ThemeColorsCase{"primaries",
-            {QStringLiteral("Initialize"), QStringLiteral("255"), QString::number(255 * 256), QString::number(255 * 65536),
-                QStringLiteral("8421504")},
-            {QStringLiteral("Initialize"), {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)}, QColor(128, 128, 128)}},
-        ThemeColorsCase{"labelNoInteger", {QString(), QStringLiteral("1"), QStringLiteral("black")}, {QString(), {QColor(1, 0, 0)}, Qt::black}},
-        ThemeColorsCase{"middleNoIntegerSkipped", {QString(), QStringLiteral("1"), QStringLiteral("x"), QStringLiteral("2"), QStringLiteral("3")},
-            {QString(), {QColor(1, 0, 0), QColor(2, 0, 0)}, QColor(3, 0, 0)}},
-        ThemeColorsCase{"highBitsIgnored", {QString(), QString::number(0x1FFFFFF), QStringLiteral("0")},
-            {QString(), {QColor(255, 255, 255)}, QColor(0, 0, 0)}},
-        ThemeColorsCase{"negativeComponentsReadAsZero", {QString(), QStringLiteral("-1"), QStringLiteral("-65536")},
-            {QString(), {QColor(0, 0, 0)}, QColor(0, 0, 0)}},
-        ThemeColorsCase{"actionOnly", {QStringLiteral("255")}, {QStringLiteral("255"), {}, Qt::black}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ThemeColorsTests,
+    ::testing::Values(ThemeColorsCase{"primaries",
+                                      {QStringLiteral("Initialize"), QStringLiteral("255"), QString::number(255 * 256),
+                                       QString::number(255 * 65536), QStringLiteral("8421504")},
+                                      {QStringLiteral("Initialize"),
+                                       {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)},
+                                       QColor(128, 128, 128)}},
+                      ThemeColorsCase{"labelNoInteger",
+                                      {QString(), QStringLiteral("1"), QStringLiteral("black")},
+                                      {QString(), {QColor(1, 0, 0)}, Qt::black}},
+                      ThemeColorsCase{"middleNoIntegerSkipped",
+                                      {QString(), QStringLiteral("1"), QStringLiteral("x"), QStringLiteral("2"),
+                                       QStringLiteral("3")},
+                                      {QString(), {QColor(1, 0, 0), QColor(2, 0, 0)}, QColor(3, 0, 0)}},
+                      ThemeColorsCase{"highBitsIgnored",
+                                      {QString(), QString::number(0x1FFFFFF), QStringLiteral("0")},
+                                      {QString(), {QColor(255, 255, 255)}, QColor(0, 0, 0)}},
+                      ThemeColorsCase{"negativeComponentsReadAsZero",
+                                      {QString(), QStringLiteral("-1"), QStringLiteral("-65536")},
+                                      {QString(), {QColor(0, 0, 0)}, QColor(0, 0, 0)}},
+                      ThemeColorsCase{"actionOnly", {QStringLiteral("255")}, {QStringLiteral("255"), {}, Qt::black}}),
     caseName<ThemeColorsCase>);
 
 struct PresentationJsonCase {
@@ -228,23 +265,31 @@ struct PresentationJsonCase {
     friend void PrintTo(const PresentationJsonCase& testCase, std::ostream* out) { *out << testCase.name; }
 };
 
-class PresentationInfoJsonTests : public ::testing::TestWithParam<PresentationJsonCase> {};
+class PresentationInfoJsonTests : public ::testing::TestWithParam<PresentationJsonCase>
+{};
 
 TEST_P(PresentationInfoJsonTests, ReadsWithEveryFallback)
 {
     EXPECT_EQ(ZRPresentationInfo::fromJson(GetParam().json), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PresentationInfoJsonTests,
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PresentationInfoJsonTests,
     ::testing::Values(
-        PresentationJsonCase{"everyKey", QStringLiteral(R"({"softwareVersion":2.5,"platform":"WINDOWS","protocolVersion":3})"),
-            ZRPresentationInfo{2.5, ZRPlatform::windows, 3.0}},
-        PresentationJsonCase{"noKeys", QStringLiteral("{}"), ZRPresentationInfo{softwareVersion(), ZRPlatform::mac, 1.0}},
-        PresentationJsonCase{"nullValues", QStringLiteral(R"({"softwareVersion":null,"platform":null,"protocolVersion":null})"),
-            ZRPresentationInfo{softwareVersion(), ZRPlatform::mac, 1.0}},
-        PresentationJsonCase{"unknownPlatform", QStringLiteral(R"({"platform":"LINUX"})"), ZRPresentationInfo{softwareVersion(), ZRPlatform::mac, 1.0}},
-        PresentationJsonCase{"platformInOtherCase", QStringLiteral(R"({"platform":"windows"})"), ZRPresentationInfo{softwareVersion(), ZRPlatform::mac, 1.0}},
-        PresentationJsonCase{"platformNoText", QStringLiteral(R"({"platform":5})"), ZRPresentationInfo{softwareVersion(), ZRPlatform::mac, 1.0}},
+        PresentationJsonCase{"everyKey",
+                             QStringLiteral(R"({"softwareVersion":2.5,"platform":"WINDOWS","protocolVersion":3})"),
+                             ZRPresentationInfo{2.5, ZRPlatform::windows, 3.0}},
+        PresentationJsonCase{"noKeys", QStringLiteral("{}"),
+                             ZRPresentationInfo{softwareVersion(), ZRPlatform::mac, 1.0}},
+        PresentationJsonCase{"nullValues",
+                             QStringLiteral(R"({"softwareVersion":null,"platform":null,"protocolVersion":null})"),
+                             ZRPresentationInfo{softwareVersion(), ZRPlatform::mac, 1.0}},
+        PresentationJsonCase{"unknownPlatform", QStringLiteral(R"({"platform":"LINUX"})"),
+                             ZRPresentationInfo{softwareVersion(), ZRPlatform::mac, 1.0}},
+        PresentationJsonCase{"platformInOtherCase", QStringLiteral(R"({"platform":"windows"})"),
+                             ZRPresentationInfo{softwareVersion(), ZRPlatform::mac, 1.0}},
+        PresentationJsonCase{"platformNoText", QStringLiteral(R"({"platform":5})"),
+                             ZRPresentationInfo{softwareVersion(), ZRPlatform::mac, 1.0}},
         PresentationJsonCase{"protocolVersionAsText", QStringLiteral(R"({"protocolVersion":"1.0"})"), std::nullopt},
         PresentationJsonCase{"softwareVersionAsBoolean", QStringLiteral(R"({"softwareVersion":true})"), std::nullopt},
         PresentationJsonCase{"array", QStringLiteral("[1]"), std::nullopt},
@@ -264,55 +309,69 @@ TEST(PresentationInfoTests, WritesTheKeysInOrderAndReadsBack)
 TEST(PresentationInfoWrapperTests, DecodesTheJsonAndAlwaysCarriesTheOlderProductTags)
 {
     const QString json = powerPointEncodedString(QStringLiteral(R"({"platform":"WINDOWS"})"));
-    const auto wrapper = ZRPresentationInfoWrapper::fromFields(fieldsOf({QStringLiteral("Initialize"), json,
-        QStringLiteral("6.1"), QStringLiteral("6.1.2"), QStringLiteral("MAC"), QStringLiteral("Corvina for PowerPoint")}));
+    const auto wrapper = ZRPresentationInfoWrapper::fromFields(
+        fieldsOf({QStringLiteral("Initialize"), json, QStringLiteral("6.1"), QStringLiteral("6.1.2"),
+                  QStringLiteral("MAC"), QStringLiteral("Corvina for PowerPoint")}));
     EXPECT_EQ(wrapper.action, QStringLiteral("Initialize"));
     ASSERT_TRUE(wrapper.presentationInfo);
     EXPECT_EQ(wrapper.presentationInfo->platform, ZRPlatform::windows);
-    EXPECT_EQ(wrapper.tessaronPresentationInfo, (ZRTessaronPresentationInfo{QStringLiteral("6.1"), QStringLiteral("6.1.2"),
-                                                     QStringLiteral("MAC"), QStringLiteral("Corvina for PowerPoint")}));
+    EXPECT_EQ(wrapper.tessaronPresentationInfo,
+              (ZRTessaronPresentationInfo{QStringLiteral("6.1"), QStringLiteral("6.1.2"), QStringLiteral("MAC"),
+                                          QStringLiteral("Corvina for PowerPoint")}));
 
-    const auto unreadable = ZRPresentationInfoWrapper::fromFields(
-        fieldsOf({QString(), QStringLiteral("{%22protocolVersion%22:%221%22}"), QString(), QString(), QString(), QString()}));
+    const auto unreadable = ZRPresentationInfoWrapper::fromFields(fieldsOf(
+        {QString(), QStringLiteral("{%22protocolVersion%22:%221%22}"), QString(), QString(), QString(), QString()}));
     EXPECT_FALSE(unreadable.presentationInfo);
     EXPECT_EQ(unreadable.tessaronPresentationInfo, ZRTessaronPresentationInfo{});
 }
 
 using ResultSlideCase = RecordCase<ZRPowerPointResultSlideMessage>;
-class ResultSlideMessageTests : public ::testing::TestWithParam<ResultSlideCase> {};
+class ResultSlideMessageTests : public ::testing::TestWithParam<ResultSlideCase>
+{};
 
 TEST_P(ResultSlideMessageTests, BuildsFromFields)
 {
     EXPECT_EQ(ZRPowerPointResultSlideMessage::fromFields(fieldsOf(GetParam().fields)), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ResultSlideMessageTests,
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResultSlideMessageTests,
     ::testing::Values(
         ResultSlideCase{"entriesAndIdentifiers",
-            {kGuid + QStringLiteral("|*.*|3|*^*|abc|*.*|9"), kGuid + QStringLiteral("|ABC")},
-            {{{kHyphenatedGuid, ZRResultsChartTypeTag::pie, ZRResultsChartType::vertical},
-                 {QStringLiteral("abc"), ZRResultsChartTypeTag::resultsOnly, ZRResultsChartType::vertical}},
-                {kGuid, QStringLiteral("ABC")}}},
-        ResultSlideCase{"entryWithoutSeparatorSkipped", {QStringLiteral("abc|*^*|def|*.*|x|*.*|1"), QStringLiteral("def")},
-            {{{QStringLiteral("def"), ZRResultsChartTypeTag::vertical, ZRResultsChartType::vertical}}, {QStringLiteral("def")}}},
+                        {kGuid + QStringLiteral("|*.*|3|*^*|abc|*.*|9"), kGuid + QStringLiteral("|ABC")},
+                        {{{kHyphenatedGuid, ZRResultsChartTypeTag::pie, ZRResultsChartType::vertical},
+                          {QStringLiteral("abc"), ZRResultsChartTypeTag::resultsOnly, ZRResultsChartType::vertical}},
+                         {kGuid, QStringLiteral("ABC")}}},
+        ResultSlideCase{"entryWithoutSeparatorSkipped",
+                        {QStringLiteral("abc|*^*|def|*.*|x|*.*|1"), QStringLiteral("def")},
+                        {{{QStringLiteral("def"), ZRResultsChartTypeTag::vertical, ZRResultsChartType::vertical}},
+                         {QStringLiteral("def")}}},
         ResultSlideCase{"emptyFields", {QString(), QString()}, {{}, {QString()}}}),
     caseName<ResultSlideCase>);
 
 using HotSpotCase = RecordCase<ZRHotSpotQuestionData>;
-class HotSpotQuestionDataTests : public ::testing::TestWithParam<HotSpotCase> {};
+class HotSpotQuestionDataTests : public ::testing::TestWithParam<HotSpotCase>
+{};
 
 TEST_P(HotSpotQuestionDataTests, BuildsFromFields)
 {
     EXPECT_EQ(ZRHotSpotQuestionData::fromFields(fieldsOf(GetParam().fields)), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HotSpotQuestionDataTests,
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HotSpotQuestionDataTests,
     ::testing::Values(
-        HotSpotCase{"sizeAndAreas", {kGuid, QStringLiteral("640|*!*|480"), QStringLiteral("1|*^*|2|*^*|3|*^*|4|*!*|5.5|*^*|6|*^*|7|*^*|8|*^*|9")},
-            {kHyphenatedGuid, QRectF(0, 0, 640, 480), {QRectF(1, 2, 3, 4), QRectF(5.5, 6, 7, 8)}}},
-        HotSpotCase{"singleNumberGivesZeroRect", {kGuid, QStringLiteral("640"), QString()}, {kHyphenatedGuid, QRectF(), {}}},
-        HotSpotCase{"sizeNoNumber", {kGuid, QStringLiteral("640|*!*|tall"), QString()}, {kHyphenatedGuid, QRectF(), {}}},
-        HotSpotCase{"badAreasSkipped", {kGuid, QString(), QStringLiteral("1|*^*|2|*^*|3|*!*|1|*^*|2|*^*|3|*^*| 4|*!*|4|*^*|3|*^*|2|*^*|1")},
+        HotSpotCase{"sizeAndAreas",
+                    {kGuid, QStringLiteral("640|*!*|480"),
+                     QStringLiteral("1|*^*|2|*^*|3|*^*|4|*!*|5.5|*^*|6|*^*|7|*^*|8|*^*|9")},
+                    {kHyphenatedGuid, QRectF(0, 0, 640, 480), {QRectF(1, 2, 3, 4), QRectF(5.5, 6, 7, 8)}}},
+        HotSpotCase{
+            "singleNumberGivesZeroRect", {kGuid, QStringLiteral("640"), QString()}, {kHyphenatedGuid, QRectF(), {}}},
+        HotSpotCase{
+            "sizeNoNumber", {kGuid, QStringLiteral("640|*!*|tall"), QString()}, {kHyphenatedGuid, QRectF(), {}}},
+        HotSpotCase{
+            "badAreasSkipped",
+            {kGuid, QString(), QStringLiteral("1|*^*|2|*^*|3|*!*|1|*^*|2|*^*|3|*^*| 4|*!*|4|*^*|3|*^*|2|*^*|1")},
             {kHyphenatedGuid, QRectF(), {QRectF(4, 3, 2, 1)}}}),
     caseName<HotSpotCase>);
 
@@ -326,11 +385,13 @@ TEST(SlideHorizontalChartDataTests, ChartDataOnlyFromANonEmptyField)
 
 TEST(WebAddInBetaSlideDataTests, DecodesFreeTextAndKeepsTheRestAsSent)
 {
-    const auto data = ZRWebAddInBetaSlideData::fromFields(fieldsOf({kGuid, QStringLiteral("%7B%22q%22:1%7D"),
-        QStringLiteral("%7B%7D"), QStringLiteral("Why%3F"), QStringLiteral("Yes%0D%0ANo%0DMaybe"), QStringLiteral("%41"),
-        QStringLiteral("BAR")}));
-    EXPECT_EQ(data, (ZRWebAddInBetaSlideData{kGuid, QStringLiteral(R"({"q":1})"), QStringLiteral("{}"), QStringLiteral("Why?"),
-                        QStringLiteral("Yes\n\nNo\nMaybe"), QStringLiteral("%41"), QStringLiteral("BAR")}));
+    const auto data = ZRWebAddInBetaSlideData::fromFields(
+        fieldsOf({kGuid, QStringLiteral("%7B%22q%22:1%7D"), QStringLiteral("%7B%7D"), QStringLiteral("Why%3F"),
+                  QStringLiteral("Yes%0D%0ANo%0DMaybe"), QStringLiteral("%41"), QStringLiteral("BAR")}));
+    EXPECT_EQ(
+        data,
+        (ZRWebAddInBetaSlideData{kGuid, QStringLiteral(R"({"q":1})"), QStringLiteral("{}"), QStringLiteral("Why?"),
+                                 QStringLiteral("Yes\n\nNo\nMaybe"), QStringLiteral("%41"), QStringLiteral("BAR")}));
 }
 
 TEST(CompanionConstantsTests, Values)

@@ -1,11 +1,5 @@
 #include "Foundation/Dispatch.h"
-#include "support/LoopbackClient.h"
-#include "support/MessagePortPeer.h"
 #include "Foundation/NotificationCenter.h"
-#include "support/RecordingLogger.h"
-#include "ZKAlert/ZRAlertHandler.h"
-#include "ZKAlert/ZRAlertResponder.h"
-#include "ZKAnalytics/ZRAnalyticsReporting.h"
 #include "PowerPoint Setup/ZRHotSpotQuestionData.h"
 #include "PowerPoint Setup/ZRPowerPointMessenger.h"
 #include "PowerPoint Setup/ZRPowerPointNotifications.h"
@@ -13,12 +7,18 @@
 #include "PowerPoint Setup/ZRPowerPointResultSlideMessage.h"
 #include "PowerPoint Setup/ZRPowerPointThemeColors.h"
 #include "PowerPoint Setup/ZRPresentationInfoWrapper.h"
-#include "ZKSettings/ZRSettingsController.h"
 #include "PowerPoint Setup/ZRSlideData.h"
 #include "PowerPoint Setup/ZRSlideHorizontalChartData.h"
 #include "PowerPoint Setup/ZRSlideInfo.h"
-#include "ZKDataObjects/ZRStringFunctions.h"
 #include "PowerPoint Setup/ZRWebAddInBetaSlideData.h"
+#include "ZKAlert/ZRAlertHandler.h"
+#include "ZKAlert/ZRAlertResponder.h"
+#include "ZKAnalytics/ZRAnalyticsReporting.h"
+#include "ZKDataObjects/ZRStringFunctions.h"
+#include "ZKSettings/ZRSettingsController.h"
+#include "support/LoopbackClient.h"
+#include "support/MessagePortPeer.h"
+#include "support/RecordingLogger.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,8 +27,8 @@
 
 #include <atomic>
 #include <functional>
-#include <ostream>
 #include <mutex>
+#include <ostream>
 #include <thread>
 
 namespace {
@@ -85,8 +85,14 @@ public:
 
     void setEventsSupported(bool supported) override { record(QStringLiteral("eventsSupported"), supported); }
     void setSlideShowStarting(bool starting) override { record(QStringLiteral("slideShowStarting"), starting); }
-    void setSendCurrentSlideInfoNotification(bool send) override { record(QStringLiteral("sendCurrentSlideInfoNotification"), send); }
-    void startRefreshForSlideshow(bool fromPowerPoint) override { record(QStringLiteral("startRefreshForSlideshow"), fromPowerPoint); }
+    void setSendCurrentSlideInfoNotification(bool send) override
+    {
+        record(QStringLiteral("sendCurrentSlideInfoNotification"), send);
+    }
+    void startRefreshForSlideshow(bool fromPowerPoint) override
+    {
+        record(QStringLiteral("startRefreshForSlideshow"), fromPowerPoint);
+    }
 
     QList<Call> calls() const
     {
@@ -140,7 +146,8 @@ public:
     QList<Shown> m_shown;
 };
 
-class ZRPowerPointMessengerTests : public ::testing::Test {
+class ZRPowerPointMessengerTests : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -249,10 +256,18 @@ void expectNoObject(const Notification& notification)
 
 QList<MessageCase> messageCases()
 {
-    QStringList slideData = {QStringLiteral("MultiChoiceSlide"), kGuid, QStringLiteral("What%7Cnow"),
-                             QStringLiteral("Yes%0DNo"), QStringLiteral("<q/>"), QStringLiteral("{}"),
-                             QStringLiteral("9"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("true"),
-                             QStringLiteral("30"), QStringLiteral("2")};
+    QStringList slideData = {QStringLiteral("MultiChoiceSlide"),
+                             kGuid,
+                             QStringLiteral("What%7Cnow"),
+                             QStringLiteral("Yes%0DNo"),
+                             QStringLiteral("<q/>"),
+                             QStringLiteral("{}"),
+                             QStringLiteral("9"),
+                             QStringLiteral("1"),
+                             QStringLiteral("0"),
+                             QStringLiteral("true"),
+                             QStringLiteral("30"),
+                             QStringLiteral("2")};
     slideData << fieldsOf(6, QStringLiteral("False"));
     slideData << QStringLiteral("SCHEME") << QStringLiteral("1,2") << QString() << QString() << QString()
               << QStringLiteral("show=1");
@@ -263,7 +278,9 @@ QList<MessageCase> messageCases()
     themeColors << fieldsOf(7, QStringLiteral("0")) << QStringLiteral("16777215");
 
     return {
-        {"SlideInfo", 1, joined({QStringLiteral("ZRSlideActionOpenPolling"), QStringLiteral("3"), kGuid, QStringLiteral("HotSpot"), QStringLiteral("2")}),
+        {"SlideInfo", 1,
+         joined({QStringLiteral("ZRSlideActionOpenPolling"), QStringLiteral("3"), kGuid, QStringLiteral("HotSpot"),
+                 QStringLiteral("2")}),
          kNotificationSlideInfo,
          [](const Notification& n) {
              const auto* info = n.object<ZRSlideInfo>();
@@ -329,7 +346,8 @@ QList<MessageCase> messageCases()
              EXPECT_EQ(*n.object<QStringList>(), QStringList{QString()});
          }},
         {"PresentationInfo", 8,
-         joined({QStringLiteral("Initialize"), powerPointEncodedString(QStringLiteral("{\"platform\":\"WINDOWS\",\"protocolVersion\":2}")),
+         joined({QStringLiteral("Initialize"),
+                 powerPointEncodedString(QStringLiteral("{\"platform\":\"WINDOWS\",\"protocolVersion\":2}")),
                  QStringLiteral("5.1"), QStringLiteral("5.1.2"), QStringLiteral("MAC"), QStringLiteral("Velamax")}),
          kNotificationPresentationInfo,
          [](const Notification& n) {
@@ -369,7 +387,8 @@ QList<MessageCase> messageCases()
         {"ColorSchemeChanged", 18, QStringLiteral("ignored"), kNotificationColorSchemeChanged, expectNoObject},
         {"SlideShowSlideChanged", 19, QString(), kNotificationSlideShowSlideChanged, expectNoObject},
         {"PowerPointEndPolling", 21, QString(), kNotificationPowerPointEndPolling, expectNoObject},
-        {"HorizontalChartUpdate", 22, joined({kGuid, QStringLiteral("left=40&top=150&width=600&height=300&bars=10,70")}),
+        {"HorizontalChartUpdate", 22,
+         joined({kGuid, QStringLiteral("left=40&top=150&width=600&height=300&bars=10,70")}),
          kNotificationSlideHorizontalChartDataUpdated,
          [](const Notification& n) {
              const auto* data = n.object<ZRSlideHorizontalChartData>();
@@ -389,16 +408,17 @@ QList<MessageCase> messageCases()
     };
 }
 
-class ZRPowerPointMessengerMessageTests
-    : public ZRPowerPointMessengerTests,
-      public ::testing::WithParamInterface<std::tuple<MessageCase, Channel>> {};
+class ZRPowerPointMessengerMessageTests : public ZRPowerPointMessengerTests,
+                                          public ::testing::WithParamInterface<std::tuple<MessageCase, Channel>>
+{};
 
 TEST_P(ZRPowerPointMessengerMessageTests, MessageIsPostedWithItsRecordOnTheReceivingThread)
 {
     const auto& [message, channel] = GetParam();
     if (channel == Channel::messagePort) {
         ASSERT_NE(m_messenger->messagePort(), nullptr);
-        ASSERT_TRUE(MessagePortPeer::sendOnce(m_messenger->messagePort()->socketPath(), std::int32_t(message.messageID), message.text));
+        ASSERT_TRUE(MessagePortPeer::sendOnce(m_messenger->messagePort()->socketPath(), std::int32_t(message.messageID),
+                                              message.text));
     } else {
         ASSERT_TRUE(startTcp());
         ASSERT_TRUE(sendOverTcp(message.messageID, message.text));
@@ -412,12 +432,13 @@ TEST_P(ZRPowerPointMessengerMessageTests, MessageIsPostedWithItsRecordOnTheRecei
     EXPECT_TRUE(messengerLogs().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, ZRPowerPointMessengerMessageTests,
-    ::testing::Combine(::testing::ValuesIn(messageCases()), ::testing::Values(Channel::messagePort, Channel::tcp)),
-    [](const ::testing::TestParamInfo<std::tuple<MessageCase, Channel>>& info) {
-        return std::string(std::get<0>(info.param).label) + (std::get<1>(info.param) == Channel::tcp ? "OverTcp" : "OverPort");
-    });
+INSTANTIATE_TEST_SUITE_P(Messages, ZRPowerPointMessengerMessageTests,
+                         ::testing::Combine(::testing::ValuesIn(messageCases()),
+                                            ::testing::Values(Channel::messagePort, Channel::tcp)),
+                         [](const ::testing::TestParamInfo<std::tuple<MessageCase, Channel>>& info) {
+                             return std::string(std::get<0>(info.param).label)
+                                 + (std::get<1>(info.param) == Channel::tcp ? "OverTcp" : "OverPort");
+                         });
 
 // ---- messages that are dropped ----
 
@@ -434,7 +455,8 @@ void PrintTo(const DroppedCase& dropped, std::ostream* out)
 }
 
 class ZRPowerPointMessengerDroppedTests : public ZRPowerPointMessengerTests,
-                                          public ::testing::WithParamInterface<DroppedCase> {};
+                                          public ::testing::WithParamInterface<DroppedCase>
+{};
 
 TEST_P(ZRPowerPointMessengerDroppedTests, NothingIsPostedAndNothingChanges)
 {
@@ -447,7 +469,8 @@ TEST_P(ZRPowerPointMessengerDroppedTests, NothingIsPostedAndNothingChanges)
         EXPECT_TRUE(m_logger.entries().isEmpty());
     } else {
         ASSERT_EQ(m_logger.entries().size(), 1);
-        EXPECT_TRUE(m_logger.contains(dropped.log, QStringLiteral("ZRPowerPointMessenger"), ZRLogLevel::error)) << dropped.log.toStdString();
+        EXPECT_TRUE(m_logger.contains(dropped.log, QStringLiteral("ZRPowerPointMessenger"), ZRLogLevel::error))
+            << dropped.log.toStdString();
     }
 }
 
@@ -461,9 +484,12 @@ QList<DroppedCase> droppedCases()
     return {
         {"SlideInfoOfFourFields", 1, slideInfo4, QStringLiteral("Received invalid slide info message: ") + slideInfo4},
         {"SlideDataOf21Fields", 2, slideData21, QStringLiteral("Received invalid slide data message: ") + slideData21},
-        {"ThemeColorsOf11Fields", 4, themeColors11, QStringLiteral("Received invalid theme color message: ") + themeColors11},
-        {"PresentationOf5Fields", 8, presentation5, QStringLiteral("Received invalid ZK Presentation message: ") + presentation5},
-        {"BetaSlideDataOf6Fields", 11, beta6, QStringLiteral("Received invalid Beta Add-In slide data message: ") + beta6},
+        {"ThemeColorsOf11Fields", 4, themeColors11,
+         QStringLiteral("Received invalid theme color message: ") + themeColors11},
+        {"PresentationOf5Fields", 8, presentation5,
+         QStringLiteral("Received invalid ZK Presentation message: ") + presentation5},
+        {"BetaSlideDataOf6Fields", 11, beta6,
+         QStringLiteral("Received invalid Beta Add-In slide data message: ") + beta6},
         {"ResultSlidesOfOneField", 14, QStringLiteral("only"), {}},
         {"HorizontalChartOfOneField", 22, kGuid, {}},
         {"HorizontalChartWithEmptyData", 22, joined({kGuid, QString()}), {}},
@@ -480,7 +506,9 @@ QList<DroppedCase> droppedCases()
 }
 
 INSTANTIATE_TEST_SUITE_P(Dropped, ZRPowerPointMessengerDroppedTests, ::testing::ValuesIn(droppedCases()),
-                         [](const ::testing::TestParamInfo<DroppedCase>& info) { return std::string(info.param.label); });
+                         [](const ::testing::TestParamInfo<DroppedCase>& info) {
+                             return std::string(info.param.label);
+                         });
 
 // ---- the message port's own rules ----
 
@@ -504,8 +532,10 @@ TEST_F(ZRPowerPointMessengerTests, UnreadablePortDataIsLoggedAndDropped)
     ASSERT_TRUE(peer.sendRaw(MessagePortPeer::encodedMessage(5, QByteArray("cut short")).left(12)));
     peer.close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_logger.entries().size() >= 2; }, 5000));
-    EXPECT_TRUE(m_logger.contains(QStringLiteral("Error converting message port data to string (3)"), QStringLiteral("ZRPowerPointMessenger"), ZRLogLevel::error));
-    EXPECT_TRUE(m_logger.contains(QStringLiteral("Error parsing message port data (5)"), QStringLiteral("ZRPowerPointMessenger"), ZRLogLevel::error));
+    EXPECT_TRUE(m_logger.contains(QStringLiteral("Error converting message port data to string (3)"),
+                                  QStringLiteral("ZRPowerPointMessenger"), ZRLogLevel::error));
+    EXPECT_TRUE(m_logger.contains(QStringLiteral("Error parsing message port data (5)"),
+                                  QStringLiteral("ZRPowerPointMessenger"), ZRLogLevel::error));
     EXPECT_TRUE(posted().isEmpty());
 }
 
@@ -529,7 +559,8 @@ TEST_F(ZRPowerPointMessengerTests, EveryMessageOfTheAddInIsHeard)
 
 TEST_F(ZRPowerPointMessengerTests, PortNameTakenLeavesOnlyTheTcpChannel)
 {
-    ZRPowerPointMessenger second(m_folder.filePath(QStringLiteral("port")), m_center, m_settings, m_analytics, m_logger);
+    ZRPowerPointMessenger second(m_folder.filePath(QStringLiteral("port")), m_center, m_settings, m_analytics,
+                                 m_logger);
     EXPECT_EQ(second.messagePort(), nullptr);
     EXPECT_NE(m_messenger->messagePort(), nullptr);
 }
@@ -575,7 +606,8 @@ TEST_F(ZRPowerPointMessengerTests, ProxyMessagesWithoutAProxyAreLogged)
 }
 
 class ZRPowerPointMessengerAnalyticsTests : public ZRPowerPointMessengerTests,
-                                            public ::testing::WithParamInterface<std::pair<QString, bool>> {};
+                                            public ::testing::WithParamInterface<std::pair<QString, bool>>
+{};
 
 TEST_P(ZRPowerPointMessengerAnalyticsTests, ReportingFollowsTheText)
 {
@@ -585,8 +617,10 @@ TEST_P(ZRPowerPointMessengerAnalyticsTests, ReportingFollowsTheText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ZRPowerPointMessengerAnalyticsTests,
-                         ::testing::Values(std::pair{QStringLiteral("True"), true}, std::pair{QStringLiteral("TRUE"), true},
-                                           std::pair{QStringLiteral("true"), true}, std::pair{QStringLiteral("1"), false},
+                         ::testing::Values(std::pair{QStringLiteral("True"), true},
+                                           std::pair{QStringLiteral("TRUE"), true},
+                                           std::pair{QStringLiteral("true"), true},
+                                           std::pair{QStringLiteral("1"), false},
                                            std::pair{QStringLiteral("False"), false}, std::pair{QString(), false},
                                            std::pair{QStringLiteral("True "), false}));
 

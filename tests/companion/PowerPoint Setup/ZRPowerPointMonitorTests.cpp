@@ -1,10 +1,10 @@
-#include "support/FakeApplicationBundle.h"
-#include "support/FakeWorkspace.h"
 #include "Foundation/NotificationCenter.h"
 #include "PowerPoint Setup/ZRPowerPointMonitor.h"
-#include "ZKPowerPoint/ZRPowerPointUtility.h"
 #include "PowerPoint Setup/ZRRunningApplicationPowerPoint.h"
+#include "ZKPowerPoint/ZRPowerPointUtility.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "support/FakeApplicationBundle.h"
+#include "support/FakeWorkspace.h"
 
 #include <QTemporaryDir>
 
@@ -14,18 +14,24 @@ namespace {
 
 const QString kIdentifier = QStringLiteral("com.microsoft.Powerpoint");
 
-class ZRPowerPointMonitorTests : public ::testing::Test {
+class ZRPowerPointMonitorTests : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         m_settings.setSettingsFilePath(m_folder.filePath(QStringLiteral("settings.json")));
         m_bundle = m_folder.filePath(QStringLiteral("Microsoft PowerPoint.app"));
-        ASSERT_TRUE(writeFakeApplicationBundle(m_bundle, kIdentifier, QStringLiteral("Microsoft PowerPoint"), QStringLiteral("16.1")));
+        ASSERT_TRUE(writeFakeApplicationBundle(m_bundle, kIdentifier, QStringLiteral("Microsoft PowerPoint"),
+                                               QStringLiteral("16.1")));
         m_settings.systemSettings().setPowerPointApplicationPath(m_bundle);
-        m_token = m_center.addObserver(kNotificationPowerPointDidBecomeActive, [this](const Notification&) { ++m_posts; });
+        m_token =
+            m_center.addObserver(kNotificationPowerPointDidBecomeActive, [this](const Notification&) { ++m_posts; });
     }
 
-    ZRRunningApplication powerPoint() const { return {kIdentifier, QUrl::fromLocalFile(m_bundle), QStringLiteral("PowerPoint")}; }
+    ZRRunningApplication powerPoint() const
+    {
+        return {kIdentifier, QUrl::fromLocalFile(m_bundle), QStringLiteral("PowerPoint")};
+    }
 
     QTemporaryDir m_folder;
     QString m_bundle;
@@ -48,7 +54,8 @@ TEST_F(ZRPowerPointMonitorTests, EachActivationOfPowerPointPostsOnce)
 TEST_F(ZRPowerPointMonitorTests, OtherApplicationsAndOtherObjectsPostNothing)
 {
     ZRPowerPointMonitor monitor(m_workspace, m_utility, m_center);
-    m_workspace.activate({QStringLiteral("com.example.Editor"), QUrl::fromLocalFile(QStringLiteral("/Applications/Editor.app")), {}});
+    m_workspace.activate(
+        {QStringLiteral("com.example.Editor"), QUrl::fromLocalFile(QStringLiteral("/Applications/Editor.app")), {}});
     m_workspace.notificationCenter().post(NotificationName<QString>(kWorkspaceDidActivateApplicationNotification),
                                           QStringLiteral("not an application"));
     m_workspace.notificationCenter().post(NotificationName<void>(kWorkspaceDidActivateApplicationNotification));
@@ -80,15 +87,16 @@ struct CompatibilityCase {
     bool compatible;
 };
 
-class CompatibilityTests : public ZRPowerPointMonitorTests, public ::testing::WithParamInterface<CompatibilityCase> {
-};
+class CompatibilityTests : public ZRPowerPointMonitorTests, public ::testing::WithParamInterface<CompatibilityCase>
+{};
 
 TEST_P(CompatibilityTests, SameIdentifierAndSameBundleOnly)
 {
     const CompatibilityCase& c = GetParam();
     ZRRunningApplication application{c.identifier, std::nullopt, {}};
     if (c.hasBundleURL)
-        application.bundleURL = QUrl::fromLocalFile(c.sameBundle ? m_bundle : m_folder.filePath(QStringLiteral("Copy/Microsoft PowerPoint.app")));
+        application.bundleURL = QUrl::fromLocalFile(
+            c.sameBundle ? m_bundle : m_folder.filePath(QStringLiteral("Copy/Microsoft PowerPoint.app")));
     EXPECT_EQ(isCompatibleVersionOfPowerPoint(application, m_utility), c.compatible);
 }
 
@@ -98,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CompatibilityCase{"SecondCopyElsewhere", kIdentifier, false, true, false},
                       CompatibilityCase{"NoBundleURL", kIdentifier, true, false, false},
                       CompatibilityCase{"OtherIdentifier", QStringLiteral("com.microsoft.Word"), true, true, false},
-                      CompatibilityCase{"IdentifierInOtherCase", QStringLiteral("com.microsoft.powerpoint"), true, true, false}),
+                      CompatibilityCase{"IdentifierInOtherCase", QStringLiteral("com.microsoft.powerpoint"), true, true,
+                                        false}),
     [](const ::testing::TestParamInfo<CompatibilityCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ZRPowerPointMonitorTests, InstalledBundleWithoutIdentifierMatchesNothing)

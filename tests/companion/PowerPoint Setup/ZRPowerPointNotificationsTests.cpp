@@ -1,8 +1,8 @@
-#include "support/CanPost.h"
 #include "PowerPoint Setup/ZRPowerPointNotifications.h"
 #include "PowerPoint Setup/ZRPresentationInfoWrapper.h"
 #include "PowerPoint Setup/ZRSlideData.h"
 #include "PowerPoint Setup/ZRSlideInfo.h"
+#include "support/CanPost.h"
 
 #include <QStringList>
 

@@ -1,17 +1,17 @@
-#include "support/FakePowerPoint.h"
-#include "support/FakeWorkspace.h"
+#include "AppleScript/ZRScriptRunner.h"
 #include "Foundation/NotificationCenter.h"
-#include "support/CompanionTestPlatform.h"
-#include "support/RecordingLogger.h"
-#include "ZKAnalytics/ZRAnalyticsReporter.h"
 #include "PowerPoint Setup/ZRPowerPointActions.h"
 #include "PowerPoint Setup/ZRPowerPointMacros.h"
 #include "PowerPoint Setup/ZRPowerPointMessenger.h"
 #include "PowerPoint Setup/ZRPowerPointNotifications.h"
 #include "PowerPoint Setup/ZRPowerPointProxy.h"
+#include "ZKAnalytics/ZRAnalyticsReporter.h"
 #include "ZKPowerPoint/ZRPowerPointUtility.h"
-#include "AppleScript/ZRScriptRunner.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "support/CompanionTestPlatform.h"
+#include "support/FakePowerPoint.h"
+#include "support/FakeWorkspace.h"
+#include "support/RecordingLogger.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -37,11 +37,15 @@ protected:
         ZRPowerPointProxy::Services services = m_platform.proxyServices(m_runner);
         services.wordCloudFolder = m_folder.filePath(QStringLiteral("WordCloudImages"));
         m_proxy = std::make_unique<ZRPowerPointProxy>(services);
-        m_messenger->setProxy(std::shared_ptr<ZRPowerPointProxyProtocol>(m_proxy.get(), [](ZRPowerPointProxyProtocol*) {}));
+        m_messenger->setProxy(
+            std::shared_ptr<ZRPowerPointProxyProtocol>(m_proxy.get(), [](ZRPowerPointProxyProtocol*) {}));
 
-        m_tokens.push_back(m_center.addObserver(kNotificationSlideData, [this](const Notification&) { ++m_slideData; }));
-        m_tokens.push_back(m_center.addObserver(kNotificationRefreshStarted, [this](const Notification&) { ++m_refreshStarts; }));
-        m_tokens.push_back(m_center.addObserver(kNotificationSlideShowStarted, [this](const Notification&) { ++m_slideShowStarts; }));
+        m_tokens.push_back(
+            m_center.addObserver(kNotificationSlideData, [this](const Notification&) { ++m_slideData; }));
+        m_tokens.push_back(
+            m_center.addObserver(kNotificationRefreshStarted, [this](const Notification&) { ++m_refreshStarts; }));
+        m_tokens.push_back(
+            m_center.addObserver(kNotificationSlideShowStarted, [this](const Notification&) { ++m_slideShowStarts; }));
         m_tokens.push_back(m_center.addObserver(kNotificationSlideInfo, [this](const Notification& notification) {
             if (const auto* info = notification.object<ZRSlideInfo>(); info && info->action == kActionPowerPointEvent) {
                 std::lock_guard lock(m_mutex);
@@ -108,9 +112,11 @@ TEST_F(ZRPowerPointProxyEndToEndTests, CompanionStartRefreshesEverySlideThenRuns
     const qsizetype selection = macros.indexOf(QStringLiteral("SendSelectedSlides"));
     ASSERT_GT(selection, macros.indexOf(QStringLiteral("SendCurrentSlideInfo")));
     macros.removeAt(selection);
-    EXPECT_EQ(macros, (QStringList{QStringLiteral("SendThemeColors"), QStringLiteral("GetPresentationInfo"), QStringLiteral("ConvertPCSlides"),
-                                   QStringLiteral("RefreshSlides"), QStringLiteral("SendCurrentSlideInfo"), QStringLiteral("GoToSlide"),
-                                   QStringLiteral("SlideShowStarted")}));
+    EXPECT_EQ(macros,
+              (QStringList{QStringLiteral("SendThemeColors"), QStringLiteral("GetPresentationInfo"),
+                           QStringLiteral("ConvertPCSlides"), QStringLiteral("RefreshSlides"),
+                           QStringLiteral("SendCurrentSlideInfo"), QStringLiteral("GoToSlide"),
+                           QStringLiteral("SlideShowStarted")}));
     EXPECT_EQ(scripts().mid(1), (QStringList{QStringLiteral("runSlideShow"), QStringLiteral("activate")}));
     EXPECT_EQ(m_slideData, 4);
     EXPECT_EQ(m_refreshStarts, 1);
@@ -139,8 +145,9 @@ TEST_F(ZRPowerPointProxyEndToEndTests, StartInPowerPointRefreshesAndRepostsTheCu
     EXPECT_EQ(reposted().first().slideIndex, QStringLiteral("3"));
     EXPECT_EQ(reposted().first().guid, QStringLiteral("1B2C3D4E-5F6A-7B8C-9D0E-1F2A3B4C5D6E"));
     EXPECT_EQ(macrosAfterLaunch(),
-              (QStringList{QStringLiteral("SendCurrentSlideInfo"), QStringLiteral("SendThemeColors"), QStringLiteral("GetPresentationInfo"),
-                           QStringLiteral("ConvertPCSlides"), QStringLiteral("RefreshSlides")}));
+              (QStringList{QStringLiteral("SendCurrentSlideInfo"), QStringLiteral("SendThemeColors"),
+                           QStringLiteral("GetPresentationInfo"), QStringLiteral("ConvertPCSlides"),
+                           QStringLiteral("RefreshSlides")}));
     EXPECT_EQ(scripts().size(), 1);
 }
 
@@ -159,8 +166,9 @@ TEST_F(ZRPowerPointProxyEndToEndTests, CompanionStartWithEventsRunsTheShowAndThe
     QTest::qWait(800);
     EXPECT_TRUE(reposted().isEmpty());
     EXPECT_EQ(macrosAfterLaunch(),
-              (QStringList{QStringLiteral("SendCurrentSlideInfo"), QStringLiteral("GoToSlide"), QStringLiteral("SendThemeColors"),
-                           QStringLiteral("GetPresentationInfo"), QStringLiteral("ConvertPCSlides"), QStringLiteral("RefreshSlides")}));
+              (QStringList{QStringLiteral("SendCurrentSlideInfo"), QStringLiteral("GoToSlide"),
+                           QStringLiteral("SendThemeColors"), QStringLiteral("GetPresentationInfo"),
+                           QStringLiteral("ConvertPCSlides"), QStringLiteral("RefreshSlides")}));
     EXPECT_EQ(m_fake.state().value(QStringLiteral("currentSlideIndex")).toInt(), 4);
 }
 

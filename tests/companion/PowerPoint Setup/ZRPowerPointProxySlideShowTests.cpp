@@ -19,18 +19,23 @@ using Macros = ZRPowerPointMacros;
 
 ZRSlideInfo slideInfo(const QString& action, const QString& slideIndex)
 {
-    return {action, slideIndex, QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e"), ZRSlideType::multiChoiceSlide, 2, false};
+    return {action, slideIndex, QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e"), ZRSlideType::multiChoiceSlide,
+            2,      false};
 }
 
 ZRPresentationInfoWrapper presentationInfo(const QString& action, const QString& zkOS = QStringLiteral("6"))
 {
-    return {action, std::nullopt, ZRTessaronPresentationInfo{QStringLiteral("1"), QStringLiteral("1.0"), zkOS, QString()}};
+    return {action, std::nullopt,
+            ZRTessaronPresentationInfo{QStringLiteral("1"), QStringLiteral("1.0"), zkOS, QString()}};
 }
 
 class CountingBetaConverter final : public ZRWebAddinBetaConverterProtocol
 {
 public:
-    explicit CountingBetaConverter(int& clears) : m_clears(clears) {}
+    explicit CountingBetaConverter(int& clears)
+        : m_clears(clears)
+    {
+    }
     void clearConvertedSlides() override { ++m_clears; }
 
 private:
@@ -42,8 +47,10 @@ class ZRPowerPointProxySlideShowTests : public ProxyOperationsFixture
 protected:
     ZRPowerPointProxySlideShowTests()
     {
-        m_tokens.push_back(m_center.addObserver(kNotificationSlideShowStarted, [this](const Notification&) { ++m_slideShowStarts; }));
-        m_tokens.push_back(m_center.addObserver(kNotificationRefreshStarted, [this](const Notification&) { ++m_refreshStarts; }));
+        m_tokens.push_back(
+            m_center.addObserver(kNotificationSlideShowStarted, [this](const Notification&) { ++m_slideShowStarts; }));
+        m_tokens.push_back(
+            m_center.addObserver(kNotificationRefreshStarted, [this](const Notification&) { ++m_refreshStarts; }));
         m_tokens.push_back(m_center.addObserver(kNotificationSlideInfo, [this](const Notification& notification) {
             if (const auto* info = notification.object<ZRSlideInfo>(); info && info->action == kActionPowerPointEvent) {
                 std::lock_guard lock(m_mutex);
@@ -52,7 +59,10 @@ protected:
         }));
     }
 
-    QString macro(const ZRPowerPointMacro& macro) const { return ZRPowerPointScripts::macroScript(kApplicationName, macro.name, macro.parameters); }
+    QString macro(const ZRPowerPointMacro& macro) const
+    {
+        return ZRPowerPointScripts::macroScript(kApplicationName, macro.name, macro.parameters);
+    }
     QString runSlideShowScript(bool presenterView) const
     {
         return ZRPowerPointScripts::runSlideShowScript(kApplicationName, presenterView);
@@ -178,9 +188,9 @@ TEST_F(ZRPowerPointProxySlideShowTests, ToolbarStartWithEventsAndNoSlideRunsTheS
     EXPECT_EQ(m_runner.scripts(), QStringList{runSlideShowScript(false)});
 }
 
-class StartSlideShowIndexTests : public ZRPowerPointProxySlideShowTests, public ::testing::WithParamInterface<const char*>
-{
-};
+class StartSlideShowIndexTests : public ZRPowerPointProxySlideShowTests,
+                                 public ::testing::WithParamInterface<const char*>
+{};
 
 TEST_P(StartSlideShowIndexTests, SlideIndexThatIsNoPositiveNumberRunsNothing)
 {
@@ -230,9 +240,9 @@ struct PresentationCase {
     friend void PrintTo(const PresentationCase& testCase, std::ostream* out) { *out << testCase.name; }
 };
 
-class PresentationInfoTests : public ZRPowerPointProxySlideShowTests, public ::testing::WithParamInterface<PresentationCase>
-{
-};
+class PresentationInfoTests : public ZRPowerPointProxySlideShowTests,
+                              public ::testing::WithParamInterface<PresentationCase>
+{};
 
 TEST_P(PresentationInfoTests, PresentationInfoIsStoredAndDecidesTheRefresh)
 {
@@ -258,14 +268,28 @@ const ZRPresentationInfo kBetaInfo{};
 INSTANTIATE_TEST_SUITE_P(
     Presentations, PresentationInfoTests,
     ::testing::Values(
-        PresentationCase{"TaskPaneCheck", {kActionTaskPanePresentationCheck, kBetaInfo, ZRTessaronPresentationInfo{}}, {}, 0, 0},
-        PresentationCase{"BetaAddIn", {kActionStartSlideShowRefresh, kBetaInfo, ZRTessaronPresentationInfo{}},
-                         {QStringLiteral("SendBetaAddInSlideData")}, 0, 1},
-        PresentationCase{"OlderProductOnMac", presentationInfo(kActionToolbarRefresh, QStringLiteral("6")),
-                         {QStringLiteral("RefreshSlides")}, 1, 0},
-        PresentationCase{"OlderProductElsewhere", presentationInfo(kActionToolbarRefresh, QStringLiteral("2")),
-                         {QStringLiteral("ConvertPCSlides"), QStringLiteral("RefreshSlides")}, 1, 0},
-        PresentationCase{"NoTags", {kActionStartSlideShowRefresh, std::nullopt, std::nullopt}, {QStringLiteral("RefreshSlides")}, 1, 0}),
+        PresentationCase{
+            "TaskPaneCheck", {kActionTaskPanePresentationCheck, kBetaInfo, ZRTessaronPresentationInfo{}}, {}, 0, 0},
+        PresentationCase{"BetaAddIn",
+                         {kActionStartSlideShowRefresh, kBetaInfo, ZRTessaronPresentationInfo{}},
+                         {QStringLiteral("SendBetaAddInSlideData")},
+                         0,
+                         1},
+        PresentationCase{"OlderProductOnMac",
+                         presentationInfo(kActionToolbarRefresh, QStringLiteral("6")),
+                         {QStringLiteral("RefreshSlides")},
+                         1,
+                         0},
+        PresentationCase{"OlderProductElsewhere",
+                         presentationInfo(kActionToolbarRefresh, QStringLiteral("2")),
+                         {QStringLiteral("ConvertPCSlides"), QStringLiteral("RefreshSlides")},
+                         1,
+                         0},
+        PresentationCase{"NoTags",
+                         {kActionStartSlideShowRefresh, std::nullopt, std::nullopt},
+                         {QStringLiteral("RefreshSlides")},
+                         1,
+                         0}),
     [](const ::testing::TestParamInfo<PresentationCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ZRPowerPointProxySlideShowTests, BetaConverterIsMadeOnceAndEmptiedBeforeEveryBatch)
@@ -279,8 +303,10 @@ TEST_F(ZRPowerPointProxySlideShowTests, BetaConverterIsMadeOnceAndEmptiedBeforeE
     };
     ZRPowerPointProxy proxy(proxyServices);
 
-    m_center.post(kNotificationPresentationInfo, ZRPresentationInfoWrapper{kActionToolbarRefresh, kBetaInfo, std::nullopt});
-    m_center.post(kNotificationPresentationInfo, ZRPresentationInfoWrapper{kActionToolbarRefresh, kBetaInfo, std::nullopt});
+    m_center.post(kNotificationPresentationInfo,
+                  ZRPresentationInfoWrapper{kActionToolbarRefresh, kBetaInfo, std::nullopt});
+    m_center.post(kNotificationPresentationInfo,
+                  ZRPresentationInfoWrapper{kActionToolbarRefresh, kBetaInfo, std::nullopt});
 
     EXPECT_EQ(made, 1);
     EXPECT_EQ(clears, 2);

@@ -1,10 +1,10 @@
-#include "support/FakeApplicationBundle.h"
-#include "ProxyTestFixture.h"
-#include "support/RecordingScriptRunner.h"
-#include "ZKDataObjects/ZRFileSystemProtocol.h"
-#include "ZKDataObjects/ZRGlobalPaths.h"
 #include "PowerPoint Setup/ZRPowerPointMacros.h"
 #include "PowerPoint Setup/ZRPowerPointScripts.h"
+#include "ProxyTestFixture.h"
+#include "ZKDataObjects/ZRFileSystemProtocol.h"
+#include "ZKDataObjects/ZRGlobalPaths.h"
+#include "support/FakeApplicationBundle.h"
+#include "support/RecordingScriptRunner.h"
 
 #include <QFile>
 
@@ -20,7 +20,8 @@ class RecordingFileSystem final : public ZRFileSystemProtocol
 public:
     bool createDirectory(const QString& path, bool, ZRDirectoryAccess access) override
     {
-        calls << QStringLiteral("create ") + path + (access == ZRDirectoryAccess::ownerOnly ? QStringLiteral(" owner-only") : QString());
+        calls << QStringLiteral("create ") + path
+                + (access == ZRDirectoryAccess::ownerOnly ? QStringLiteral(" owner-only") : QString());
         return true;
     }
     bool copyItem(const QString& source, const QString& destination) override
@@ -38,7 +39,8 @@ public:
     bool copySucceeds = true;
 };
 
-class ZRPowerPointProxyTests : public ProxyTestFixture {
+class ZRPowerPointProxyTests : public ProxyTestFixture
+{
 protected:
     void SetUp() override
     {
@@ -86,16 +88,20 @@ TEST_F(ZRPowerPointProxyTests, LaunchRegistersTheCopiedAddInThenSendsTheStartUpM
     const QString copy = ZRGlobalPaths::powerPoint2016VelamaxAddInDirectory() + QStringLiteral("/VelamaxAddIn.ppam");
     EXPECT_EQ(m_startedPorts, QList<int>{40123});
     EXPECT_EQ(m_fileSystem.calls,
-              (QStringList{QStringLiteral("create ") + ZRGlobalPaths::powerPoint2016VelamaxAddInDirectory() + QStringLiteral(" owner-only"),
-                           QStringLiteral("create ") + ZRGlobalPaths::powerPoint2016HotSpotImagesDirectory() + QStringLiteral(" owner-only"),
+              (QStringList{QStringLiteral("create ") + ZRGlobalPaths::powerPoint2016VelamaxAddInDirectory()
+                               + QStringLiteral(" owner-only"),
+                           QStringLiteral("create ") + ZRGlobalPaths::powerPoint2016HotSpotImagesDirectory()
+                               + QStringLiteral(" owner-only"),
                            QStringLiteral("copy ") + m_resources + QStringLiteral("/VelamaxAddIn.ppam to ") + copy}));
     const QStringList scripts = m_runner.scripts();
     ASSERT_EQ(scripts.size(), 6);
     EXPECT_EQ(scripts.at(0), ZRPowerPointScripts::registerAddInScript(kApp, copy, false));
     EXPECT_EQ(m_runner.macroNames(), startUpMacros());
     EXPECT_EQ(scripts.at(1), macro(ZRPowerPointMacros::setUseSocket(true, 40123)));
-    EXPECT_EQ(scripts.at(2), macro(ZRPowerPointMacros::setPaths(m_resources + QStringLiteral("/powerpoint-web-add-in-message-handler.1.1.0"),
-                                                                ZRGlobalPaths::powerPoint2016HotSpotImagesDirectory())));
+    EXPECT_EQ(
+        scripts.at(2),
+        macro(ZRPowerPointMacros::setPaths(m_resources + QStringLiteral("/powerpoint-web-add-in-message-handler.1.1.0"),
+                                           ZRGlobalPaths::powerPoint2016HotSpotImagesDirectory())));
     EXPECT_EQ(scripts.at(5), macro(ZRPowerPointMacros::sendThemeColors(QStringLiteral("Initialize"))));
     EXPECT_EQ(m_chartGenerator.chartImagesDirectory(), ZRGlobalPaths::powerPoint2016ChartsDirectory());
     EXPECT_EQ(m_hotSpotPlotGenerator.imagesDirectory(), ZRGlobalPaths::powerPoint2016ChartsDirectory());
@@ -111,8 +117,9 @@ TEST_F(ZRPowerPointProxyTests, OldPowerPointRegistersTheBundleAddInWithoutCopyin
     ASSERT_TRUE(proxy.launchPowerPoint());
 
     EXPECT_TRUE(m_fileSystem.calls.isEmpty());
-    EXPECT_EQ(m_runner.scripts().first(),
-              ZRPowerPointScripts::registerAddInScript(kApp, m_resources + QStringLiteral("/VelamaxAddIn.ppam"), false));
+    EXPECT_EQ(
+        m_runner.scripts().first(),
+        ZRPowerPointScripts::registerAddInScript(kApp, m_resources + QStringLiteral("/VelamaxAddIn.ppam"), false));
 }
 
 TEST_F(ZRPowerPointProxyTests, FailedCopyRegistersTheBundleAddIn)
@@ -122,8 +129,9 @@ TEST_F(ZRPowerPointProxyTests, FailedCopyRegistersTheBundleAddIn)
 
     ASSERT_TRUE(proxy.launchPowerPoint());
 
-    EXPECT_EQ(m_runner.scripts().first(),
-              ZRPowerPointScripts::registerAddInScript(kApp, m_resources + QStringLiteral("/VelamaxAddIn.ppam"), false));
+    EXPECT_EQ(
+        m_runner.scripts().first(),
+        ZRPowerPointScripts::registerAddInScript(kApp, m_resources + QStringLiteral("/VelamaxAddIn.ppam"), false));
     EXPECT_EQ(m_runner.macroNames(), startUpMacros());
 }
 
@@ -150,8 +158,9 @@ TEST_F(ZRPowerPointProxyTests, NotInstalledShowsTheAlertAndDoesNothingElse)
 
     ASSERT_EQ(m_alerts.alerts().size(), 1);
     EXPECT_EQ(m_alerts.alerts().first().title, QStringLiteral("PowerPoint Cannot Be Found"));
-    EXPECT_EQ(m_alerts.alerts().first().message,
-              QStringLiteral("The system was unable to locate PowerPoint. Please make sure it is installed and try again."));
+    EXPECT_EQ(
+        m_alerts.alerts().first().message,
+        QStringLiteral("The system was unable to locate PowerPoint. Please make sure it is installed and try again."));
     EXPECT_TRUE(m_startedPorts.isEmpty());
     EXPECT_TRUE(m_runner.scripts().isEmpty());
     EXPECT_EQ(proxy.powerPointMonitor(), nullptr);
@@ -176,7 +185,8 @@ TEST_F(ZRPowerPointProxyTests, ServerThatDoesNotListenSendsTheAddInToTheMessageP
 
     ASSERT_TRUE(proxy.launchPowerPoint());
 
-    EXPECT_EQ(m_runner.scripts().at(1), macro(ZRPowerPointMacros::setUseSocket(false, m_settings.systemSettings().powerPointSocketPort())));
+    EXPECT_EQ(m_runner.scripts().at(1),
+              macro(ZRPowerPointMacros::setUseSocket(false, m_settings.systemSettings().powerPointSocketPort())));
     ASSERT_EQ(m_logger.entries().size(), 1);
     EXPECT_EQ(m_logger.entries().first().level, ZRLogLevel::error);
 }
@@ -204,8 +214,9 @@ TEST_F(ZRPowerPointProxyTests, UseSocketsChangeSendsTheNewChoiceAtOnce)
     m_settings.softwareSettings().setUsePowerPointSockets(true);
 
     const int defaultPort = ZRSystemSettings::kDefaultPowerPointSocketPort;
-    EXPECT_EQ(m_runner.scripts(), (QStringList{macro(ZRPowerPointMacros::setUseSocket(false, defaultPort)),
-                                               macro(ZRPowerPointMacros::setUseSocket(true, 40999))}));
+    EXPECT_EQ(m_runner.scripts(),
+              (QStringList{macro(ZRPowerPointMacros::setUseSocket(false, defaultPort)),
+                           macro(ZRPowerPointMacros::setUseSocket(true, 40999))}));
 }
 
 struct RunCase {
@@ -214,8 +225,8 @@ struct RunCase {
     bool succeeded;
 };
 
-class RunScriptResultTests : public ZRPowerPointProxyTests, public ::testing::WithParamInterface<RunCase> {
-};
+class RunScriptResultTests : public ZRPowerPointProxyTests, public ::testing::WithParamInterface<RunCase>
+{};
 
 TEST_P(RunScriptResultTests, FalseWhenTheRunnerFailsOrCannotStart)
 {
@@ -226,7 +237,8 @@ TEST_P(RunScriptResultTests, FalseWhenTheRunnerFailsOrCannotStart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, RunScriptResultTests,
-                         ::testing::Values(RunCase{"ExitZero", {true, 0, {}}, true}, RunCase{"ExitOne", {true, 1, {}}, false},
+                         ::testing::Values(RunCase{"ExitZero", {true, 0, {}}, true},
+                                           RunCase{"ExitOne", {true, 1, {}}, false},
                                            RunCase{"NoNormalExit", {true, -1, {}}, false},
                                            RunCase{"NotStarted", {false, -1, {}}, false}),
                          [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
@@ -235,13 +247,17 @@ TEST_F(ZRPowerPointProxyTests, MacroRunUsesTheApplicationNameReadAnew)
 {
     ZRPowerPointProxy proxy(services());
     proxy.runScript(QStringLiteral("GoToSlide"), {QStringLiteral("3")});
-    ASSERT_TRUE(writeFakeApplicationBundle(m_bundle, kIdentifier, QStringLiteral("PowerPoint 2"), QStringLiteral("16")));
+    ASSERT_TRUE(
+        writeFakeApplicationBundle(m_bundle, kIdentifier, QStringLiteral("PowerPoint 2"), QStringLiteral("16")));
     proxy.runScript(ZRPowerPointMacros::sendSelectedSlides());
 
-    EXPECT_EQ(m_runner.scripts(),
-              (QStringList{QStringLiteral("tell application \"Microsoft PowerPoint\"\nif it is running then\n"
-                                          " run VB macro macro name \"GoToSlide\"  list of parameters {\"3\"}\n end if\n end tell"),
-                           ZRPowerPointScripts::macroScript(QStringLiteral("PowerPoint 2"), QStringLiteral("SendSelectedSlides"), {})}));
+    EXPECT_EQ(
+        m_runner.scripts(),
+        (QStringList{
+            QStringLiteral("tell application \"Microsoft PowerPoint\"\nif it is running then\n"
+                           " run VB macro macro name \"GoToSlide\"  list of parameters {\"3\"}\n end if\n end tell"),
+            ZRPowerPointScripts::macroScript(QStringLiteral("PowerPoint 2"), QStringLiteral("SendSelectedSlides"),
+                                             {})}));
 }
 
 TEST_F(ZRPowerPointProxyTests, PresentationBoundsAreReadFromTheRunnersOutput)
@@ -266,8 +282,9 @@ TEST_F(ZRPowerPointProxyTests, WindowOperations)
     proxy.setSlideShowRunning(true);
     proxy.bringPowerPointToFront();
 
-    EXPECT_EQ(m_runner.scripts(), (QStringList{ZRPowerPointScripts::frontWindowScript(kApp), ZRPowerPointScripts::activateScript(kApp),
-                                               ZRPowerPointScripts::windowBoundsScript(kApp, QRectF(12, 320, 1140, 900))}));
+    EXPECT_EQ(m_runner.scripts(),
+              (QStringList{ZRPowerPointScripts::frontWindowScript(kApp), ZRPowerPointScripts::activateScript(kApp),
+                           ZRPowerPointScripts::windowBoundsScript(kApp, QRectF(12, 320, 1140, 900))}));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "PowerPoint Setup/ZRPowerPointScripts.h"
 
-
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -16,8 +15,8 @@ struct MacroCase {
     QString runLineTail;
 };
 
-class MacroScriptTests : public ::testing::TestWithParam<MacroCase> {
-};
+class MacroScriptTests : public ::testing::TestWithParam<MacroCase>
+{};
 
 TEST_P(MacroScriptTests, FiveLinesWithTheParameterList)
 {
@@ -30,21 +29,35 @@ TEST_P(MacroScriptTests, FiveLinesWithTheParameterList)
 
 INSTANTIATE_TEST_SUITE_P(
     Parameters, MacroScriptTests,
-    ::testing::Values(
-        MacroCase{"NoParametersNoList", QStringLiteral("SendSelectedSlides"), {}, QString()},
-        MacroCase{"OneParameter", QStringLiteral("GoToSlide"), {QStringLiteral("3")}, QStringLiteral("  list of parameters {\"3\"}")},
-        MacroCase{"BareCommaBetween", QStringLiteral("SetUseSocket"), {QStringLiteral("true"), QStringLiteral("52820")},
-                  QStringLiteral("  list of parameters {\"true\",\"52820\"}")},
-        MacroCase{"EmptyParameter", QStringLiteral("SetPaths"), {QString(), QStringLiteral("/p")},
-                  QStringLiteral("  list of parameters {\"\",\"/p\"}")},
-        MacroCase{"QuoteAndBackslash", QStringLiteral("M"), {QStringLiteral("say \"hi\""), QStringLiteral("C:\\dir\\")},
-                  QStringLiteral("  list of parameters {\"say \\\"hi\\\"\",\"C:\\\\dir\\\\\"}")},
-        MacroCase{"BackslashBeforeQuoteEscapedFirst", QStringLiteral("M"), {QStringLiteral("\\\"")},
-                  QStringLiteral("  list of parameters {\"\\\\\\\"\"}")},
-        MacroCase{"LineBreaksAndNonLatinKept", QStringLiteral("M"), {QStringLiteral("a\nb\rc"), QStringLiteral("Ωμέγα 日本")},
-                  QStringLiteral("  list of parameters {\"a\nb\rc\",\"Ωμέγα 日本\"}")},
-        MacroCase{"ScriptLookalikeStaysALiteral", QStringLiteral("M"), {QStringLiteral("\"}\nend tell\ndo shell script \"rm")},
-                  QStringLiteral("  list of parameters {\"\\\"}\nend tell\ndo shell script \\\"rm\"}")}),
+    ::testing::Values(MacroCase{"NoParametersNoList", QStringLiteral("SendSelectedSlides"), {}, QString()},
+                      MacroCase{"OneParameter",
+                                QStringLiteral("GoToSlide"),
+                                {QStringLiteral("3")},
+                                QStringLiteral("  list of parameters {\"3\"}")},
+                      MacroCase{"BareCommaBetween",
+                                QStringLiteral("SetUseSocket"),
+                                {QStringLiteral("true"), QStringLiteral("52820")},
+                                QStringLiteral("  list of parameters {\"true\",\"52820\"}")},
+                      MacroCase{"EmptyParameter",
+                                QStringLiteral("SetPaths"),
+                                {QString(), QStringLiteral("/p")},
+                                QStringLiteral("  list of parameters {\"\",\"/p\"}")},
+                      MacroCase{"QuoteAndBackslash",
+                                QStringLiteral("M"),
+                                {QStringLiteral("say \"hi\""), QStringLiteral("C:\\dir\\")},
+                                QStringLiteral("  list of parameters {\"say \\\"hi\\\"\",\"C:\\\\dir\\\\\"}")},
+                      MacroCase{"BackslashBeforeQuoteEscapedFirst",
+                                QStringLiteral("M"),
+                                {QStringLiteral("\\\"")},
+                                QStringLiteral("  list of parameters {\"\\\\\\\"\"}")},
+                      MacroCase{"LineBreaksAndNonLatinKept",
+                                QStringLiteral("M"),
+                                {QStringLiteral("a\nb\rc"), QStringLiteral("Ωμέγα 日本")},
+                                QStringLiteral("  list of parameters {\"a\nb\rc\",\"Ωμέγα 日本\"}")},
+                      MacroCase{"ScriptLookalikeStaysALiteral",
+                                QStringLiteral("M"),
+                                {QStringLiteral("\"}\nend tell\ndo shell script \"rm")},
+                                QStringLiteral("  list of parameters {\"\\\"}\nend tell\ndo shell script \\\"rm\"}")}),
     [](const ::testing::TestParamInfo<MacroCase>& info) { return std::string(info.param.name); });
 
 TEST(ZRPowerPointScriptsTests, ApplicationNameIsEscapedInsideItsLiteral)
@@ -122,8 +135,8 @@ struct DecimalCase {
     const char* text;
 };
 
-class DecimalTextTests : public ::testing::TestWithParam<DecimalCase> {
-};
+class DecimalTextTests : public ::testing::TestWithParam<DecimalCase>
+{};
 
 TEST_P(DecimalTextTests, ShortestRoundTripWithAPoint)
 {
@@ -131,10 +144,12 @@ TEST_P(DecimalTextTests, ShortestRoundTripWithAPoint)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, DecimalTextTests,
-                         ::testing::Values(DecimalCase{12.0, "12.0"}, DecimalCase{807.5, "807.5"}, DecimalCase{0.0, "0.0"},
-                                           DecimalCase{-0.0, "-0.0"}, DecimalCase{-20.0, "-20.0"}, DecimalCase{0.1, "0.1"},
-                                           DecimalCase{1.0 / 3.0, "0.3333333333333333"}, DecimalCase{1440.25, "1440.25"},
-                                           DecimalCase{1e16, "1e+16"}, DecimalCase{1e-5, "1e-05"}));
+                         ::testing::Values(DecimalCase{12.0, "12.0"}, DecimalCase{807.5, "807.5"},
+                                           DecimalCase{0.0, "0.0"}, DecimalCase{-0.0, "-0.0"},
+                                           DecimalCase{-20.0, "-20.0"}, DecimalCase{0.1, "0.1"},
+                                           DecimalCase{1.0 / 3.0, "0.3333333333333333"},
+                                           DecimalCase{1440.25, "1440.25"}, DecimalCase{1e16, "1e+16"},
+                                           DecimalCase{1e-5, "1e-05"}));
 
 TEST(ZRPowerPointScriptsTests, DecimalTextIgnoresTheLocale)
 {
@@ -151,8 +166,8 @@ struct BoundsCase {
     QRectF bounds;
 };
 
-class PresentationBoundsOutputTests : public ::testing::TestWithParam<BoundsCase> {
-};
+class PresentationBoundsOutputTests : public ::testing::TestWithParam<BoundsCase>
+{};
 
 TEST_P(PresentationBoundsOutputTests, FourNumbersOrZero)
 {

@@ -19,7 +19,8 @@ struct ParserCase {
     friend void PrintTo(const ParserCase& testCase, std::ostream* out) { *out << testCase.name; }
 };
 
-class ParserTests : public ::testing::TestWithParam<ParserCase> {};
+class ParserTests : public ::testing::TestWithParam<ParserCase>
+{};
 
 TEST_P(ParserTests, CutsFrames)
 {
@@ -36,33 +37,94 @@ TEST_P(ParserTests, CutsFrames)
     EXPECT_EQ(parser.messages(), expectedCarry);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ParserTests,
-    ::testing::Values(
-        ParserCase{"oneFrame", {bytes("\x02" "1_a|*#*|b\x03")}, {bytes("1_a|*#*|b")}, {}},
-        ParserCase{"emptyFrame", {bytes("\x02\x03")}, {}, {}},
-        ParserCase{"loneEnd", {bytes("\x03")}, {}, {}},
-        ParserCase{"oneByteFrame", {bytes("\x02x\x03")}, {bytes("x")}, {}},
-        ParserCase{"splitOverTwoReads", {bytes("\x02" "5_he"), bytes("llo\x03")}, {bytes("5_hello")}, {}},
-        ParserCase{"splitAtTheMarkers", {bytes("\x02"), bytes("7_x"), bytes("\x03")}, {bytes("7_x")}, {}},
-        ParserCase{"startsInOneReadEndsInAThird", {bytes("\x02" "8_a"), bytes("bc"), bytes("d\x03")}, {bytes("8_abcd")}, {}},
-        ParserCase{"markersFirstAndLastOfARead", {bytes("\x02" "1_a\x03"), bytes("\x02" "2_"), bytes("b\x03")},
-            {bytes("1_a"), bytes("2_b")}, {}},
-        ParserCase{"endFirstStartLast", {bytes("\x02" "3_"), bytes("\x03" "x\x02")}, {bytes("3_")}, bytes("\x02")},
-        ParserCase{"twoFrames", {bytes("\x02" "1_a\x03\x02" "2_b\x03")}, {bytes("1_a"), bytes("2_b")}, {}},
-        ParserCase{"frameThenStartOfAnother", {bytes("\x02" "1_a\x03\x02" "2_b")}, {bytes("1_a")}, bytes("\x02" "2_b")},
-        ParserCase{"bytesBeforeStartDropped", {bytes("junk\x02" "3_c\x03")}, {bytes("3_c")}, {}},
-        ParserCase{"bytesAfterEndCarried", {bytes("\x02" "3_c\x03tail")}, {bytes("3_c")}, bytes("tail")},
-        ParserCase{"carriedBytesDroppedByNextStart", {bytes("\x02" "3_c\x03tail"), bytes("\x02" "4_d\x03")}, {bytes("3_c"), bytes("4_d")}, {}},
-        ParserCase{"restartInsideAFrame", {bytes("\x02" "1_a\x02" "2_b\x03")}, {bytes("2_b")}, {}},
-        ParserCase{"endWithoutStartLosesFirstByte", {bytes("tail"), bytes("\x03")}, {bytes("ail")}, {}},
-        ParserCase{"emptyRead", {QByteArray()}, {}, {}},
-        ParserCase{"quotEntityKept", {bytes("\x02" "1_&quot;x&quot;\x03")}, {bytes("1_&quot;x&quot;")}, {}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParserTests,
+    ::testing::Values(ParserCase{"oneFrame",
+                                 {bytes("\x02"
+                                        "1_a|*#*|b\x03")},
+                                 {bytes("1_a|*#*|b")},
+                                 {}},
+                      ParserCase{"emptyFrame", {bytes("\x02\x03")}, {}, {}},
+                      ParserCase{"loneEnd", {bytes("\x03")}, {}, {}},
+                      ParserCase{"oneByteFrame", {bytes("\x02x\x03")}, {bytes("x")}, {}},
+                      ParserCase{"splitOverTwoReads",
+                                 {bytes("\x02"
+                                        "5_he"),
+                                  bytes("llo\x03")},
+                                 {bytes("5_hello")},
+                                 {}},
+                      ParserCase{"splitAtTheMarkers", {bytes("\x02"), bytes("7_x"), bytes("\x03")}, {bytes("7_x")}, {}},
+                      ParserCase{"startsInOneReadEndsInAThird",
+                                 {bytes("\x02"
+                                        "8_a"),
+                                  bytes("bc"), bytes("d\x03")},
+                                 {bytes("8_abcd")},
+                                 {}},
+                      ParserCase{"markersFirstAndLastOfARead",
+                                 {bytes("\x02"
+                                        "1_a\x03"),
+                                  bytes("\x02"
+                                        "2_"),
+                                  bytes("b\x03")},
+                                 {bytes("1_a"), bytes("2_b")},
+                                 {}},
+                      ParserCase{"endFirstStartLast",
+                                 {bytes("\x02"
+                                        "3_"),
+                                  bytes("\x03"
+                                        "x\x02")},
+                                 {bytes("3_")},
+                                 bytes("\x02")},
+                      ParserCase{"twoFrames",
+                                 {bytes("\x02"
+                                        "1_a\x03\x02"
+                                        "2_b\x03")},
+                                 {bytes("1_a"), bytes("2_b")},
+                                 {}},
+                      ParserCase{"frameThenStartOfAnother",
+                                 {bytes("\x02"
+                                        "1_a\x03\x02"
+                                        "2_b")},
+                                 {bytes("1_a")},
+                                 bytes("\x02"
+                                       "2_b")},
+                      ParserCase{"bytesBeforeStartDropped",
+                                 {bytes("junk\x02"
+                                        "3_c\x03")},
+                                 {bytes("3_c")},
+                                 {}},
+                      ParserCase{"bytesAfterEndCarried",
+                                 {bytes("\x02"
+                                        "3_c\x03tail")},
+                                 {bytes("3_c")},
+                                 bytes("tail")},
+                      ParserCase{"carriedBytesDroppedByNextStart",
+                                 {bytes("\x02"
+                                        "3_c\x03tail"),
+                                  bytes("\x02"
+                                        "4_d\x03")},
+                                 {bytes("3_c"), bytes("4_d")},
+                                 {}},
+                      ParserCase{"restartInsideAFrame",
+                                 {bytes("\x02"
+                                        "1_a\x02"
+                                        "2_b\x03")},
+                                 {bytes("2_b")},
+                                 {}},
+                      ParserCase{"endWithoutStartLosesFirstByte", {bytes("tail"), bytes("\x03")}, {bytes("ail")}, {}},
+                      ParserCase{"emptyRead", {QByteArray()}, {}, {}},
+                      ParserCase{"quotEntityKept",
+                                 {bytes("\x02"
+                                        "1_&quot;x&quot;\x03")},
+                                 {bytes("1_&quot;x&quot;")},
+                                 {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParserTests, TakingMessagesEmptiesThem)
 {
     ZRPowerPointSocketMessageDataParser parser;
-    parser.processData(bytes("\x02" "1_a\x03"));
+    parser.processData(bytes("\x02"
+                             "1_a\x03"));
     EXPECT_EQ(parser.takeMessages(), QList<QByteArray>{bytes("1_a")});
     EXPECT_TRUE(parser.messages().isEmpty());
 }
@@ -70,7 +132,9 @@ TEST(ParserTests, TakingMessagesEmptiesThem)
 TEST(ParserTests, HandsFramesInsideAReadAsViewsOfIt)
 {
     ZRPowerPointSocketMessageDataParser parser;
-    const QByteArray first = bytes("\x02" "1_a\x03\x02" "2_b");
+    const QByteArray first = bytes("\x02"
+                                   "1_a\x03\x02"
+                                   "2_b");
     QList<QByteArrayView> contents;
     parser.processData(first, [&](QByteArrayView content) { contents.append(content); });
     ASSERT_EQ(contents.size(), 1);
@@ -88,7 +152,9 @@ TEST(ParserTests, FindsMarkersAtEveryOffsetOfALongRead)
     for (qsizetype offset = 0; offset < 200; ++offset) {
         ZRPowerPointSocketMessageDataParser parser;
         QByteArray read(offset, 'x');
-        read += "\x02" "9_" + QByteArray(offset, 'y') + "\x03" + QByteArray(offset, 'z');
+        read += "\x02"
+                "9_"
+            + QByteArray(offset, 'y') + "\x03" + QByteArray(offset, 'z');
         parser.processData(read);
         EXPECT_EQ(parser.messages(), QList<QByteArray>{"9_" + QByteArray(offset, 'y')}) << "offset " << offset;
         EXPECT_EQ(parser.bufferedByteCount(), offset) << "offset " << offset;
@@ -103,14 +169,16 @@ struct MessageCase {
     friend void PrintTo(const MessageCase& testCase, std::ostream* out) { *out << testCase.name; }
 };
 
-class MessageSplitTests : public ::testing::TestWithParam<MessageCase> {};
+class MessageSplitTests : public ::testing::TestWithParam<MessageCase>
+{};
 
 TEST_P(MessageSplitTests, SplitsIdAndText)
 {
     EXPECT_EQ(ZRPowerPointSocketMessage::fromFrameContent(GetParam().content), GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MessageSplitTests,
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MessageSplitTests,
     ::testing::Values(
         MessageCase{"idAndFields", bytes("1_a|*#*|b"), ZRPowerPointSocketMessage{1, QStringLiteral("a|*#*|b")}},
         MessageCase{"noUnderscore", bytes("hello"), ZRPowerPointSocketMessage{-1, QStringLiteral("hello")}},

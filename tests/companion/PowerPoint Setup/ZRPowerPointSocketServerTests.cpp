@@ -1,16 +1,16 @@
+#include "PowerPoint Setup/ZRPowerPointSocketClient.h"
+#include "PowerPoint Setup/ZRPowerPointSocketServer.h"
 #include "support/DescriptorExhaustion.h"
 #include "support/LoopbackClient.h"
 #include "support/RecordingLogger.h"
-#include "PowerPoint Setup/ZRPowerPointSocketClient.h"
-#include "PowerPoint Setup/ZRPowerPointSocketServer.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <netinet/in.h>
-#include <arpa/inet.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -58,7 +58,8 @@ QByteArray frame(const QByteArray& content)
     return '\x02' + content + '\x03';
 }
 
-class SocketServerTests : public ::testing::Test {
+class SocketServerTests : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -100,7 +101,8 @@ TEST_F(SocketServerTests, DeliversAFrameThenClosesTheConnection)
     EXPECT_EQ(m_delegate->messages().front().messageString, QStringLiteral("a|*#*|b"));
     EXPECT_TRUE(client.waitForClose(kWaitMs));
     EXPECT_TRUE(waitForNoConnections());
-    EXPECT_TRUE(m_logger.contains(QStringLiteral("Starting Server, listening on port 0"), QStringLiteral("ZRPowerPointSocketServer"), ZRLogLevel::progress));
+    EXPECT_TRUE(m_logger.contains(QStringLiteral("Starting Server, listening on port 0"),
+                                  QStringLiteral("ZRPowerPointSocketServer"), ZRLogLevel::progress));
 }
 
 // Out of descriptors, the listener pauses instead of spinning, logs once for the whole burst and
@@ -110,7 +112,8 @@ TEST_F(SocketServerTests, KeepsServingAfterRunningOutOfDescriptors)
     const auto acceptErrors = [&] {
         qsizetype count = 0;
         for (const auto& entry : m_logger.entries())
-            count += entry.message.startsWith(u"Error accepting a connection, ") && entry.level == ZRLogLevel::error ? 1 : 0;
+            count +=
+                entry.message.startsWith(u"Error accepting a connection, ") && entry.level == ZRLogLevel::error ? 1 : 0;
         return count;
     };
     LoopbackClient client;
@@ -132,7 +135,8 @@ TEST_F(SocketServerTests, KeepsServingAfterRunningOutOfDescriptors)
 TEST_F(SocketServerTests, KeepsAFrameSplitOverTwoReadsOpenUntilItEnds)
 {
     LoopbackClient client = connectedClient();
-    ASSERT_TRUE(client.send("\x02" "5_he"));
+    ASSERT_TRUE(client.send("\x02"
+                            "5_he"));
     EXPECT_FALSE(client.waitForClose(kStaysOpenMs));
     EXPECT_EQ(m_delegate->count(), 0U);
     ASSERT_TRUE(client.send("llo\x03"));
@@ -144,7 +148,9 @@ TEST_F(SocketServerTests, KeepsAFrameSplitOverTwoReadsOpenUntilItEnds)
 TEST_F(SocketServerTests, DeliversTwoFramesOfOneReadInOrderAndDropsAnUnfinishedOne)
 {
     LoopbackClient client = connectedClient();
-    ASSERT_TRUE(client.send(frame("1_first") + frame("2_second") + "\x02" "3_unfinished"));
+    ASSERT_TRUE(client.send(frame("1_first") + frame("2_second")
+                            + "\x02"
+                              "3_unfinished"));
     EXPECT_TRUE(client.waitForClose(kWaitMs));
     ASSERT_TRUE(waitForMessages(2));
     EXPECT_TRUE(waitForNoConnections());
@@ -178,7 +184,8 @@ TEST_F(SocketServerTests, AFrameThatIsNoUtf8IsDroppedButStillEndsTheBatch)
 TEST_F(SocketServerTests, APeerClosingFirstIsRemoved)
 {
     LoopbackClient client = connectedClient();
-    ASSERT_TRUE(client.send("\x02" "1_half"));
+    ASSERT_TRUE(client.send("\x02"
+                            "1_half"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_server.connectionCount() == 1; }, kWaitMs));
     client.close();
     EXPECT_TRUE(waitForNoConnections());
@@ -193,7 +200,7 @@ TEST_F(SocketServerTests, AnUnfinishedFrameOverTheLimitClosesTheConnection)
     client.send("more");
     EXPECT_TRUE(client.waitForClose(kWaitMs));
     EXPECT_TRUE(m_logger.contains(QStringLiteral("Unfinished frame larger than 16 MiB, closing the connection"),
-        QStringLiteral("ZRPowerPointSocketClient"), ZRLogLevel::error));
+                                  QStringLiteral("ZRPowerPointSocketClient"), ZRLogLevel::error));
     EXPECT_EQ(m_delegate->count(), 0U);
 }
 
@@ -215,7 +222,8 @@ TEST_F(SocketServerTests, TwoHundredConcurrentClientsAllArrive)
     for (int sender = 0; sender < 4; ++sender) {
         senders.emplace_back([&clients, sender] {
             for (int index = sender; index < kClients; index += 4)
-                clients[static_cast<std::size_t>(index)].send(frame(QByteArray::number(index) + "_client " + QByteArray::number(index)));
+                clients[static_cast<std::size_t>(index)].send(
+                    frame(QByteArray::number(index) + "_client " + QByteArray::number(index)));
         });
     }
     for (std::thread& sender : senders)
@@ -271,7 +279,8 @@ TEST_F(SocketServerTests, AStartOnAPortInUseFailsWithTheErrorText)
     RecordingLogger logger;
     ZRPowerPointSocketServer other(logger);
     EXPECT_FALSE(other.startServer(m_port));
-    EXPECT_TRUE(logger.contains(QStringLiteral("Error starting server, Address already in use"), QStringLiteral("ZRPowerPointSocketServer"), ZRLogLevel::error));
+    EXPECT_TRUE(logger.contains(QStringLiteral("Error starting server, Address already in use"),
+                                QStringLiteral("ZRPowerPointSocketServer"), ZRLogLevel::error));
     EXPECT_EQ(other.listeningPort(), 0);
 }
 
@@ -279,7 +288,8 @@ TEST_F(SocketServerTests, ASecondStartReplacesTheListener)
 {
     const int firstPort = m_port;
     ASSERT_TRUE(m_server.startServer(firstPort));
-    EXPECT_TRUE(m_logger.contains(QStringLiteral("Stopping Server"), QStringLiteral("ZKPowerPointSocketServer"), ZRLogLevel::progress));
+    EXPECT_TRUE(m_logger.contains(QStringLiteral("Stopping Server"), QStringLiteral("ZKPowerPointSocketServer"),
+                                  ZRLogLevel::progress));
     EXPECT_EQ(m_server.listeningPort(), firstPort);
     LoopbackClient client = connectedClient();
     ASSERT_TRUE(client.send(frame("8_again")));
@@ -296,7 +306,8 @@ TEST_F(SocketServerTests, ASecondStartReplacesTheListener)
 TEST_F(SocketServerTests, StopEndsListeningButNotAcceptedConnections)
 {
     LoopbackClient accepted = connectedClient();
-    ASSERT_TRUE(accepted.send("\x02" "9_"));
+    ASSERT_TRUE(accepted.send("\x02"
+                              "9_"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_server.connectionCount() == 1; }, kWaitMs));
     m_server.stopServer();
     m_server.stopServer();
@@ -315,7 +326,7 @@ TEST(SocketServerStartTests, APortOutsideTheRangeIsAFailedStart)
         ZRPowerPointSocketServer server(logger);
         EXPECT_FALSE(server.startServer(port)) << port;
         EXPECT_TRUE(logger.contains(QStringLiteral("Error starting server, Port %1 is outside 0 to 65535").arg(port),
-            QStringLiteral("ZRPowerPointSocketServer"), ZRLogLevel::error));
+                                    QStringLiteral("ZRPowerPointSocketServer"), ZRLogLevel::error));
         EXPECT_EQ(server.listeningPort(), 0);
     }
 }

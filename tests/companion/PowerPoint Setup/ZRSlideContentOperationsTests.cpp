@@ -1,13 +1,13 @@
 #include "ProxyOperationsFixture.h"
 #include "support/ScopedUmask.h"
 
+#include "PowerPoint Setup/ZRResultSlideData.h"
 #include "ZKDataObjects/ZRHorizontalChartData.h"
 #include "ZKDataObjects/ZRJoinInfoSlide.h"
 #include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
 #include "ZKDataObjects/ZRNumericResponseQuestion.h"
 #include "ZKDataObjects/ZRParticipantLeaderSlide.h"
 #include "ZKDataObjects/ZRQuestionList.h"
-#include "PowerPoint Setup/ZRResultSlideData.h"
 #include "ZKDataObjects/ZRShortAnswerQuestion.h"
 #include "ZKDataObjects/ZRStringFunctions.h"
 #include "ZKDataObjects/ZRTeamLeaderSlide.h"
@@ -78,8 +78,8 @@ ZRPowerPointMacro addSlide(const Question& question, const QString& answers, con
 ZRPowerPointMacro addChart(const QString& questionType, const QString& chartCode, const QString& reset)
 {
     return {QStringLiteral("AddChart"),
-            {kId, questionType, kAnyPicture, chartCode, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("SCHEME"),
-             QString(), reset}};
+            {kId, questionType, kAnyPicture, chartCode, QStringLiteral("0"), QStringLiteral("0"),
+             QStringLiteral("SCHEME"), QString(), reset}};
 }
 
 ZRPowerPointMacro macro(const char* name, QStringList parameters = {})
@@ -89,8 +89,9 @@ ZRPowerPointMacro macro(const char* name, QStringList parameters = {})
 
 const ZRPowerPointMacro kReAlign = macro("ReAlignHorizontalChartForSlide", {kId});
 const ZRPowerPointMacro kAddTables = macro("AddTables", {kId});
-const ZRPowerPointMacro kAddResponsesOnly = macro(
-    "AddResponsesOnly", {kId, kAnyPicture, QStringLiteral("9"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("SCHEME"), QString()});
+const ZRPowerPointMacro kAddResponsesOnly = macro("AddResponsesOnly",
+                                                  {kId, kAnyPicture, QStringLiteral("9"), QStringLiteral("0"),
+                                                   QStringLiteral("0"), QStringLiteral("SCHEME"), QString()});
 
 void expectMacros(const QList<ZRPowerPointMacro>& actual, const QList<ZRPowerPointMacro>& expected)
 {
@@ -103,7 +104,8 @@ void expectMacros(const QList<ZRPowerPointMacro>& actual, const QList<ZRPowerPoi
             if (expected.at(i).parameters.at(p) == kAnyPicture)
                 EXPECT_TRUE(QFileInfo(parameter).isFile()) << parameter.toStdString();
             else
-                EXPECT_EQ(parameter, expected.at(i).parameters.at(p)) << actual.at(i).name.toStdString() << " parameter " << p;
+                EXPECT_EQ(parameter, expected.at(i).parameters.at(p))
+                    << actual.at(i).name.toStdString() << " parameter " << p;
         }
     }
 }
@@ -129,13 +131,13 @@ struct OperationCase {
 };
 
 class OperationMacroTests : public ZRSlideContentOperationsTests, public ::testing::WithParamInterface<OperationCase>
-{
-};
+{};
 
 TEST_P(OperationMacroTests, SendsTheMacrosInOrder)
 {
     const Question question = GetParam().makeQuestion();
-    const QList<ZRPowerPointMacro> actual = run([&](ZRPowerPointProxy& proxy) { GetParam().operation(proxy, question); });
+    const QList<ZRPowerPointMacro> actual =
+        run([&](ZRPowerPointProxy& proxy) { GetParam().operation(proxy, question); });
     expectMacros(actual, GetParam().expected(question));
 }
 
@@ -155,53 +157,63 @@ INSTANTIATE_TEST_SUITE_P(
                       [](ZRPowerPointProxy& proxy, const Question& q) { proxy.insertSlide(q, true); },
                       [](const Question& q) {
                           return MacroList{addSlide(q, kMultipleChoiceAnswers, QStringLiteral("2")),
-                                       addChart(QStringLiteral("MULTIPLE_CHOICE"), QStringLiteral("0"), QStringLiteral("false"))};
+                                           addChart(QStringLiteral("MULTIPLE_CHOICE"), QStringLiteral("0"),
+                                                    QStringLiteral("false"))};
                       }},
         OperationCase{"HorizontalChartIsReAlignedOnce", [] { return multipleChoice(ZRResultsChartType::horizontal); },
                       [](ZRPowerPointProxy& proxy, const Question& q) { proxy.insertSlide(q, true); },
                       [](const Question&) {
                           // The slide is added before the question gets its empty chart data.
-                          return MacroList{addSlide(multipleChoice(ZRResultsChartType::horizontal), kMultipleChoiceAnswers, QStringLiteral("2")),
-                                       addChart(QStringLiteral("MULTIPLE_CHOICE"), QStringLiteral("1"), QStringLiteral("false")),
-                                       kReAlign};
+                          return MacroList{
+                              addSlide(multipleChoice(ZRResultsChartType::horizontal), kMultipleChoiceAnswers,
+                                       QStringLiteral("2")),
+                              addChart(QStringLiteral("MULTIPLE_CHOICE"), QStringLiteral("1"), QStringLiteral("false")),
+                              kReAlign};
                       }},
         OperationCase{"PieWithCountdown", [] { return withCountdown(multipleChoice(ZRResultsChartType::pie), 45); },
                       [](ZRPowerPointProxy& proxy, const Question& q) { proxy.insertSlide(q, true); },
                       [](const Question& q) {
-                          return MacroList{addSlide(q, kMultipleChoiceAnswers, QStringLiteral("2")),
-                                       addChart(QStringLiteral("MULTIPLE_CHOICE"), QStringLiteral("3"), QStringLiteral("false")),
-                                       macro("AddCountdownTimer", {kId, QStringLiteral("0"), QStringLiteral("45")})};
+                          return MacroList{
+                              addSlide(q, kMultipleChoiceAnswers, QStringLiteral("2")),
+                              addChart(QStringLiteral("MULTIPLE_CHOICE"), QStringLiteral("3"), QStringLiteral("false")),
+                              macro("AddCountdownTimer", {kId, QStringLiteral("0"), QStringLiteral("45")})};
                       }},
         OperationCase{"ResponsesOnly", [] { return multipleChoice(ZRResultsChartType::resultsOnly); },
                       [](ZRPowerPointProxy& proxy, const Question& q) { proxy.insertSlide(q, true); },
                       [](const Question& q) {
                           return MacroList{addSlide(q, kMultipleChoiceAnswers, QStringLiteral("2")), kAddResponsesOnly};
                       }},
-        OperationCase{"UnknownChartAddsOnlyTheSlide", [] { return multipleChoice(ZRResultsChartType::unknown); },
-                      [](ZRPowerPointProxy& proxy, const Question& q) { proxy.insertSlide(q, true); },
-                      [](const Question& q) { return MacroList{addSlide(q, kMultipleChoiceAnswers, QStringLiteral("2"))}; }},
+        OperationCase{
+            "UnknownChartAddsOnlyTheSlide", [] { return multipleChoice(ZRResultsChartType::unknown); },
+            [](ZRPowerPointProxy& proxy, const Question& q) { proxy.insertSlide(q, true); },
+            [](const Question& q) { return MacroList{addSlide(q, kMultipleChoiceAnswers, QStringLiteral("2"))}; }},
         OperationCase{"ShortAnswerWithoutChartStillGetsItsTable", [] { return shortAnswer(); },
                       [](ZRPowerPointProxy& proxy, const Question& q) { proxy.insertSlide(q, false); },
-                      [](const Question& q) { return MacroList{addSlide(q, QString(), QStringLiteral("0")), kAddTables}; }},
+                      [](const Question& q) {
+                          return MacroList{addSlide(q, QString(), QStringLiteral("0")), kAddTables};
+                      }},
         OperationCase{"ShortAnswerBecomesVertical", [] { return shortAnswer(); },
                       [](ZRPowerPointProxy& proxy, const Question& q) { proxy.insertSlide(q, true); },
                       [](const Question& q) {
-                          return MacroList{addSlide(q, QString(), QStringLiteral("0")),
-                                       addChart(QStringLiteral("SHORT_ANSWER"), QStringLiteral("0"), QStringLiteral("false")),
-                                       kAddTables};
+                          return MacroList{
+                              addSlide(q, QString(), QStringLiteral("0")),
+                              addChart(QStringLiteral("SHORT_ANSWER"), QStringLiteral("0"), QStringLiteral("false")),
+                              kAddTables};
                       }},
         OperationCase{"NumericWithoutChartStillGetsTableAndCountdown", [] { return withCountdown(numeric(), 20); },
                       [](ZRPowerPointProxy& proxy, const Question& q) { proxy.insertSlide(q, false); },
                       [](const Question& q) {
-                          return MacroList{addSlide(q, QString(), QStringLiteral("0")), kAddTables,
-                                       macro("AddCountdownTimer", {kId, QStringLiteral("0"), QStringLiteral("20")})};
+                          return MacroList{
+                              addSlide(q, QString(), QStringLiteral("0")), kAddTables,
+                              macro("AddCountdownTimer", {kId, QStringLiteral("0"), QStringLiteral("20")})};
                       }},
         OperationCase{"WordCloudGetsNoTable", [] { return shortAnswer(true); },
                       [](ZRPowerPointProxy& proxy, const Question& q) { proxy.insertSlide(q, true); },
                       [](const Question& q) {
-                          return MacroList{addSlide(q, QString(), QStringLiteral("0")),
-                                       macro("AddWordCloudImageToSlidesWithGUID",
-                                             {kId, kAnyPicture, QStringLiteral("SCHEME"), QString(), QStringLiteral("false")})};
+                          return MacroList{
+                              addSlide(q, QString(), QStringLiteral("0")),
+                              macro("AddWordCloudImageToSlidesWithGUID",
+                                    {kId, kAnyPicture, QStringLiteral("SCHEME"), QString(), QStringLiteral("false")})};
                       }}),
     [](const ::testing::TestParamInfo<OperationCase>& info) { return std::string(info.param.name); });
 
@@ -230,27 +242,31 @@ INSTANTIATE_TEST_SUITE_P(
                       [](ZRPowerPointProxy& proxy, const Question& q) { proxy.updateQuestionData(q); },
                       [](const Question& q) {
                           return MacroList{macro("UpdateQuestionXML",
-                                             {kId, xml(q), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("true"),
-                                              QStringLiteral("MultiChoiceSlide"), QStringLiteral("DEFINED"),
-                                              QStringLiteral("255,0,0;0,128,255")})};
+                                                 {kId, xml(q), QStringLiteral("3"), QStringLiteral("1"),
+                                                  QStringLiteral("true"), QStringLiteral("MultiChoiceSlide"),
+                                                  QStringLiteral("DEFINED"), QStringLiteral("255,0,0;0,128,255")})};
                       }},
         OperationCase{"QuestionDataOfWordCloud", [] { return shortAnswer(true); },
                       [](ZRPowerPointProxy& proxy, const Question& q) { proxy.updateQuestionData(q); },
                       [](const Question& q) {
-                          return MacroList{macro("UpdateQuestionXML",
-                                             {kId, xml(q), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("false"),
-                                              QStringLiteral("WordCloudSlideV2"), QStringLiteral("SCHEME"), QString()})};
+                          return MacroList{
+                              macro("UpdateQuestionXML",
+                                    {kId, xml(q), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("false"),
+                                     QStringLiteral("WordCloudSlideV2"), QStringLiteral("SCHEME"), QString()})};
                       }},
         OperationCase{"BulletStyle", [] { return multipleChoice(); },
                       [](ZRPowerPointProxy& proxy, const Question& q) { proxy.changeBulletStyle(q); },
-                      [](const Question&) { return MacroList{macro("ChangeBulletStyle", {kId, QStringLiteral("2")})}; }},
+                      [](const Question&) {
+                          return MacroList{macro("ChangeBulletStyle", {kId, QStringLiteral("2")})};
+                      }},
         OperationCase{"BulletStyleOfShortAnswerIsIgnored", [] { return shortAnswer(); },
                       [](ZRPowerPointProxy& proxy, const Question& q) { proxy.changeBulletStyle(q); },
                       [](const Question&) { return MacroList{}; }},
         OperationCase{"IndicatorsShownAsCheckMarks", showingIndicators,
                       [](ZRPowerPointProxy& proxy, const Question& q) { proxy.updateCorrectAnswerIndicators(q); },
                       [](const Question&) {
-                          return MacroList{macro("AddCorrectAnswerIndicatorToSlide", {kId, QStringLiteral("1"), QStringLiteral("0100")})};
+                          return MacroList{macro("AddCorrectAnswerIndicatorToSlide",
+                                                 {kId, QStringLiteral("1"), QStringLiteral("0100")})};
                       }},
         OperationCase{"IndicatorsHidden", [] { return multipleChoice(); },
                       [](ZRPowerPointProxy& proxy, const Question& q) { proxy.updateCorrectAnswerIndicators(q); },
@@ -258,29 +274,38 @@ INSTANTIATE_TEST_SUITE_P(
         OperationCase{"IndicatorsOfNumericAreIgnored", [] { return numeric(); },
                       [](ZRPowerPointProxy& proxy, const Question& q) { proxy.updateCorrectAnswerIndicators(q); },
                       [](const Question&) { return MacroList{}; }},
-        OperationCase{"CountdownAdded", [] { return withCountdown(shortAnswer(), 90); },
-                      [](ZRPowerPointProxy& proxy, const Question& q) { proxy.updateCountdownTimer(q); },
-                      [](const Question&) {
-                          return MacroList{macro("AddCountdownTimer", {kId, QStringLiteral("0"), QStringLiteral("90")})};
-                      }},
+        OperationCase{
+            "CountdownAdded", [] { return withCountdown(shortAnswer(), 90); },
+            [](ZRPowerPointProxy& proxy, const Question& q) { proxy.updateCountdownTimer(q); },
+            [](const Question&) {
+                return MacroList{macro("AddCountdownTimer", {kId, QStringLiteral("0"), QStringLiteral("90")})};
+            }},
         OperationCase{"CountdownRemoved", [] { return shortAnswer(); },
                       [](ZRPowerPointProxy& proxy, const Question& q) { proxy.updateCountdownTimer(q); },
                       [](const Question&) { return MacroList{macro("RemoveCountdownTimer", {kId})}; }},
         OperationCase{"ShapeVisibility", [] { return multipleChoice(); },
-                      [](ZRPowerPointProxy& proxy, const Question& q) { proxy.updateShapeVisibility(q, true, false, true, false); },
+                      [](ZRPowerPointProxy& proxy, const Question& q) {
+                          proxy.updateShapeVisibility(q, true, false, true, false);
+                      },
                       [](const Question&) {
-                          return MacroList{macro("UpdateShapeVisibility", {kId, QStringLiteral("true"), QStringLiteral("false"),
-                                                                       QStringLiteral("true"), QStringLiteral("false")})};
+                          return MacroList{macro("UpdateShapeVisibility",
+                                                 {kId, QStringLiteral("true"), QStringLiteral("false"),
+                                                  QStringLiteral("true"), QStringLiteral("false")})};
                       }},
         OperationCase{"HotSpotSlide", [] { return shortAnswer(); },
-                      [](ZRPowerPointProxy& proxy, const Question& q) { proxy.insertHotSpotSlide(q, QStringLiteral("/tmp/a b.png")); },
+                      [](ZRPowerPointProxy& proxy, const Question& q) {
+                          proxy.insertHotSpotSlide(q, QStringLiteral("/tmp/a b.png"));
+                      },
                       [](const Question& q) {
-                          return MacroList{macro("AddHotSpotSlide", {QStringLiteral("ShortAnswerSlide"), kId, QStringLiteral("Why?"), xml(q),
-                                                                 QStringLiteral("false"), QStringLiteral("/tmp/a b.png")})};
+                          return MacroList{macro("AddHotSpotSlide",
+                                                 {QStringLiteral("ShortAnswerSlide"), kId, QStringLiteral("Why?"),
+                                                  xml(q), QStringLiteral("false"), QStringLiteral("/tmp/a b.png")})};
                       }},
         OperationCase{"AdvanceSlide", [] { return multipleChoice(); },
                       [](ZRPowerPointProxy& proxy, const Question&) { proxy.advanceSlide(false, true); },
-                      [](const Question&) { return MacroList{macro("AdvanceSlide", {QStringLiteral("false"), QStringLiteral("true")})}; }}),
+                      [](const Question&) {
+                          return MacroList{macro("AdvanceSlide", {QStringLiteral("false"), QStringLiteral("true")})};
+                      }}),
     [](const ::testing::TestParamInfo<OperationCase>& info) { return std::string(info.param.name); });
 
 Question horizontalWithData()
@@ -293,14 +318,19 @@ Question horizontalWithData()
 INSTANTIATE_TEST_SUITE_P(
     Charts, OperationMacroTests,
     ::testing::Values(
-        OperationCase{"InitialHorizontalChartWithResetReAligns", [] { return multipleChoice(ZRResultsChartType::horizontal); },
-                      [](ZRPowerPointProxy& proxy, const Question& q) { proxy.addInitialChart(q, true); },
-                      [](const Question&) {
-                          return MacroList{addChart(QStringLiteral("MULTIPLE_CHOICE"), QStringLiteral("1"), QStringLiteral("true")), kReAlign};
-                      }},
+        OperationCase{
+            "InitialHorizontalChartWithResetReAligns", [] { return multipleChoice(ZRResultsChartType::horizontal); },
+            [](ZRPowerPointProxy& proxy, const Question& q) { proxy.addInitialChart(q, true); },
+            [](const Question&) {
+                return MacroList{
+                    addChart(QStringLiteral("MULTIPLE_CHOICE"), QStringLiteral("1"), QStringLiteral("true")), kReAlign};
+            }},
         OperationCase{"InitialDoughnutChartWithReset", [] { return multipleChoice(ZRResultsChartType::doughnut); },
                       [](ZRPowerPointProxy& proxy, const Question& q) { proxy.addInitialChart(q, true); },
-                      [](const Question&) { return MacroList{addChart(QStringLiteral("MULTIPLE_CHOICE"), QStringLiteral("5"), QStringLiteral("true"))}; }},
+                      [](const Question&) {
+                          return MacroList{
+                              addChart(QStringLiteral("MULTIPLE_CHOICE"), QStringLiteral("5"), QStringLiteral("true"))};
+                      }},
         OperationCase{"ResponsesOnlyOfResults", [] { return multipleChoice(); },
                       [](ZRPowerPointProxy& proxy, const Question& q) {
                           proxy.addResponsesOnly(q, ZRResults({ZRResult(QStringLiteral("Red"), 3, false)}, 3));
@@ -311,33 +341,47 @@ INSTANTIATE_TEST_SUITE_P(
                           q->setChartType(ZRResultsChartType::vertical);
                           proxy.updateChart(q, std::nullopt, 10, 4);
                       },
-                      [](const Question&) { return MacroList{addChart(QStringLiteral("NUMERIC_RESPONSE"), QStringLiteral("0"), QStringLiteral("false"))}; }},
-        OperationCase{"UpdatedHorizontalChartWithoutDataReAligns", [] { return multipleChoice(ZRResultsChartType::horizontal); },
+                      [](const Question&) {
+                          return MacroList{addChart(QStringLiteral("NUMERIC_RESPONSE"), QStringLiteral("0"),
+                                                    QStringLiteral("false"))};
+                      }},
+        OperationCase{"UpdatedHorizontalChartWithoutDataReAligns",
+                      [] { return multipleChoice(ZRResultsChartType::horizontal); },
                       [](ZRPowerPointProxy& proxy, const Question& q) { proxy.updateChart(q, std::nullopt, 0, 1); },
                       [](const Question&) {
-                          return MacroList{addChart(QStringLiteral("MULTIPLE_CHOICE"), QStringLiteral("1"), QStringLiteral("false")), kReAlign};
+                          return MacroList{
+                              addChart(QStringLiteral("MULTIPLE_CHOICE"), QStringLiteral("1"), QStringLiteral("false")),
+                              kReAlign};
                       }},
         OperationCase{"UpdatedHorizontalChartWithDataStays", horizontalWithData,
                       [](ZRPowerPointProxy& proxy, const Question& q) { proxy.updateChart(q, std::nullopt, 0, 1); },
-                      [](const Question&) { return MacroList{addChart(QStringLiteral("MULTIPLE_CHOICE"), QStringLiteral("1"), QStringLiteral("false"))}; }},
-        OperationCase{"UpdatedResponsesOnly", [] { return multipleChoice(ZRResultsChartType::resultsOnly); },
-                      [](ZRPowerPointProxy& proxy, const Question& q) { EXPECT_EQ(proxy.updateChart(q, std::nullopt, 0, 1), 0); },
-                      [](const Question&) { return MacroList{kAddResponsesOnly}; }},
-        OperationCase{"UpdatedUnknownChartSendsNothing", [] { return multipleChoice(ZRResultsChartType::unknown); },
-                      [](ZRPowerPointProxy& proxy, const Question& q) { EXPECT_EQ(proxy.updateChart(q, std::nullopt, 0, 1), 0); },
-                      [](const Question&) { return MacroList{}; }},
-        OperationCase{"WordCloudOfUnknownChartSendsNothing", [] {
-                          auto question = shortAnswer(true);
-                          question->setChartType(ZRResultsChartType::unknown);
-                          return Question(question);
-                      },
-                      [](ZRPowerPointProxy& proxy, const Question& q) { EXPECT_EQ(proxy.updateWordCloud(q, true, true), 0); },
-                      [](const Question&) { return MacroList{}; }},
+                      [](const Question&) {
+                          return MacroList{addChart(QStringLiteral("MULTIPLE_CHOICE"), QStringLiteral("1"),
+                                                    QStringLiteral("false"))};
+                      }},
+        OperationCase{
+            "UpdatedResponsesOnly", [] { return multipleChoice(ZRResultsChartType::resultsOnly); },
+            [](ZRPowerPointProxy& proxy, const Question& q) { EXPECT_EQ(proxy.updateChart(q, std::nullopt, 0, 1), 0); },
+            [](const Question&) { return MacroList{kAddResponsesOnly}; }},
+        OperationCase{
+            "UpdatedUnknownChartSendsNothing", [] { return multipleChoice(ZRResultsChartType::unknown); },
+            [](ZRPowerPointProxy& proxy, const Question& q) { EXPECT_EQ(proxy.updateChart(q, std::nullopt, 0, 1), 0); },
+            [](const Question&) { return MacroList{}; }},
+        OperationCase{
+            "WordCloudOfUnknownChartSendsNothing",
+            [] {
+                auto question = shortAnswer(true);
+                question->setChartType(ZRResultsChartType::unknown);
+                return Question(question);
+            },
+            [](ZRPowerPointProxy& proxy, const Question& q) { EXPECT_EQ(proxy.updateWordCloud(q, true, true), 0); },
+            [](const Question&) { return MacroList{}; }},
         OperationCase{"WordCloudWithoutResults", [] { return shortAnswer(true); },
                       [](ZRPowerPointProxy& proxy, const Question& q) { proxy.updateWordCloud(q, false, true); },
                       [](const Question&) {
-                          return MacroList{macro("AddWordCloudImageToSlidesWithGUID",
-                                             {kId, kAnyPicture, QStringLiteral("SCHEME"), QString(), QStringLiteral("true")})};
+                          return MacroList{
+                              macro("AddWordCloudImageToSlidesWithGUID",
+                                    {kId, kAnyPicture, QStringLiteral("SCHEME"), QString(), QStringLiteral("true")})};
                       }}),
     [](const ::testing::TestParamInfo<OperationCase>& info) { return std::string(info.param.name); });
 
@@ -354,14 +398,16 @@ Question leaderSlide()
 
 QList<ZRPowerPointMacro> leaderMacro(const char* name, const Question& q, const QString& image)
 {
-    return {macro(name, {textForSlideType(q->slideType()), kId, powerPointEncodedString(q->questionText()), xml(q), image,
-                         QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("pageSize=3&animation=Wipe")})};
+    return {macro(name,
+                  {textForSlideType(q->slideType()), kId, powerPointEncodedString(q->questionText()), xml(q), image,
+                   QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("pageSize=3&animation=Wipe")})};
 }
 
 QList<ZRPowerPointMacro> refreshMacro(const char* name, const Question& q)
 {
-    return {macro(name, {textForSlideType(q->slideType()), kId, powerPointEncodedString(q->questionText()), xml(q),
-                         powerPointEncodedString(QStringLiteral("[{\"name\":\"A|B\"}]")), QStringLiteral("3")})};
+    return {macro(name,
+                  {textForSlideType(q->slideType()), kId, powerPointEncodedString(q->questionText()), xml(q),
+                   powerPointEncodedString(QStringLiteral("[{\"name\":\"A|B\"}]")), QStringLiteral("3")})};
 }
 
 const QString kTeamJson = QStringLiteral("[{\"name\":\"A|B\"}]");
@@ -370,17 +416,30 @@ INSTANTIATE_TEST_SUITE_P(
     LeaderSlides, OperationMacroTests,
     ::testing::Values(
         OperationCase{"ParticipantLeaders", leaderSlide<ZRParticipantLeaderSlide>,
-                      [](ZRPowerPointProxy& proxy, const Question& q) { proxy.insertOrUpdateParticipantLeaderSlide(q, QStringLiteral("/a/blank.png")); },
-                      [](const Question& q) { return leaderMacro("AddUpdateParticipantLeaderSlide", q, QStringLiteral("/a/blank.png")); }},
+                      [](ZRPowerPointProxy& proxy, const Question& q) {
+                          proxy.insertOrUpdateParticipantLeaderSlide(q, QStringLiteral("/a/blank.png"));
+                      },
+                      [](const Question& q) {
+                          return leaderMacro("AddUpdateParticipantLeaderSlide", q, QStringLiteral("/a/blank.png"));
+                      }},
         OperationCase{"TeamLeaders", leaderSlide<ZRTeamLeaderSlide>,
-                      [](ZRPowerPointProxy& proxy, const Question& q) { proxy.insertOrUpdateTeamLeaderSlide(q, QStringLiteral("/a/1.png|$|/a/2.png")); },
-                      [](const Question& q) { return leaderMacro("AddUpdateTeamLeaderSlide", q, QStringLiteral("/a/1.png|$|/a/2.png")); }},
+                      [](ZRPowerPointProxy& proxy, const Question& q) {
+                          proxy.insertOrUpdateTeamLeaderSlide(q, QStringLiteral("/a/1.png|$|/a/2.png"));
+                      },
+                      [](const Question& q) {
+                          return leaderMacro("AddUpdateTeamLeaderSlide", q, QStringLiteral("/a/1.png|$|/a/2.png"));
+                      }},
         OperationCase{"TeamRanking", leaderSlide<ZRTeamRankingSlide>,
-                      [](ZRPowerPointProxy& proxy, const Question& q) { proxy.insertOrUpdateTeamRankingSlide(q, QStringLiteral("/a/blank.png")); },
-                      [](const Question& q) { return leaderMacro("AddUpdateTeamRankingSlide", q, QStringLiteral("/a/blank.png")); }},
-        OperationCase{"ParticipantLeadersRefreshed", leaderSlide<ZRParticipantLeaderSlide>,
-                      [](ZRPowerPointProxy& proxy, const Question& q) { proxy.refreshParticipantLeaderSlide(q, kTeamJson); },
-                      [](const Question& q) { return refreshMacro("RefreshParticipantLeaderSlide", q); }},
+                      [](ZRPowerPointProxy& proxy, const Question& q) {
+                          proxy.insertOrUpdateTeamRankingSlide(q, QStringLiteral("/a/blank.png"));
+                      },
+                      [](const Question& q) {
+                          return leaderMacro("AddUpdateTeamRankingSlide", q, QStringLiteral("/a/blank.png"));
+                      }},
+        OperationCase{
+            "ParticipantLeadersRefreshed", leaderSlide<ZRParticipantLeaderSlide>,
+            [](ZRPowerPointProxy& proxy, const Question& q) { proxy.refreshParticipantLeaderSlide(q, kTeamJson); },
+            [](const Question& q) { return refreshMacro("RefreshParticipantLeaderSlide", q); }},
         OperationCase{"TeamLeadersRefreshed", leaderSlide<ZRTeamLeaderSlide>,
                       [](ZRPowerPointProxy& proxy, const Question& q) { proxy.refreshTeamLeaderSlide(q, kTeamJson); },
                       [](const Question& q) { return refreshMacro("RefreshTeamLeaderSlide", q); }},
@@ -395,19 +454,28 @@ TEST_F(ZRSlideContentOperationsTests, JoinInfoSlideSendsItsNineteenParameters)
     slide->setGuid(kGuid);
     slide->setQuestionText(QStringLiteral("Join"));
     slide->setClickerChannel(true);
-    const ZRPowerPointMacros::JoinInfoSlideTexts texts{
-        QStringLiteral("https://join.example"), QStringLiteral("/j/qr.png"), QStringLiteral("/j/phone.png"), QStringLiteral("/j/ch.png"),
-        QStringLiteral("Scan"), QStringLiteral("Go to"), QStringLiteral("Code"), QStringLiteral("ABC"), QStringLiteral("Channel"),
-        QStringLiteral("Channel No."), QStringLiteral("41")};
+    const ZRPowerPointMacros::JoinInfoSlideTexts texts{QStringLiteral("https://join.example"),
+                                                       QStringLiteral("/j/qr.png"),
+                                                       QStringLiteral("/j/phone.png"),
+                                                       QStringLiteral("/j/ch.png"),
+                                                       QStringLiteral("Scan"),
+                                                       QStringLiteral("Go to"),
+                                                       QStringLiteral("Code"),
+                                                       QStringLiteral("ABC"),
+                                                       QStringLiteral("Channel"),
+                                                       QStringLiteral("Channel No."),
+                                                       QStringLiteral("41")};
 
     const auto actual = run([&](ZRPowerPointProxy& proxy) { proxy.insertJoinInfoSlide(slide, texts); });
 
-    expectMacros(actual, {macro("AddJoinInfoSlide",
-                                {QStringLiteral("JoinSlide"), kId, QStringLiteral("Join"), xml(slide), texts.joinUrl, texts.qrImageFile,
-                                 texts.phoneImageFile, texts.channelImageFile, texts.qrTitle, texts.linkTitle, texts.joinCodeTitle,
-                                 texts.joinCodeText, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
-                                 QStringLiteral("joinCode=1&qrCode=1&clickerChannel=1"), texts.channelTitleText, texts.channelNoTitle,
-                                 texts.channelNoText})});
+    expectMacros(
+        actual,
+        {macro("AddJoinInfoSlide",
+               {QStringLiteral("JoinSlide"), kId, QStringLiteral("Join"), xml(slide), texts.joinUrl, texts.qrImageFile,
+                texts.phoneImageFile, texts.channelImageFile, texts.qrTitle, texts.linkTitle, texts.joinCodeTitle,
+                texts.joinCodeText, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
+                QStringLiteral("joinCode=1&qrCode=1&clickerChannel=1"), texts.channelTitleText, texts.channelNoTitle,
+                texts.channelNoText})});
 }
 
 TEST_F(ZRSlideContentOperationsTests, BlinkingRectangleSettingChangesTheIndicatorStyle)
@@ -428,8 +496,7 @@ struct ChartSetUpCase {
 };
 
 class ChartSetUpTests : public ZRSlideContentOperationsTests, public ::testing::WithParamInterface<ChartSetUpCase>
-{
-};
+{};
 
 TEST_P(ChartSetUpTests, ChartUpdateSetsTheGeneratorUp)
 {
@@ -444,13 +511,14 @@ TEST_P(ChartSetUpTests, ChartUpdateSetsTheGeneratorUp)
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, ChartSetUpTests,
-    ::testing::Values(ChartSetUpCase{"Vertical", [] { return multipleChoice(); }, 0, 0.0},
-                      ChartSetUpCase{"Pie", [] { return multipleChoice(ZRResultsChartType::pie); }, 2, 35.0},
-                      ChartSetUpCase{"Doughnut", [] { return multipleChoice(ZRResultsChartType::doughnut); }, 4, 35.0},
-                      ChartSetUpCase{"Horizontal", [] { return multipleChoice(ZRResultsChartType::horizontal); }, 5, 35.0},
-                      ChartSetUpCase{"UnknownStillSetsUp", [] { return multipleChoice(ZRResultsChartType::unknown); }, 0, 0.0},
-                      ChartSetUpCase{"ShortAnswerPieDrawsBars", [] { return Question(shortAnswer()); }, 0, 0.0},
-                      ChartSetUpCase{"NumericHorizontalDrawsBars", [] { return Question(numeric()); }, 0, 0.0}),
+    ::testing::Values(
+        ChartSetUpCase{"Vertical", [] { return multipleChoice(); }, 0, 0.0},
+        ChartSetUpCase{"Pie", [] { return multipleChoice(ZRResultsChartType::pie); }, 2, 35.0},
+        ChartSetUpCase{"Doughnut", [] { return multipleChoice(ZRResultsChartType::doughnut); }, 4, 35.0},
+        ChartSetUpCase{"Horizontal", [] { return multipleChoice(ZRResultsChartType::horizontal); }, 5, 35.0},
+        ChartSetUpCase{"UnknownStillSetsUp", [] { return multipleChoice(ZRResultsChartType::unknown); }, 0, 0.0},
+        ChartSetUpCase{"ShortAnswerPieDrawsBars", [] { return Question(shortAnswer()); }, 0, 0.0},
+        ChartSetUpCase{"NumericHorizontalDrawsBars", [] { return Question(numeric()); }, 0, 0.0}),
     [](const ::testing::TestParamInfo<ChartSetUpCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ZRSlideContentOperationsTests, ResponsesOnlyMakesTheChartResponsesOnly)
@@ -476,7 +544,8 @@ TEST_F(ZRSlideContentOperationsTests, FailedSlideInsertLogsAndAddsNothingElse)
 
     ASSERT_EQ(actual.size(), 1);
     EXPECT_EQ(actual.first().name, QStringLiteral("AddSlide"));
-    EXPECT_TRUE(m_logger.contains(QStringLiteral("Error adding slide for question Why?"), QStringLiteral("ZRPowerPointProxy"), ZRLogLevel::error));
+    EXPECT_TRUE(m_logger.contains(QStringLiteral("Error adding slide for question Why?"),
+                                  QStringLiteral("ZRPowerPointProxy"), ZRLogLevel::error));
 }
 
 struct FailureLogCase {
@@ -488,30 +557,40 @@ struct FailureLogCase {
 };
 
 class FailureLogTests : public ZRSlideContentOperationsTests, public ::testing::WithParamInterface<FailureLogCase>
-{
-};
+{};
 
 TEST_P(FailureLogTests, FailedRunIsLogged)
 {
     m_runner.setResult({false, -1, {}});
     run(GetParam().operation);
-    EXPECT_TRUE(m_logger.contains(QString::fromUtf8(GetParam().logLine), QStringLiteral("ZRPowerPointProxy"), ZRLogLevel::error));
+    EXPECT_TRUE(m_logger.contains(QString::fromUtf8(GetParam().logLine), QStringLiteral("ZRPowerPointProxy"),
+                                  ZRLogLevel::error));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Logs, FailureLogTests,
     ::testing::Values(
-        FailureLogCase{"HotSpot", [](ZRPowerPointProxy& proxy) { proxy.insertHotSpotSlide(shortAnswer(), QString()); }, "Error adding hot spot slide"},
+        FailureLogCase{"HotSpot", [](ZRPowerPointProxy& proxy) { proxy.insertHotSpotSlide(shortAnswer(), QString()); },
+                       "Error adding hot spot slide"},
         FailureLogCase{"BulletStyle", [](ZRPowerPointProxy& proxy) { proxy.changeBulletStyle(multipleChoice()); },
                        "Error changing bullet style for question Which \"one\"?"},
-        FailureLogCase{"JoinInfo", [](ZRPowerPointProxy& proxy) { proxy.insertJoinInfoSlide(std::make_shared<ZRJoinInfoSlide>(), {}); },
-                       "Error adding join info slide"},
+        FailureLogCase{
+            "JoinInfo",
+            [](ZRPowerPointProxy& proxy) { proxy.insertJoinInfoSlide(std::make_shared<ZRJoinInfoSlide>(), {}); },
+            "Error adding join info slide"},
         FailureLogCase{"ParticipantLeaders",
-                       [](ZRPowerPointProxy& proxy) { proxy.insertOrUpdateParticipantLeaderSlide(leaderSlide<ZRParticipantLeaderSlide>(), {}); },
+                       [](ZRPowerPointProxy& proxy) {
+                           proxy.insertOrUpdateParticipantLeaderSlide(leaderSlide<ZRParticipantLeaderSlide>(), {});
+                       },
                        "Error participant leader slide"},
-        FailureLogCase{"TeamLeaders", [](ZRPowerPointProxy& proxy) { proxy.insertOrUpdateTeamLeaderSlide(leaderSlide<ZRTeamLeaderSlide>(), {}); },
-                       "Error team leader slide"},
-        FailureLogCase{"TeamRanking", [](ZRPowerPointProxy& proxy) { proxy.insertOrUpdateTeamRankingSlide(leaderSlide<ZRTeamRankingSlide>(), {}); },
+        FailureLogCase{
+            "TeamLeaders",
+            [](ZRPowerPointProxy& proxy) { proxy.insertOrUpdateTeamLeaderSlide(leaderSlide<ZRTeamLeaderSlide>(), {}); },
+            "Error team leader slide"},
+        FailureLogCase{"TeamRanking",
+                       [](ZRPowerPointProxy& proxy) {
+                           proxy.insertOrUpdateTeamRankingSlide(leaderSlide<ZRTeamRankingSlide>(), {});
+                       },
                        "Error team ranking slide"}),
     [](const ::testing::TestParamInfo<FailureLogCase>& info) { return std::string(info.param.name); });
 
@@ -528,8 +607,7 @@ struct TableCase {
 };
 
 class UpdateTableTests : public ZRSlideContentOperationsTests, public ::testing::WithParamInterface<TableCase>
-{
-};
+{};
 
 Question keywords(const QStringList& words)
 {
@@ -555,33 +633,46 @@ Question numericScored(std::optional<ZRNumericScoringMethod> method)
 TEST_P(UpdateTableTests, RanksNamesAndCorrectAnswerLines)
 {
     const Question question = GetParam().makeQuestion();
-    const ZRResults results({ZRResult(QStringLiteral("blue|sky"), 4, true), ZRResult(QStringLiteral("red"), 2, false)}, 6);
+    const ZRResults results({ZRResult(QStringLiteral("blue|sky"), 4, true), ZRResult(QStringLiteral("red"), 2, false)},
+                            6);
 
-    const auto actual = run([&](ZRPowerPointProxy& proxy) { proxy.updateTable(question, results, 3, GetParam().showCorrect); });
+    const auto actual =
+        run([&](ZRPowerPointProxy& proxy) { proxy.updateTable(question, results, 3, GetParam().showCorrect); });
 
     const QString none = QStringLiteral("-1");
     const bool lines = !GetParam().correctLine.isEmpty();
-    expectMacros(actual, {macro("UpdateSlideTable",
-                                {kId, powerPointEncodedString(QStringLiteral("3|##|4")), powerPointEncodedString(QStringLiteral("blue|sky|##|red")),
-                                 powerPointEncodedString(GetParam().correctLine), lines ? QStringLiteral("0") : none,
-                                 lines ? QString::number(GetParam().correctBold) : none, powerPointEncodedString(GetParam().matchLine),
-                                 lines ? QStringLiteral("0") : none, lines ? QString::number(GetParam().matchBold) : none})});
+    expectMacros(
+        actual,
+        {macro("UpdateSlideTable",
+               {kId, powerPointEncodedString(QStringLiteral("3|##|4")),
+                powerPointEncodedString(QStringLiteral("blue|sky|##|red")),
+                powerPointEncodedString(GetParam().correctLine), lines ? QStringLiteral("0") : none,
+                lines ? QString::number(GetParam().correctBold) : none, powerPointEncodedString(GetParam().matchLine),
+                lines ? QStringLiteral("0") : none, lines ? QString::number(GetParam().matchBold) : none})});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, UpdateTableTests,
     ::testing::Values(
-        TableCase{"LongKeywordsAreCut", [] { return keywords({QStringLiteral("sunshine"), QStringLiteral("rainbow")}); }, true,
-                  QStringLiteral("Keywords: sunshine, ra..."), 9, QStringLiteral("Correct Response: 1"), 17},
-        TableCase{"KeywordsOfFourteenCharactersStay", [] { return keywords({QStringLiteral("sunshine"), QStringLiteral("rain")}); }, true,
-                  QStringLiteral("Keywords: sunshine, rain"), 9, QStringLiteral("Correct Response: 1"), 17},
-        TableCase{"NumericRange", [] { return numericScored(ZRNumericScoringMethod::range); }, true, QStringLiteral("Range: 1.5 to 10"), 6,
-                  QStringLiteral("Correct Ranges: 2"), 15},
+        TableCase{"LongKeywordsAreCut",
+                  [] {
+                      return keywords({QStringLiteral("sunshine"), QStringLiteral("rainbow")});
+                  },
+                  true, QStringLiteral("Keywords: sunshine, ra..."), 9, QStringLiteral("Correct Response: 1"), 17},
+        TableCase{"KeywordsOfFourteenCharactersStay",
+                  [] {
+                      return keywords({QStringLiteral("sunshine"), QStringLiteral("rain")});
+                  },
+                  true, QStringLiteral("Keywords: sunshine, rain"), 9, QStringLiteral("Correct Response: 1"), 17},
+        TableCase{"NumericRange", [] { return numericScored(ZRNumericScoringMethod::range); }, true,
+                  QStringLiteral("Range: 1.5 to 10"), 6, QStringLiteral("Correct Ranges: 2"), 15},
         TableCase{"NumericExactValue", [] { return numericScored(ZRNumericScoringMethod::exactValue); }, true,
                   QStringLiteral("Value: 42"), 6, QStringLiteral("Correct Value: 1"), 14},
-        TableCase{"NumericWithoutScoring", [] { return numericScored(ZRNumericScoringMethod::none); }, true, QString(), 0, QString(), 0},
+        TableCase{"NumericWithoutScoring", [] { return numericScored(ZRNumericScoringMethod::none); }, true, QString(),
+                  0, QString(), 0},
         TableCase{"MultipleChoice", [] { return Question(multipleChoice()); }, true, QString(), 0, QString(), 0},
-        TableCase{"CorrectNotShown", [] { return keywords({QStringLiteral("sun")}); }, false, QString(), 0, QString(), 0}),
+        TableCase{"CorrectNotShown", [] { return keywords({QStringLiteral("sun")}); }, false, QString(), 0, QString(),
+                  0}),
     [](const ::testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ZRSlideContentOperationsTests, TableWithoutRowsSendsEmptyTexts)
@@ -594,7 +685,8 @@ TEST_F(ZRSlideContentOperationsTests, TableWithoutRowsSendsEmptyTexts)
 TEST_F(ZRSlideContentOperationsTests, NewWordCloudPictureReplacesTheQuestionsPreviousOne)
 {
     const auto question = shortAnswer(true);
-    question->setResults(ZRResults({ZRResult(QStringLiteral("sun"), 3, false), ZRResult(QStringLiteral("rain"), 1, false)}, 4));
+    question->setResults(
+        ZRResults({ZRResult(QStringLiteral("sun"), 3, false), ZRResult(QStringLiteral("rain"), 1, false)}, 4));
     auto other = shortAnswer(true);
     other->setGuid(QStringLiteral("11111111-2222-3333-4444-555555555555"));
     ZRPowerPointProxy proxy(services());
@@ -664,9 +756,11 @@ TEST_F(ZRSlideContentOperationsTests, ResultSlideChartNamesTheResultSlideAndItsC
     const auto actual = run([&](ZRPowerPointProxy& proxy) {
         proxy.updateResultSlideChart(question, resultSlide(ZRResultsChartType::pie), std::nullopt);
     });
-    expectMacros(actual, {macro("UpdateResultSlideChart",
-                                {QStringLiteral("AAAAAAAABBBBCCCCDDDDEEEEEEEEEEEE"), QStringLiteral("3"), kAnyPicture, QStringLiteral("0"),
-                                 QStringLiteral("3"), QStringLiteral("DEFINED"), QStringLiteral("255,0,0;0,128,255")})});
+    expectMacros(actual,
+                 {macro("UpdateResultSlideChart",
+                        {QStringLiteral("AAAAAAAABBBBCCCCDDDDEEEEEEEEEEEE"), QStringLiteral("3"), kAnyPicture,
+                         QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("DEFINED"),
+                         QStringLiteral("255,0,0;0,128,255")})});
     EXPECT_EQ(QImage(actual.first().parameters.at(2)).size(), QSize(2048, 880));
     EXPECT_EQ(m_chartGenerator.chartLayout(), 2);
 }
@@ -703,8 +797,8 @@ TEST_F(ZRSlideContentOperationsTests, WordCloudFolderAndPictureAreMadeOwnerOnly)
     ASSERT_EQ(actual.size(), 1);
     const QString picture = actual.first().parameters.at(1);
 
-    for (const auto& [path, mode] : {std::pair{QFileInfo(wordCloudFolder()).path(), 0700}, std::pair{wordCloudFolder(), 0700},
-                                     std::pair{picture, 0600}}) {
+    for (const auto& [path, mode] : {std::pair{QFileInfo(wordCloudFolder()).path(), 0700},
+                                     std::pair{wordCloudFolder(), 0700}, std::pair{picture, 0600}}) {
         struct stat status {};
         ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
         EXPECT_EQ(status.st_mode & 07777, mode_t(mode)) << path.toStdString();

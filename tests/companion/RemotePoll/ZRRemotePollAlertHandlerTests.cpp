@@ -1,8 +1,8 @@
-#include "support/ScriptedAlertResponder.h"
-#include "support/WindowCheck.h"
 #include "RemotePoll/ZRRemotePollAlertHandler.h"
 #include "RemotePoll/ZRRemotePollAlertWindowController.h"
 #include "ZKRemotePoll/ZRRemotePollController.h"
+#include "support/ScriptedAlertResponder.h"
+#include "support/WindowCheck.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -55,7 +55,8 @@ void PrintTo(const StateCase& state, std::ostream* out)
     *out << state.name;
 }
 
-class ZRRemotePollAlertStateTests : public ::testing::TestWithParam<StateCase> {};
+class ZRRemotePollAlertStateTests : public ::testing::TestWithParam<StateCase>
+{};
 
 TEST_P(ZRRemotePollAlertStateTests, ReconnectWindowFollowsTheStateTable)
 {
@@ -107,13 +108,33 @@ INSTANTIATE_TEST_SUITE_P(
     States, ZRRemotePollAlertStateTests,
     ::testing::Values(
         StateCase{"firstErrorAsks", {connectionError}, true, kAskingText, true, false, 0},
-        StateCase{"secondErrorOnlyChangesTheText", {connectionError, connectionError}, true, kFailedText, true, false, 0},
-        StateCase{"retryAnsweredTrueWaitsWithRetryDisabled", {connectionError, retryAnsweredTrue}, true, kAskingText, false, true, 1},
-        StateCase{"errorWhileReconnectingFails", {connectionError, retryAnsweredTrue, connectionError}, true, kFailedText, true, false, 1},
+        StateCase{
+            "secondErrorOnlyChangesTheText", {connectionError, connectionError}, true, kFailedText, true, false, 0},
+        StateCase{"retryAnsweredTrueWaitsWithRetryDisabled",
+                  {connectionError, retryAnsweredTrue},
+                  true,
+                  kAskingText,
+                  false,
+                  true,
+                  1},
+        StateCase{"errorWhileReconnectingFails",
+                  {connectionError, retryAnsweredTrue, connectionError},
+                  true,
+                  kFailedText,
+                  true,
+                  false,
+                  1},
         StateCase{"retryAnsweredFalseCloses", {connectionError, retryAnsweredFalse}, false, {}, false, false, 1},
-        StateCase{"closeWhileReconnecting", {connectionError, retryAnsweredTrue, closeButton}, false, {}, false, false, 1},
+        StateCase{
+            "closeWhileReconnecting", {connectionError, retryAnsweredTrue, closeButton}, false, {}, false, false, 1},
         StateCase{"titleBarClose", {connectionError, titleBarClose}, false, {}, false, false, 0},
-        StateCase{"errorAfterCloseAsksAgain", {connectionError, closeButton, connectionError}, true, kAskingText, true, false, 0}),
+        StateCase{"errorAfterCloseAsksAgain",
+                  {connectionError, closeButton, connectionError},
+                  true,
+                  kAskingText,
+                  true,
+                  false,
+                  0}),
     [](const ::testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
 
 TEST(ZRRemotePollAlertHandlerTests, CloseReleasesTheWindowAndTheNextErrorMakesAFreshOne)

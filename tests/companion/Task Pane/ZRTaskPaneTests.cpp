@@ -1,10 +1,10 @@
 #include "Foundation/NotificationCenter.h"
-#include "support/WindowCheck.h"
-#include "Task Pane/ZREmptyTaskPaneViewController.h"
 #include "PowerPoint Setup/ZRPowerPointMacros.h"
+#include "Task Pane/ZREmptyTaskPaneViewController.h"
 #include "Task Pane/ZRTaskPaneNotifications.h"
 #include "Task Pane/ZRTaskPaneViewController.h"
 #include "Task Pane/ZRTaskPaneWindowController.h"
+#include "support/WindowCheck.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,7 +14,8 @@
 
 namespace {
 
-class ZRTaskPaneWindowTests : public ::testing::TestWithParam<bool> {};
+class ZRTaskPaneWindowTests : public ::testing::TestWithParam<bool>
+{};
 
 TEST_P(ZRTaskPaneWindowTests, BecomingActiveAsksForTheSlideAndSelectionOnlyWithoutEvents)
 {
@@ -37,7 +38,9 @@ TEST_P(ZRTaskPaneWindowTests, BecomingActiveAsksForTheSlideAndSelectionOnlyWitho
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, ZRTaskPaneWindowTests, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "supported" : "notSupported"; });
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "supported" : "notSupported";
+                         });
 
 // A host without a child pane gave the window no size, and such a window is never mapped.
 TEST(ZRTaskPaneWindowLookTests, OpensWithTheEmptyPaneAndItsHint)

@@ -1,8 +1,8 @@
 #include "UI/Buttons/NSButtonWithImageSpacing.h"
 #include "UI/Buttons/ZRLecternSelectionButtonCell.h"
-#include "ZKDataObjects/ZRNamedColors.h"
 #include "UI/Buttons/ZRRibbonButtonCell.h"
 #include "UI/Buttons/ZRToolbarButtonCell.h"
+#include "ZKDataObjects/ZRNamedColors.h"
 
 #include <QEnterEvent>
 #include <QTest>
@@ -125,4 +125,3 @@ TEST(ZRButtonPaddingTests, PaddingsMoveTheContentAndWidenTheNaturalSize)
 }
 
 } // namespace
-

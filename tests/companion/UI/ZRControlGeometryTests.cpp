@@ -1,6 +1,6 @@
+#include "Lectern/ZRCountdownTimeText.h"
 #include "UI/Buttons/ZRButtonBadge.h"
 #include "UI/ZRControlGeometry.h"
-#include "Lectern/ZRCountdownTimeText.h"
 
 #include <QImage>
 #include <QPainter>
@@ -16,7 +16,8 @@ struct BadgeCase {
     double textLeftFromRight;
 };
 
-class ZRButtonBadgeLayoutTests : public ::testing::TestWithParam<BadgeCase> {};
+class ZRButtonBadgeLayoutTests : public ::testing::TestWithParam<BadgeCase>
+{};
 
 TEST_P(ZRButtonBadgeLayoutTests, BadgeAndTextSitAtTheTopRight)
 {
@@ -73,11 +74,11 @@ TEST(ZRControlGeometryTests, WorkedNumbers)
 
 TEST(ZRCountdownTimeTextTests, MinutesAndTwoDigitSeconds)
 {
-    const std::pair<int, QString> cases[] = {{0, QStringLiteral("0:00")},   {9, QStringLiteral("0:09")},    {65, QStringLiteral("1:05")},
-                                                 {600, QStringLiteral("10:00")}, {3600, QStringLiteral("60:00")}, {-5, QStringLiteral("0:00")}};
+    const std::pair<int, QString> cases[] = {{0, QStringLiteral("0:00")},     {9, QStringLiteral("0:09")},
+                                             {65, QStringLiteral("1:05")},    {600, QStringLiteral("10:00")},
+                                             {3600, QStringLiteral("60:00")}, {-5, QStringLiteral("0:00")}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(ZRCountdownTimeText::text(seconds), text) << seconds;
 }
 
 } // namespace
-

@@ -1,8 +1,8 @@
-#include "support/WindowCheck.h"
 #include "UI/ZRFloatingWindow.h"
-#include "ZKDataObjects/ZRNamedColors.h"
 #include "UI/ZRPollingLabel.h"
 #include "UI/ZRPollingLabelCenteredTextFieldCell.h"
+#include "ZKDataObjects/ZRNamedColors.h"
+#include "support/WindowCheck.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -77,4 +77,3 @@ TEST(ZRFloatingWindowTests, StaysAFramelessToolWindowThatNeverTakesTheKeyboard)
 }
 
 } // namespace
-

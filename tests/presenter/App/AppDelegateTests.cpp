@@ -1,10 +1,10 @@
 #include "Foundation/NotificationCenter.h"
 #include "PresenterFixture.h"
-#include "ZKSignIn/ZKSignInNotifications.h"
-#include "ZRPresenterNotifications.h"
-#include "ZKWebService/ZRServerURLs.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "ZKSignIn/ZKSignInNotifications.h"
 #include "ZKSoftwareUpdate/ZRUpdateViewController.h"
+#include "ZKWebService/ZRServerURLs.h"
+#include "ZRPresenterNotifications.h"
 
 #include <QAction>
 #include <QDir>
@@ -27,13 +27,11 @@ protected:
     {
         return QFileInfo(path).isDir() && QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
-    int countPosts(const QString& name)
-    {
-        return static_cast<int>(std::count(m_posted.begin(), m_posted.end(), name));
-    }
+    int countPosts(const QString& name) { return static_cast<int>(std::count(m_posted.begin(), m_posted.end(), name)); }
     void observe(const QString& name)
     {
-        m_tokens.push_back(NotificationCenter::defaultCenter().addObserver(name, [this](const Notification& n) { m_posted << n.name(); }));
+        m_tokens.push_back(NotificationCenter::defaultCenter().addObserver(
+            name, [this](const Notification& n) { m_posted << n.name(); }));
     }
 
     PresenterFixture m_fixture;

@@ -1,18 +1,18 @@
 #include "Foundation/NotificationCenter.h"
-#include "PresenterFixture.h"
 #include "Launcher/QMXLauncher.h"
-#include "support/WindowCheck.h"
-#include "ZKMobileResponses/ZKMobileResponsesNotifications.h"
-#include "ZKSignIn/ZKSignInNotifications.h"
+#include "PresenterFixture.h"
 #include "ZKDataObjects/ZRAccountInfo.h"
+#include "ZKMobileResponses/ZKMobileResponsesNotifications.h"
+#include "ZKPolling/ZRVelaPollingSession.h"
+#include "ZKRemotePoll/ZKRemotePollNotifications.h"
 #include "ZKRemotePoll/ZRRemotePollControllerDelegate.h"
-#include "ZKWebService/ZRServerURLs.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "ZKSignIn/ZKSignInNotifications.h"
 #include "ZKSignIn/ZRSignInController.h"
 #include "ZKSignIn/ZRSignInInfo.h"
-#include "ZKRemotePoll/ZKRemotePollNotifications.h"
 #include "ZKWebService/ZKWebServiceNotifications.h"
-#include "ZKPolling/ZRVelaPollingSession.h"
+#include "ZKWebService/ZRServerURLs.h"
+#include "support/WindowCheck.h"
 
 #include <QAction>
 #include <QLabel>
@@ -58,13 +58,15 @@ protected:
         ASSERT_TRUE(signIn) << "the sign-in window is not shown";
         QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("firstNameField")), QStringLiteral("Ada"));
         QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("lastNameField")), QStringLiteral("Byron"));
-        QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("offlineEmailField")), QStringLiteral("ada@example.org"));
+        QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("offlineEmailField")),
+                         QStringLiteral("ada@example.org"));
         m_fixture.click(QStringLiteral("workOfflineButton"), signIn);
         QCoreApplication::processEvents();
     }
     void signInAtOnce()
     {
-        ASSERT_FALSE(ZRSignInController::signInOffline(QStringLiteral("Ada"), QStringLiteral("Byron"), QStringLiteral("ada@example.org")));
+        ASSERT_FALSE(ZRSignInController::signInOffline(QStringLiteral("Ada"), QStringLiteral("Byron"),
+                                                       QStringLiteral("ada@example.org")));
         QCoreApplication::processEvents();
     }
     QStringList menuTexts()
@@ -91,8 +93,10 @@ TEST_F(DashboardTests, PowerPointPresenceSetsTheMiddleSectionAndItsButtons)
         ZRDashboardViewController* dashboard = fixture.dashboard();
         ASSERT_TRUE(dashboard);
         EXPECT_EQ(dashboard->middleSectionHeight(), entry.height);
-        EXPECT_EQ(dashboard->findChild<QPushButton*>(QStringLiteral("startPowerPointButton"))->isEnabled(), entry.installed);
-        EXPECT_EQ(dashboard->findChild<QPushButton*>(QStringLiteral("powerPointDisabledButton"))->isVisible(), !entry.installed);
+        EXPECT_EQ(dashboard->findChild<QPushButton*>(QStringLiteral("startPowerPointButton"))->isEnabled(),
+                  entry.installed);
+        EXPECT_EQ(dashboard->findChild<QPushButton*>(QStringLiteral("powerPointDisabledButton"))->isVisible(),
+                  !entry.installed);
     }
 }
 
@@ -101,8 +105,8 @@ TEST_F(DashboardTests, SignedOutTheDashboardShowsOnlyWhatNeedsNoAccount)
     start();
     EXPECT_EQ(outlet<QLabel>(QStringLiteral("versionLabel"))->text(), QStringLiteral("v 4.2.1"));
     EXPECT_TRUE(outlet<QLabel>(QStringLiteral("powerPointLabel"))->text().contains(QStringLiteral("&reg;")));
-    for (const QString& name : {QStringLiteral("userProfileView"), QStringLiteral("resultsButton"), QStringLiteral("feedbackButton"),
-                                QStringLiteral("receiverButton")})
+    for (const QString& name : {QStringLiteral("userProfileView"), QStringLiteral("resultsButton"),
+                                QStringLiteral("feedbackButton"), QStringLiteral("receiverButton")})
         EXPECT_FALSE(outlet(name)->isVisible()) << name.toStdString();
     auto* signIn = outlet<QPushButton>(QStringLiteral("signInButton"));
     EXPECT_EQ(signIn->toolTip(), QStringLiteral("Sign In"));
@@ -239,11 +243,13 @@ TEST_F(DashboardTests, TheResultsMenuListsTheRecentSessionAndTheCourses)
 {
     const ZRServerCourse course{QStringLiteral("Biology 101"), QStringLiteral("c/1?x")};
     m_fixture.platform.gateway.courseList = {course, {QStringLiteral("Chemistry"), QStringLiteral("c2")}};
-    m_fixture.platform.mobileResponses.recent = ZRVXSession{QStringLiteral("s1"), QStringLiteral("Monday"), QStringLiteral("g1"), std::nullopt};
+    m_fixture.platform.mobileResponses.recent =
+        ZRVXSession{QStringLiteral("s1"), QStringLiteral("Monday"), QStringLiteral("g1"), std::nullopt};
     start();
 
-    EXPECT_EQ(menuTexts(), (QStringList{QStringLiteral("Recent Session"), QStringLiteral("Monday"), QStringLiteral("---"),
-                                        QStringLiteral("Courses"), QStringLiteral("Biology 101"), QStringLiteral("Chemistry")}));
+    EXPECT_EQ(menuTexts(),
+              (QStringList{QStringLiteral("Recent Session"), QStringLiteral("Monday"), QStringLiteral("---"),
+                           QStringLiteral("Courses"), QStringLiteral("Biology 101"), QStringLiteral("Chemistry")}));
 
     // A session without a course opens nothing.
     m_fixture.dashboard()->resultsSessionMenuItemClicked(m_fixture.dashboard()->resultsMenu()->actions().at(1));
@@ -276,7 +282,8 @@ TEST_F(DashboardTests, PowerPointWithoutTheCompanionBesideThePresenterSaysSo)
     start();
     m_fixture.click(QStringLiteral("startPowerPointButton"));
 
-    EXPECT_TRUE(m_fixture.platform.logger.contains(QStringLiteral("Corvina for PowerPoint not found"), QStringLiteral("QMXLauncher")));
+    EXPECT_TRUE(m_fixture.platform.logger.contains(QStringLiteral("Corvina for PowerPoint not found"),
+                                                   QStringLiteral("QMXLauncher")));
     ASSERT_EQ(m_fixture.alerts.alerts().size(), 1);
     EXPECT_EQ(m_fixture.alerts.alerts().first().message, QStringLiteral("Unable to launch Corvina for PowerPoint"));
     EXPECT_TRUE(m_fixture.mainWindow()->isVisible());

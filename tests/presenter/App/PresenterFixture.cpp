@@ -27,8 +27,8 @@ PresenterFixture::PresenterFixture()
     registerSoftwareUpdateStoryboard(platform.folder.filePath(QStringLiteral("update")));
     registerSignInStoryboard();
     registerMobileResponsesStoryboard();
-    Storyboard::registerController(ZRDashboardViewController::kFreestandStoryboardName, QStringLiteral("freestandWindow"),
-                                   []() -> std::unique_ptr<QObject> {
+    Storyboard::registerController(ZRDashboardViewController::kFreestandStoryboardName,
+                                   QStringLiteral("freestandWindow"), []() -> std::unique_ptr<QObject> {
                                        if (!freestandWindowAvailable)
                                            return nullptr;
                                        auto controller = std::make_unique<WindowController>();
@@ -36,7 +36,8 @@ PresenterFixture::PresenterFixture()
                                        controller->setContentViewController(new ViewController);
                                        return controller;
                                    });
-    Storyboard::setInitialController(ZRDashboardViewController::kFreestandStoryboardName, QStringLiteral("freestandWindow"));
+    Storyboard::setInitialController(ZRDashboardViewController::kFreestandStoryboardName,
+                                     QStringLiteral("freestandWindow"));
     services = std::make_unique<PresenterServices>(platform.platform());
 }
 

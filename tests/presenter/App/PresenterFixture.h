@@ -1,11 +1,11 @@
 #pragma once
 
 #include "AppDelegate.h"
+#include "Dashboard/ZRDashboardViewController.h"
 #include "PresenterServices.h"
+#include "ZRMainWindowController.h"
 #include "support/PresenterTestPlatform.h"
 #include "support/ScriptedAlertResponder.h"
-#include "Dashboard/ZRDashboardViewController.h"
-#include "ZRMainWindowController.h"
 
 #include <QWidget>
 
@@ -21,7 +21,10 @@ public:
 
     void start();
     AppDelegate& delegate() { return services->appDelegate(); }
-    QWidget* mainWindow() { return delegate().mainWindowController() ? delegate().mainWindowController()->window() : nullptr; }
+    QWidget* mainWindow()
+    {
+        return delegate().mainWindowController() ? delegate().mainWindowController()->window() : nullptr;
+    }
     ZRDashboardViewController* dashboard();
     // Sign-in and session windows are top-level widgets of their own.
     static QWidget* shownTopLevel(const QString& childName);

@@ -39,7 +39,8 @@ protected:
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                           qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")));
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral(CORVINA_PRESENTER_PROGRAM), {});
@@ -58,7 +59,8 @@ TEST_F(PresenterProgramTests, ItStartsShowsTheDashboardAndQuitsCleanlyWhenAsked)
     stale.close();
     start();
 
-    EXPECT_TRUE(QTest::qWaitFor([this] { return logText().contains(QStringLiteral("Dashboard shown")); }, 30000)) << logText().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return logText().contains(QStringLiteral("Dashboard shown")); }, 30000))
+        << logText().toStdString();
     EXPECT_FALSE(QFile::exists(stale.fileName()));
     EXPECT_TRUE(QFileInfo(dataFolder() + QStringLiteral("/Analytics")).isDir());
     EXPECT_EQ(m_process.state(), QProcess::Running);

@@ -1,7 +1,7 @@
-#include "PresenterFixture.h"
-#include "support/WindowCheck.h"
 #include "PowerPoint Disabled/ZRPowerPointDisabledViewController.h"
+#include "PresenterFixture.h"
 #include "ZKDataObjects/ZRProductConstants.h"
+#include "support/WindowCheck.h"
 
 #include <QPushButton>
 #include <QRegularExpression>
@@ -39,7 +39,8 @@ TEST(ZRPowerPointDisabledTests, TheHelpButtonOpensTheWindowWithOneMailLink)
 
     auto* text = window->findChild<QTextBrowser*>(QStringLiteral("textView"));
     const QString shown = text->toPlainText();
-    EXPECT_TRUE(shown.startsWith(QStringLiteral("Corvina was unable to find the location of the PowerPoint executable.")));
+    EXPECT_TRUE(
+        shown.startsWith(QStringLiteral("Corvina was unable to find the location of the PowerPoint executable.")));
     EXPECT_TRUE(shown.contains(kBrenmoorSupportPhoneNumber.toString()));
     const auto found = links(*text->document());
     ASSERT_EQ(found.size(), 1);
@@ -47,7 +48,8 @@ TEST(ZRPowerPointDisabledTests, TheHelpButtonOpensTheWindowWithOneMailLink)
     const QUrl mail(found.first().first);
     EXPECT_EQ(mail.scheme(), QStringLiteral("mailto"));
     EXPECT_EQ(mail.path(), kBrenmoorSupportEmail.toString());
-    EXPECT_EQ(QUrlQuery(mail).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), QStringLiteral("Velamax - PowerPoint Disabled"));
+    EXPECT_EQ(QUrlQuery(mail).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+              QStringLiteral("Velamax - PowerPoint Disabled"));
     checkShownWindow(window);
 
     Q_EMIT text->anchorClicked(mail);

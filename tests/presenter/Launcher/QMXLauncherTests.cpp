@@ -1,7 +1,7 @@
 #include "Launcher/QMXLauncher.h"
+#include "ZKRemotePoll/ZRRemotePollController.h"
 #include "support/RecordingLogger.h"
 #include "support/ScriptedAlertResponder.h"
-#include "ZKRemotePoll/ZRRemotePollController.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,7 +85,8 @@ TEST_F(QMXLauncherTests, TheCompanionRunsWithThePresenterHiddenAndItsExitEndsThe
     EXPECT_EQ(m_clicker.events, QStringList{QStringLiteral("stop")});
     ASSERT_TRUE(QTest::qWaitFor([this] { return m_terminations == 1; }, 20000));
     EXPECT_EQ(m_hidden, 1);
-    EXPECT_TRUE(m_logger.contains(QStringLiteral("Corvina for PowerPoint exited"), QStringLiteral("QMXLauncher"), ZRLogLevel::progress));
+    EXPECT_TRUE(m_logger.contains(QStringLiteral("Corvina for PowerPoint exited"), QStringLiteral("QMXLauncher"),
+                                  ZRLogLevel::progress));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !launcher->isRunning(); }, 5000));
     QFile ran(companion() + QStringLiteral(".ran"));
     ASSERT_TRUE(ran.open(QIODevice::ReadOnly));
@@ -128,10 +129,13 @@ TEST_F(QMXLauncherTests, ACompanionThatCannotStartIsReportedAndThePresenterStays
     EXPECT_EQ(m_terminations, 0);
     bool logged = false;
     for (const RecordingLogger::Entry& entry : m_logger.entries())
-        logged = logged || (entry.message.startsWith(QStringLiteral("Unable to start Corvina for PowerPoint")) && entry.level == ZRLogLevel::error);
+        logged = logged
+            || (entry.message.startsWith(QStringLiteral("Unable to start Corvina for PowerPoint"))
+                && entry.level == ZRLogLevel::error);
     EXPECT_TRUE(logged);
 
-    EXPECT_EQ(m_clicker.events, QStringList{QStringLiteral("stop")}) << "clicker polling was not running, so it stays off";
+    EXPECT_EQ(m_clicker.events, QStringList{QStringLiteral("stop")})
+        << "clicker polling was not running, so it stays off";
 
     // A later attempt may try again.
     writeCompanion("exit 0");
@@ -149,7 +153,8 @@ TEST_F(QMXLauncherTests, AFailedStartTurnsClickerPollingBackOn)
     launcher->launch();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !launcher->isRunning(); }, 20000));
-    EXPECT_EQ(m_clicker.events, (QStringList{QStringLiteral("start"), QStringLiteral("stop"), QStringLiteral("start")}));
+    EXPECT_EQ(m_clicker.events,
+              (QStringList{QStringLiteral("start"), QStringLiteral("stop"), QStringLiteral("start")}));
     EXPECT_EQ(m_clicker.state(), ZRRemotePollState::polling);
 }
 

@@ -1,7 +1,7 @@
 #include "Foundation/NotificationCenter.h"
-#include "ZKSignIn/ZKSignInNotifications.h"
-#include "ZKDataObjects/ZRAccountInfo.h"
 #include "Marketing/ZRMarketingViewController.h"
+#include "ZKDataObjects/ZRAccountInfo.h"
+#include "ZKSignIn/ZKSignInNotifications.h"
 #include "ZKSignIn/ZRSignInInfo.h"
 
 #include <QSignalSpy>
@@ -48,8 +48,9 @@ public:
                     if (status == 0)
                         return;
                     const QByteArray body = page.toUtf8();
-                    socket->write("HTTP/1.1 " + QByteArray::number(status) + " Status\r\nContent-Type: text/html\r\nContent-Length: " +
-                                  QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                    socket->write("HTTP/1.1 " + QByteArray::number(status)
+                                  + " Status\r\nContent-Type: text/html\r\nContent-Length: "
+                                  + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
                     socket->disconnectFromHost();
                 });
             }
@@ -104,22 +105,28 @@ TEST_F(ZRMarketingViewControllerTests, TheAddressIsMadeFromRegionVersionAndSegme
     };
     const QString content = QStringLiteral("https://cdn.example.org/");
     const QList<Case> cases{
-        {QStringLiteral("4.2.1"), QStringLiteral("HIGHER_EDUCATION"), content + QStringLiteral("html/velamax/4-2/higher-ed/index.html")},
-        {QStringLiteral("4.2.1"), QStringLiteral("Higher_Education"), content + QStringLiteral("html/velamax/4-2/higher-ed/index.html")},
+        {QStringLiteral("4.2.1"), QStringLiteral("HIGHER_EDUCATION"),
+         content + QStringLiteral("html/velamax/4-2/higher-ed/index.html")},
+        {QStringLiteral("4.2.1"), QStringLiteral("Higher_Education"),
+         content + QStringLiteral("html/velamax/4-2/higher-ed/index.html")},
         {QStringLiteral("4.2.1"), QStringLiteral("A_B"), content + QStringLiteral("html/velamax/4-2/a-b/index.html")},
         {QStringLiteral("4"), QStringLiteral("K12"), content + QStringLiteral("html/velamax/k12/index.html")},
         {QStringLiteral("4..2"), QStringLiteral("K12"), content + QStringLiteral("html/velamax/4-2/k12/index.html")},
         // Nothing of a segment can climb out of its folder or into the query.
-        {QStringLiteral("4.2"), QStringLiteral("../../x?y#z"), content + QStringLiteral("html/velamax/4-2/xyz/index.html")},
+        {QStringLiteral("4.2"), QStringLiteral("../../x?y#z"),
+         content + QStringLiteral("html/velamax/4-2/xyz/index.html")},
         {QStringLiteral("4.2"), QStringLiteral("../"), {}},
         {QStringLiteral("4.2"), QString(), {}},
         {QStringLiteral("4.2"), std::nullopt, {}},
     };
     for (const Case& entry : cases) {
-        const std::optional<QUrl> address = ZRMarketingViewController::marketingPageAddress(content, entry.version, entry.segment);
-        EXPECT_EQ(address ? address->toString() : QString(), entry.expected) << entry.segment.value_or(QStringLiteral("none")).toStdString();
+        const std::optional<QUrl> address =
+            ZRMarketingViewController::marketingPageAddress(content, entry.version, entry.segment);
+        EXPECT_EQ(address ? address->toString() : QString(), entry.expected)
+            << entry.segment.value_or(QStringLiteral("none")).toStdString();
     }
-    EXPECT_FALSE(ZRMarketingViewController::marketingPageAddress(QString(), QStringLiteral("4.2"), QStringLiteral("K12")));
+    EXPECT_FALSE(
+        ZRMarketingViewController::marketingPageAddress(QString(), QStringLiteral("4.2"), QStringLiteral("K12")));
 }
 
 TEST_F(ZRMarketingViewControllerTests, TheEndOfAutomaticSignInLoadsThePageFromTheContentServer)
@@ -194,7 +201,9 @@ TEST_F(ZRMarketingViewControllerTests, LinksOpenOutsideAndThePageStaysAsItIs)
 TEST_F(ZRMarketingViewControllerTests, APageCannotReadFilesOfThisMachine)
 {
     const auto page = makePage(QString());
-    EXPECT_FALSE(page->webView()->loadResource(QTextDocument::ImageResource, QUrl::fromLocalFile(QStringLiteral("/etc/passwd"))).isValid());
+    EXPECT_FALSE(page->webView()
+                     ->loadResource(QTextDocument::ImageResource, QUrl::fromLocalFile(QStringLiteral("/etc/passwd")))
+                     .isValid());
     EXPECT_FALSE(page->webView()->loadResource(QTextDocument::HtmlResource, QUrl(QStringLiteral("passwd"))).isValid());
 }
 

@@ -74,7 +74,8 @@ void ZRAvatarService::cacheAvatar(const QString& email, const std::optional<QByt
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(*avatarData) != avatarData->size() || !file.commit()) {
-        m_logger.log(QStringLiteral("Error saving avatar for user ") + email + QStringLiteral(": ") + file.errorString(),
+        m_logger.log(QStringLiteral("Error saving avatar for user ") + email + QStringLiteral(": ")
+                         + file.errorString(),
                      kSource, ZRLogLevel::error);
         return;
     }

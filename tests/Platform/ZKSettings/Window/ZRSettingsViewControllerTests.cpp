@@ -1,11 +1,11 @@
-#include "Foundation/NotificationCenter.h"
 #include "AppKit/Storyboard.h"
-#include "support/WindowCheck.h"
-#include "ZKSettings/ZKSettingsNotifications.h"
+#include "Foundation/NotificationCenter.h"
 #include "ZKDataObjects/ZRFullVersion.h"
-#include "ZKUI/ZRModalWindowController.h"
 #include "ZKSettings/Window/ZRSettingsStoryboard.h"
 #include "ZKSettings/Window/ZRSettingsViewController.h"
+#include "ZKSettings/ZKSettingsNotifications.h"
+#include "ZKUI/ZRModalWindowController.h"
+#include "support/WindowCheck.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -20,29 +20,34 @@ TEST(ZRSettingsViewControllerTests, AboutTabShowsProductAndVersionAndAsksForUpda
 {
     ZRSettingsViewController::setSettingsMode(ZRSettingsViewController::kCompanionSettingsMode);
     registerSettingsStoryboard();
-    auto window = controllerCast<ZRModalWindowController>(Storyboard::named(kSettingsStoryboardName).instantiateInitialController());
+    auto window = controllerCast<ZRModalWindowController>(
+        Storyboard::named(kSettingsStoryboardName).instantiateInitialController());
     ASSERT_TRUE(window);
     auto* settings = qobject_cast<ZRSettingsViewController*>(window->contentViewController());
     ASSERT_TRUE(settings);
     int checks = 0;
-    auto token = NotificationCenter::defaultCenter().addObserver(kNotificationCheckForUpdates, [&](const Notification&) { ++checks; });
+    auto token = NotificationCenter::defaultCenter().addObserver(kNotificationCheckForUpdates,
+                                                                 [&](const Notification&) { ++checks; });
 
     settings->setSelectedTab(ZRSettingsViewController::kAboutTab);
     QTest::mouseClick(settings->findChild<QPushButton*>(QStringLiteral("checkForUpdatesButton")), Qt::LeftButton);
 
     EXPECT_EQ(settings->findChild<QLabel*>(QStringLiteral("productLabel"))->text(), QStringLiteral("Corvina"));
-    EXPECT_EQ(settings->findChild<QLabel*>(QStringLiteral("versionLabel"))->text(), QStringLiteral("Version ") + fullVersion());
+    EXPECT_EQ(settings->findChild<QLabel*>(QStringLiteral("versionLabel"))->text(),
+              QStringLiteral("Version ") + fullVersion());
     EXPECT_EQ(checks, 1);
 }
 
 enum class Closing { closeButton, escapeKey };
 
-class ZRSettingsWindowClosingTests : public ::testing::TestWithParam<Closing> {};
+class ZRSettingsWindowClosingTests : public ::testing::TestWithParam<Closing>
+{};
 
 TEST_P(ZRSettingsWindowClosingTests, CloseButtonAndEscapeEndTheModalRun)
 {
     registerSettingsStoryboard();
-    auto window = controllerCast<ZRModalWindowController>(Storyboard::named(kSettingsStoryboardName).instantiateInitialController());
+    auto window = controllerCast<ZRModalWindowController>(
+        Storyboard::named(kSettingsStoryboardName).instantiateInitialController());
     ASSERT_TRUE(window);
     bool checked = false;
     QObject::connect(window.get(), &ZRModalWindowController::modalRunStarted, window.get(), [&] {
@@ -66,7 +71,8 @@ TEST_P(ZRSettingsWindowClosingTests, CloseButtonAndEscapeEndTheModalRun)
     EXPECT_FALSE(window->window()->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, ZRSettingsWindowClosingTests, ::testing::Values(Closing::closeButton, Closing::escapeKey),
+INSTANTIATE_TEST_SUITE_P(Ways, ZRSettingsWindowClosingTests,
+                         ::testing::Values(Closing::closeButton, Closing::escapeKey),
                          [](const ::testing::TestParamInfo<Closing>& info) {
                              return info.param == Closing::closeButton ? "closeButton" : "escapeKey";
                          });

@@ -1,14 +1,14 @@
-#include "Foundation/NotificationCenter.h"
 #include "AppKit/Storyboard.h"
-#include "support/WindowCheck.h"
-#include "ZKSettings/ZKSettingsNotifications.h"
-#include "ZKSettings/ZRApplyAllNotifications.h"
-#include "ZKUI/ZRModalWindowController.h"
+#include "Foundation/NotificationCenter.h"
 #include "ZKRemotePoll/ZRRemotePollController.h"
-#include "ZKSettings/ZRSettingsController.h"
-#include "ZKSettings/ZRSettingsKeys.h"
 #include "ZKSettings/Window/ZRSettingsStoryboard.h"
 #include "ZKSettings/Window/ZRSettingsViewController.h"
+#include "ZKSettings/ZKSettingsNotifications.h"
+#include "ZKSettings/ZRApplyAllNotifications.h"
+#include "ZKSettings/ZRSettingsController.h"
+#include "ZKSettings/ZRSettingsKeys.h"
+#include "ZKUI/ZRModalWindowController.h"
+#include "support/WindowCheck.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -31,7 +31,8 @@ QStringList list(const char* commaSeparated)
     return QString::fromUtf8(commaSeparated).split(u',', Qt::SkipEmptyParts);
 }
 
-class ZRSettingsWindowTests : public ::testing::Test {
+class ZRSettingsWindowTests : public ::testing::Test
+{
 protected:
     ZRSettingsWindowTests()
     {
@@ -49,7 +50,8 @@ protected:
     std::unique_ptr<ZRModalWindowController> openSettings(int mode)
     {
         ZRSettingsViewController::setSettingsMode(mode);
-        auto window = controllerCast<ZRModalWindowController>(Storyboard::named(kSettingsStoryboardName).instantiateInitialController());
+        auto window = controllerCast<ZRModalWindowController>(
+            Storyboard::named(kSettingsStoryboardName).instantiateInitialController());
         if (window)
             showActive(*window);
         return window;
@@ -208,7 +210,8 @@ TEST_F(ZRSettingsWindowTests, BadValuesCannotBeSavedAndTheFieldSaysWhy)
         EXPECT_EQ(window->window()->isVisible(), !test.good);
         if (!test.good) {
             EXPECT_TRUE(m_changed.isEmpty());
-            EXPECT_TRUE(tabs->currentWidget()->isAncestorOf(child<QLineEdit>(*window, QString::fromLatin1(test.field))));
+            EXPECT_TRUE(
+                tabs->currentWidget()->isAncestorOf(child<QLineEdit>(*window, QString::fromLatin1(test.field))));
             if (&test == &cases[0])
                 checkShownWindow(window->window(), QStringLiteral("badPort"));
         } else {
@@ -221,11 +224,12 @@ TEST_F(ZRSettingsWindowTests, AChangedFreestandCountdownReachesItsObservers)
 {
     int heard = 0;
     int preferenceUpdates = 0;
-    ObserverToken countdown = m_settings.userDefaults()->addObserver(kFreestandCountdownTimeKey, [&](const QString& keyPath) {
-        EXPECT_EQ(keyPath, kFreestandCountdownTimeKey);
-        EXPECT_EQ(m_settings.softwareSettings().freestandCountdownTime(), 75);
-        ++heard;
-    });
+    ObserverToken countdown =
+        m_settings.userDefaults()->addObserver(kFreestandCountdownTimeKey, [&](const QString& keyPath) {
+            EXPECT_EQ(keyPath, kFreestandCountdownTimeKey);
+            EXPECT_EQ(m_settings.softwareSettings().freestandCountdownTime(), 75);
+            ++heard;
+        });
     ObserverToken preference = m_center.addObserver(kNotificationFreestandPollingPreferenceUpdated,
                                                     [&](const Notification&) { ++preferenceUpdates; });
 
@@ -242,8 +246,9 @@ TEST_F(ZRSettingsWindowTests, AChangedFreestandCountdownReachesItsObservers)
 TEST_F(ZRSettingsWindowTests, TheUseSocketsObserverReadsTheNewPort)
 {
     std::optional<int> portHeard;
-    ObserverToken sockets = m_settings.userDefaults()->addObserver(
-        kUsePowerPointSocketsMacKey, [&](const QString&) { portHeard = m_settings.systemSettings().powerPointSocketPort(); });
+    ObserverToken sockets = m_settings.userDefaults()->addObserver(kUsePowerPointSocketsMacKey, [&](const QString&) {
+        portHeard = m_settings.systemSettings().powerPointSocketPort();
+    });
 
     auto window = openSettings(ZRSettingsViewController::kCompanionSettingsMode);
     ASSERT_TRUE(window);
@@ -260,14 +265,16 @@ TEST_F(ZRSettingsWindowTests, TheUseSocketsObserverReadsTheNewPort)
 TEST_F(ZRSettingsWindowTests, ApplyButtonsSaveFirstAndAskForEveryQuestion)
 {
     QStringList asked;
-    ObserverToken chart = m_center.addObserver(kNotificationApplyAllPowerPointSlideAndChartSettings, [&](const Notification& notification) {
-        if (const auto* software = notification.object<ZRSoftwareSettings>())
-            asked << QStringLiteral("chart %1").arg(software->useBulletsOnChart());
-    });
-    ObserverToken countdown = m_center.addObserver(kNotificationApplyAllPowerPointCountdownSettings, [&](const Notification& notification) {
-        if (const auto* software = notification.object<ZRSoftwareSettings>())
-            asked << QStringLiteral("countdown %1").arg(software->countdownTime());
-    });
+    ObserverToken chart = m_center.addObserver(
+        kNotificationApplyAllPowerPointSlideAndChartSettings, [&](const Notification& notification) {
+            if (const auto* software = notification.object<ZRSoftwareSettings>())
+                asked << QStringLiteral("chart %1").arg(software->useBulletsOnChart());
+        });
+    ObserverToken countdown =
+        m_center.addObserver(kNotificationApplyAllPowerPointCountdownSettings, [&](const Notification& notification) {
+            if (const auto* software = notification.object<ZRSoftwareSettings>())
+                asked << QStringLiteral("countdown %1").arg(software->countdownTime());
+        });
 
     auto window = openSettings(ZRSettingsViewController::kCompanionSettingsMode);
     ASSERT_TRUE(window);
@@ -285,13 +292,16 @@ TEST_F(ZRSettingsWindowTests, ApplyButtonsSaveFirstAndAskForEveryQuestion)
 TEST_F(ZRSettingsWindowTests, ClickerSettingsStoreTheSwitchAndAnnounceTheChange)
 {
     int resets = 0;
-    ObserverToken reset = m_center.addObserver(kNotificationClickerSettingsReset, [&](const Notification&) { ++resets; });
+    ObserverToken reset =
+        m_center.addObserver(kNotificationClickerSettingsReset, [&](const Notification&) { ++resets; });
     for (const bool accept : {false, true}) {
         auto window = controllerCast<ZRModalWindowController>(
             Storyboard::named(kSettingsStoryboardName).instantiateController(QStringLiteral("ClickerSettingsWindow")));
         ASSERT_TRUE(window);
         showActive(*window);
-        EXPECT_TRUE(child<QLabel>(*window, QStringLiteral("receiverLabel"))->text().startsWith(QStringLiteral("No clicker receiver")));
+        EXPECT_TRUE(child<QLabel>(*window, QStringLiteral("receiverLabel"))
+                        ->text()
+                        .startsWith(QStringLiteral("No clicker receiver")));
         child<QCheckBox>(*window, QStringLiteral("clickerSupportEnabled"))->click();
         if (accept)
             QTest::mouseClick(child<QPushButton>(*window, QStringLiteral("okButton")), Qt::LeftButton);
@@ -306,7 +316,8 @@ TEST_F(ZRSettingsWindowTests, ClickerSettingsStoreTheSwitchAndAnnounceTheChange)
 TEST_F(ZRSettingsWindowTests, SwitchingClickerSupportInTheSettingsAnnouncesIt)
 {
     int resets = 0;
-    ObserverToken reset = m_center.addObserver(kNotificationClickerSettingsReset, [&](const Notification&) { ++resets; });
+    ObserverToken reset =
+        m_center.addObserver(kNotificationClickerSettingsReset, [&](const Notification&) { ++resets; });
     auto window = openSettings(ZRSettingsViewController::kDashboardSettingsMode);
     ASSERT_TRUE(window);
     child<QCheckBox>(*window, QStringLiteral("clickerSupportEnabled"))->click();
@@ -318,8 +329,9 @@ TEST_F(ZRSettingsWindowTests, SwitchingClickerSupportInTheSettingsAnnouncesIt)
 // One picture per page of every program, and of the clicker settings, for a person to look at.
 TEST_F(ZRSettingsWindowTests, EveryPageLooksWhole)
 {
-    for (const int mode : {ZRSettingsViewController::kDashboardSettingsMode, ZRSettingsViewController::kFreestandSettingsMode,
-                           ZRSettingsViewController::kCompanionSettingsMode}) {
+    for (const int mode :
+         {ZRSettingsViewController::kDashboardSettingsMode, ZRSettingsViewController::kFreestandSettingsMode,
+          ZRSettingsViewController::kCompanionSettingsMode}) {
         auto window = openSettings(mode);
         ASSERT_TRUE(window);
         auto* tabs = child<QTabWidget>(*window, QStringLiteral("tabs"));

@@ -1,15 +1,15 @@
-#include "Foundation/NotificationCenter.h"
 #include "AppKit/Storyboard.h"
-#include "support/WindowCheck.h"
 #include "AppKit/WindowController.h"
-#include "ZKSignIn/ZKSignInNotifications.h"
+#include "Foundation/NotificationCenter.h"
 #include "ZKDataObjects/ZRAccountInfo.h"
-#include "ZKSignIn/Window/ZRSelectRegionWindowController.h"
-#include "ZKWebService/ZRServerURLs.h"
 #include "ZKSettings/ZRSettingsController.h"
-#include "ZKSignIn/ZRSignInInfo.h"
+#include "ZKSignIn/Window/ZRSelectRegionWindowController.h"
 #include "ZKSignIn/Window/ZRSignInStoryboard.h"
 #include "ZKSignIn/Window/ZRSignInViewController.h"
+#include "ZKSignIn/ZKSignInNotifications.h"
+#include "ZKSignIn/ZRSignInInfo.h"
+#include "ZKWebService/ZRServerURLs.h"
+#include "support/WindowCheck.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,19 +24,22 @@
 
 namespace {
 
-class ZRSignInWindowTests : public ::testing::Test {
+class ZRSignInWindowTests : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         ZRSettingsController::sharedInstance().setSettingsFilePath(m_folder.filePath(QStringLiteral("settings.json")));
         ZRSettingsController::sharedInstance().loadSettings();
         ZRAccountInfo::sharedInfo().setUserAccount(nullptr);
-        m_token = NotificationCenter::defaultCenter().addObserver(kNotificationUserSignedIn, [this](const Notification& notification) {
-            if (const auto* info = notification.object<ZRSignInInfo>())
-                m_signIns << info->cookies;
-        });
+        m_token = NotificationCenter::defaultCenter().addObserver(
+            kNotificationUserSignedIn, [this](const Notification& notification) {
+                if (const auto* info = notification.object<ZRSignInInfo>())
+                    m_signIns << info->cookies;
+            });
         registerSignInStoryboard();
-        m_window = controllerCast<WindowController>(Storyboard::named(QStringLiteral("SignIn")).instantiateController(QStringLiteral("signInWindow")));
+        m_window = controllerCast<WindowController>(
+            Storyboard::named(QStringLiteral("SignIn")).instantiateController(QStringLiteral("signInWindow")));
         ASSERT_TRUE(m_window);
         m_window->showWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window->window()));

@@ -1,31 +1,31 @@
-#include "support/CompanionTestPlatform.h"
-#include "support/FakePowerPoint.h"
-#include "support/FakeWorkspace.h"
-#include "ZKPolling/ZKPollingNotifications.h"
+#include "AppleScript/ZRScriptRunner.h"
+#include "Data Objects/Polling/ZRPowerPointPollingSession.h"
 #include "Foundation/NotificationCenter.h"
-#include "support/RecordingLogger.h"
-#include "support/ManualClock.h"
 #include "Foundation/WorkerDispatchQueue.h"
+#include "PowerPoint Setup/ZRPowerPointMacros.h"
+#include "PowerPoint Setup/ZRPowerPointMessenger.h"
+#include "PowerPoint Setup/ZRPowerPointProxy.h"
 #include "ZKAnalytics/ZRAnalyticsReporter.h"
 #include "ZKCharts/ZRChartGenerator.h"
 #include "ZKCharts/ZRHotSpotPlotGenerator.h"
-#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
-#include "PowerPoint Setup/ZRPowerPointMacros.h"
-#include "PowerPoint Setup/ZRPowerPointMessenger.h"
-#include "Data Objects/Polling/ZRPowerPointPollingSession.h"
-#include "PowerPoint Setup/ZRPowerPointProxy.h"
-#include "ZKPowerPoint/ZRPowerPointUtility.h"
-#include "ZKDataObjects/ZRQuestionList.h"
-#include "AppleScript/ZRScriptRunner.h"
-#include "ZKSettings/ZRSettingsController.h"
-#include "ZKDataObjects/ZRShortAnswerQuestion.h"
-#include "ZKPolling/ZRSimulatedPolling.h"
-#include "ZKDataObjects/ZRStringFunctions.h"
-#include "ZKWebService/ZRVelaWebService.h"
 #include "ZKCharts/ZRWordCloudGenerator.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
+#include "ZKDataObjects/ZRQuestionList.h"
+#include "ZKDataObjects/ZRShortAnswerQuestion.h"
+#include "ZKDataObjects/ZRStringFunctions.h"
+#include "ZKPolling/ZKPollingNotifications.h"
+#include "ZKPolling/ZRSimulatedPolling.h"
+#include "ZKPowerPoint/ZRPowerPointUtility.h"
+#include "ZKSettings/ZRSettingsController.h"
+#include "ZKWebService/ZRVelaWebService.h"
+#include "support/CompanionTestPlatform.h"
+#include "support/FakePowerPoint.h"
+#include "support/FakeWorkspace.h"
+#include "support/ManualClock.h"
+#include "support/RecordingLogger.h"
 
-#include <QJsonArray>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
@@ -105,18 +105,21 @@ TEST_F(SessionEndToEndTest, RefreshTurnsQuestionSlidesIntoQuestionsAndWritesThem
         return text;
     }();
 
-    const auto choice = std::dynamic_pointer_cast<ZRMultipleChoiceQuestion>(session->question(hyphenatedUUIDRepresentation(kChoiceGuid)));
+    const auto choice = std::dynamic_pointer_cast<ZRMultipleChoiceQuestion>(
+        session->question(hyphenatedUUIDRepresentation(kChoiceGuid)));
     ASSERT_TRUE(choice);
     EXPECT_EQ(choice->questionText(), QStringLiteral("Which colour?"));
     EXPECT_EQ(choice->answerCount(), 3);
-    EXPECT_TRUE(std::dynamic_pointer_cast<ZRShortAnswerQuestion>(session->question(hyphenatedUUIDRepresentation(kTextGuid))));
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<ZRShortAnswerQuestion>(session->question(hyphenatedUUIDRepresentation(kTextGuid))));
     EXPECT_EQ(session->questions().size(), 2);
 
     // The answers came with the slide, so the choice question's chart is drawn after the data.
     const QStringList names = fake.macroNames();
     const qsizetype refresh = names.indexOf(QStringLiteral("RefreshSlides"));
-    EXPECT_EQ(names.mid(refresh), (QStringList{QStringLiteral("RefreshSlides"), QStringLiteral("UpdateQuestionXML"),
-                                               QStringLiteral("UpdateQuestionXML"), QStringLiteral("AddChart")}));
+    EXPECT_EQ(names.mid(refresh),
+              (QStringList{QStringLiteral("RefreshSlides"), QStringLiteral("UpdateQuestionXML"),
+                           QStringLiteral("UpdateQuestionXML"), QStringLiteral("AddChart")}));
     EXPECT_TRUE(session->questionsToUpdate().isEmpty());
 }
 
@@ -158,7 +161,8 @@ TEST_F(SessionEndToEndTest, PollOfASlideShowsTheAnswersLiveAndWritesTheFinalResu
     EXPECT_EQ(question->showResults(), ZRShowResultsType::duringPolling);
 
     std::atomic_int closed = 0;
-    const ObserverToken closedToken = center.addObserver(kNotificationPollingClosed, [&](const Notification&) { ++closed; });
+    const ObserverToken closedToken =
+        center.addObserver(kNotificationPollingClosed, [&](const Notification&) { ++closed; });
     session->setAllowSimulated(true);
     std::atomic_bool opened = false;
     session->openPolling(guid, [&](bool success, const std::optional<ZRServiceError>&) { opened = success; });
@@ -169,7 +173,8 @@ TEST_F(SessionEndToEndTest, PollOfASlideShowsTheAnswersLiveAndWritesTheFinalResu
     for (int second = 1; second <= ZRSimulatedPolling::kLatestAnswerSeconds; ++second) {
         const qsizetype tables = fake.macroNames().count(QStringLiteral("UpdateSlideTable"));
         clock.advance(std::chrono::seconds(1));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return fake.macroNames().count(QStringLiteral("UpdateSlideTable")) > tables; }, 10000))
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return fake.macroNames().count(QStringLiteral("UpdateSlideTable")) > tables; }, 10000))
             << "second " << second;
     }
     EXPECT_EQ(simulated.pendingResponseCount(), 0);
@@ -187,8 +192,9 @@ TEST_F(SessionEndToEndTest, PollOfASlideShowsTheAnswersLiveAndWritesTheFinalResu
         EXPECT_EQ(names.mid(live, 2), (QStringList{QStringLiteral("AddChart"), QStringLiteral("UpdateSlideTable")}))
             << "live update " << live / 2;
     }
-    EXPECT_EQ(names.mid(closing), (QStringList{QStringLiteral("UpdateResultsIndex"), QStringLiteral("UpdateShapeVisibility"),
-                                               QStringLiteral("AddChart"), QStringLiteral("UpdateSlideTable")}));
+    EXPECT_EQ(names.mid(closing),
+              (QStringList{QStringLiteral("UpdateResultsIndex"), QStringLiteral("UpdateShapeVisibility"),
+                           QStringLiteral("AddChart"), QStringLiteral("UpdateSlideTable")}));
 
     QStringList answers;
     {

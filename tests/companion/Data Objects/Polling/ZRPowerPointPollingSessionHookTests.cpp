@@ -1,11 +1,11 @@
 #include "SessionTestFixture.h"
 
-#include "ZKPolling/ZKPollingNotifications.h"
 #include "PowerPoint Setup/ZRPowerPointNotifications.h"
 #include "ZKDataObjects/ZRHotSpotQuestion.h"
 #include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
 #include "ZKDataObjects/ZRNumericResponseQuestion.h"
 #include "ZKDataObjects/ZRShortAnswerQuestion.h"
+#include "ZKPolling/ZKPollingNotifications.h"
 
 #include <QColor>
 #include <QImage>
@@ -74,7 +74,8 @@ protected:
     {
         session->setAllowSimulated(true);
         std::atomic_bool opened = false;
-        session->openPolling(question->guid(), [&](bool success, const std::optional<ZRServiceError>&) { opened = success; });
+        session->openPolling(question->guid(),
+                             [&](bool success, const std::optional<ZRServiceError>&) { opened = success; });
         ASSERT_TRUE(waitFor([&] { return opened.load(); }));
         const int closedBefore = closed;
         session->closePolling();
@@ -95,7 +96,8 @@ struct OpenCase {
     QStringList macros;
 };
 
-class OpenHookTest : public HookTest, public testing::WithParamInterface<OpenCase> {};
+class OpenHookTest : public HookTest, public testing::WithParamInterface<OpenCase>
+{};
 
 TEST_P(OpenHookTest, HidesTheChartAndClearsTheTable)
 {
@@ -109,13 +111,19 @@ TEST_P(OpenHookTest, HidesTheChartAndClearsTheTable)
     EXPECT_TRUE(analyticsLines().last().startsWith(QStringLiteral("pollingOpened")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, OpenHookTest,
-    testing::Values(
-        OpenCase{"MultipleChoice", Kind::multipleChoice, {QStringLiteral("UpdateShapeVisibility")}},
-        OpenCase{"ShortAnswer", Kind::shortAnswer, {QStringLiteral("UpdateShapeVisibility"), QStringLiteral("ClearCurrentSlideTable")}},
-        OpenCase{"WordCloud", Kind::wordCloud, {QStringLiteral("UpdateShapeVisibility"), QStringLiteral("ClearCurrentSlideTable")}},
-        OpenCase{"Numeric", Kind::numeric, {QStringLiteral("UpdateShapeVisibility"), QStringLiteral("ClearCurrentSlideTable")}},
-        OpenCase{"HotSpot", Kind::hotSpot, {QStringLiteral("UpdateShapeVisibility")}}),
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, OpenHookTest,
+    testing::Values(OpenCase{"MultipleChoice", Kind::multipleChoice, {QStringLiteral("UpdateShapeVisibility")}},
+                    OpenCase{"ShortAnswer",
+                             Kind::shortAnswer,
+                             {QStringLiteral("UpdateShapeVisibility"), QStringLiteral("ClearCurrentSlideTable")}},
+                    OpenCase{"WordCloud",
+                             Kind::wordCloud,
+                             {QStringLiteral("UpdateShapeVisibility"), QStringLiteral("ClearCurrentSlideTable")}},
+                    OpenCase{"Numeric",
+                             Kind::numeric,
+                             {QStringLiteral("UpdateShapeVisibility"), QStringLiteral("ClearCurrentSlideTable")}},
+                    OpenCase{"HotSpot", Kind::hotSpot, {QStringLiteral("UpdateShapeVisibility")}}),
     [](const testing::TestParamInfo<OpenCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HookTest, OpenWithoutAQuestionWritesNothing)
@@ -132,7 +140,8 @@ struct LiveCase {
     QStringList macros;
 };
 
-class LiveHookTest : public HookTest, public testing::WithParamInterface<LiveCase> {};
+class LiveHookTest : public HookTest, public testing::WithParamInterface<LiveCase>
+{};
 
 TEST_P(LiveHookTest, DrawsTheLiveResultsOfTheKind)
 {
@@ -142,7 +151,8 @@ TEST_P(LiveHookTest, DrawsTheLiveResultsOfTheKind)
     EXPECT_EQ(macroNames(), GetParam().macros);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, LiveHookTest,
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, LiveHookTest,
     testing::Values(
         LiveCase{"MultipleChoice", Kind::multipleChoice, {QStringLiteral("AddChart")}},
         LiveCase{"ShortAnswer", Kind::shortAnswer, {QStringLiteral("AddChart"), QStringLiteral("UpdateSlideTable")}},
@@ -238,7 +248,8 @@ struct PagingCase {
     bool paging;
 };
 
-class PagingTest : public HookTest, public testing::WithParamInterface<PagingCase> {};
+class PagingTest : public HookTest, public testing::WithParamInterface<PagingCase>
+{};
 
 TEST_P(PagingTest, ResultsLongerThanOnePageAskForNavigation)
 {
@@ -256,7 +267,8 @@ TEST_P(PagingTest, ResultsLongerThanOnePageAskForNavigation)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, PagingTest,
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PagingTest,
     testing::Values(PagingCase{"ShortAnswerLong", Kind::shortAnswer, 25, 10, ZRShowResultsType::afterPolling, true},
                     PagingCase{"ShortAnswerOnePage", Kind::shortAnswer, 25, 25, ZRShowResultsType::afterPolling, false},
                     PagingCase{"ShortAnswerHidden", Kind::shortAnswer, 25, 10, ZRShowResultsType::hide, false},
@@ -279,7 +291,8 @@ struct CloseCase {
     QStringList macros;
 };
 
-class CloseHookTest : public HookTest, public testing::WithParamInterface<CloseCase> {};
+class CloseHookTest : public HookTest, public testing::WithParamInterface<CloseCase>
+{};
 
 TEST_P(CloseHookTest, PollWritesItsFinalResultsAndResultSlide)
 {
@@ -297,19 +310,27 @@ TEST_P(CloseHookTest, PollWritesItsFinalResultsAndResultSlide)
 const QString kShape = QStringLiteral("UpdateShapeVisibility");
 const QString kResultSlide = QStringLiteral("UpdateResultSlideChart");
 
-INSTANTIATE_TEST_SUITE_P(Kinds, CloseHookTest,
-    testing::Values(
-        CloseCase{"MultipleChoice", Kind::multipleChoice, ZRShowResultsType::afterPolling,
-                  {kShape, kShape, QStringLiteral("AddChart"), kResultSlide}},
-        CloseCase{"Hidden", Kind::multipleChoice, ZRShowResultsType::hide, {kShape, kShape, kResultSlide}},
-        CloseCase{"ShortAnswer", Kind::shortAnswer, ZRShowResultsType::afterPolling,
-                  {kShape, QStringLiteral("ClearCurrentSlideTable"), QStringLiteral("UpdateResultsIndex"), kShape,
-                   QStringLiteral("AddChart"), QStringLiteral("UpdateSlideTable"), kResultSlide}},
-        CloseCase{"WordCloud", Kind::wordCloud, ZRShowResultsType::afterPolling,
-                  {kShape, QStringLiteral("ClearCurrentSlideTable"), kShape,
-                   QStringLiteral("AddWordCloudImageToSlidesWithGUID"), kResultSlide}},
-        CloseCase{"HotSpot", Kind::hotSpot, ZRShowResultsType::afterPolling,
-                  {kShape, kShape, QStringLiteral("AddHotSpotPlotImage"), kResultSlide}}),
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, CloseHookTest,
+    testing::Values(CloseCase{"MultipleChoice",
+                              Kind::multipleChoice,
+                              ZRShowResultsType::afterPolling,
+                              {kShape, kShape, QStringLiteral("AddChart"), kResultSlide}},
+                    CloseCase{"Hidden", Kind::multipleChoice, ZRShowResultsType::hide, {kShape, kShape, kResultSlide}},
+                    CloseCase{"ShortAnswer",
+                              Kind::shortAnswer,
+                              ZRShowResultsType::afterPolling,
+                              {kShape, QStringLiteral("ClearCurrentSlideTable"), QStringLiteral("UpdateResultsIndex"),
+                               kShape, QStringLiteral("AddChart"), QStringLiteral("UpdateSlideTable"), kResultSlide}},
+                    CloseCase{"WordCloud",
+                              Kind::wordCloud,
+                              ZRShowResultsType::afterPolling,
+                              {kShape, QStringLiteral("ClearCurrentSlideTable"), kShape,
+                               QStringLiteral("AddWordCloudImageToSlidesWithGUID"), kResultSlide}},
+                    CloseCase{"HotSpot",
+                              Kind::hotSpot,
+                              ZRShowResultsType::afterPolling,
+                              {kShape, kShape, QStringLiteral("AddHotSpotPlotImage"), kResultSlide}}),
     [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HookTest, FinalResultsWithoutAPolledQuestionOnlySetVisibility)
@@ -364,8 +385,8 @@ TEST_F(HookTest, SchemeColoursAndChartSendingComeFromTheProxyAndSettings)
 TEST_F(HookTest, ReviewCompletesThenAsksForAScreenshot)
 {
     QStringList order;
-    const ObserverToken token =
-        center.addObserver(kNotificationSendResultsScreenShot, [&](const Notification&) { order << QStringLiteral("screenshot"); });
+    const ObserverToken token = center.addObserver(kNotificationSendResultsScreenShot,
+                                                   [&](const Notification&) { order << QStringLiteral("screenshot"); });
     session->reviewHandler(nullptr, [&] { order << QStringLiteral("completion"); });
     EXPECT_EQ(order, (QStringList{QStringLiteral("completion"), QStringLiteral("screenshot")}));
 }

@@ -1,14 +1,14 @@
 #include "SessionTestFixture.h"
 
-#include "support/ScriptedAlertResponder.h"
-#include "ZKSettings/ZRApplyAllNotifications.h"
-#include "ZKDataObjects/ZRHotSpotQuestion.h"
+#include "Data Objects/Tessaron Conversion/ZRPresentationAnalysisWindowController.h"
 #include "PowerPoint Setup/ZRHotSpotQuestionData.h"
 #include "PowerPoint Setup/ZRPowerPointNotifications.h"
 #include "PowerPoint Setup/ZRPowerPointResultSlideMessage.h"
-#include "Data Objects/Tessaron Conversion/ZRPresentationAnalysisWindowController.h"
-#include "ZKDataObjects/ZRShortAnswerQuestion.h"
 #include "PowerPoint Setup/ZRSlideHorizontalChartData.h"
+#include "ZKDataObjects/ZRHotSpotQuestion.h"
+#include "ZKDataObjects/ZRShortAnswerQuestion.h"
+#include "ZKSettings/ZRApplyAllNotifications.h"
+#include "support/ScriptedAlertResponder.h"
 
 #include <QTest>
 #include <QTextEdit>
@@ -66,8 +66,9 @@ TEST_F(RefreshTest, RefreshEndWritesQuestionDataReAlignmentsAndInitialCharts)
     // Question data, then the re-alignment, then the initial charts (a horizontal chart re-aligns after drawing).
     const QString update = QStringLiteral("UpdateQuestionXML");
     const QString reAlign = QStringLiteral("ReAlignHorizontalChartForSlide");
-    EXPECT_EQ(macroNames(), (QStringList{update, update, update, reAlign, QStringLiteral("AddChart"), reAlign,
-                                         QStringLiteral("AddWordCloudImageToSlidesWithGUID")}));
+    EXPECT_EQ(macroNames(),
+              (QStringList{update, update, update, reAlign, QStringLiteral("AddChart"), reAlign,
+                           QStringLiteral("AddWordCloudImageToSlidesWithGUID")}));
     EXPECT_EQ(macros().at(3).parameters, QStringList{kFirst});
     EXPECT_TRUE(session->questionsToUpdate().isEmpty());
     EXPECT_TRUE(session->questionsToReAlign().isEmpty());
@@ -117,8 +118,11 @@ ZRPowerPointResultSlideMessage resultSlideMessage(const QList<QPair<QString, ZRR
 TEST_F(RefreshTest, ResultSlideTableKeepsTheFirstEntryAndRedrawsKnownQuestions)
 {
     post(slide(kFirst));
-    post(kNotificationResultSlideGUIDs, resultSlideMessage({{kFirst, ZRResultsChartTypeTag::pie}, {kFirst, ZRResultsChartTypeTag::horizontal},
-                             {kSecond, ZRResultsChartTypeTag::offset}, {QStringLiteral("not-an-id"), ZRResultsChartTypeTag::pie}},
+    post(kNotificationResultSlideGUIDs,
+         resultSlideMessage({{kFirst, ZRResultsChartTypeTag::pie},
+                             {kFirst, ZRResultsChartTypeTag::horizontal},
+                             {kSecond, ZRResultsChartTypeTag::offset},
+                             {QStringLiteral("not-an-id"), ZRResultsChartTypeTag::pie}},
                             {kFirst, kSecond}));
     const QHash<QString, ZRResultSlideData> table = session->resultSlides();
     ASSERT_EQ(table.size(), 2);
@@ -138,14 +142,17 @@ struct OrphanCase {
     const char* message;
 };
 
-class OrphanTest : public RefreshTest, public testing::WithParamInterface<OrphanCase> {};
+class OrphanTest : public RefreshTest, public testing::WithParamInterface<OrphanCase>
+{};
 
 TEST_P(OrphanTest, OrphansAreOfferedForDeletion)
 {
     const OrphanCase& row = GetParam();
     ScriptedAlertResponder responder(row.answer);
     const QStringList all{kFirst, kSecond, kThird};
-    post(kNotificationResultSlideGUIDs, resultSlideMessage({{kFirst, ZRResultsChartTypeTag::vertical}, {kSecond, ZRResultsChartTypeTag::vertical},
+    post(kNotificationResultSlideGUIDs,
+         resultSlideMessage({{kFirst, ZRResultsChartTypeTag::vertical},
+                             {kSecond, ZRResultsChartTypeTag::vertical},
                              {kThird, ZRResultsChartTypeTag::vertical}},
                             all.mid(row.orphans)));
     ASSERT_TRUE(waitFor([&] { return responder.alerts().size() == 1; }));
@@ -159,11 +166,13 @@ TEST_P(OrphanTest, OrphansAreOfferedForDeletion)
         EXPECT_TRUE(deleted.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, OrphanTest,
+INSTANTIATE_TEST_SUITE_P(
+    Answers, OrphanTest,
     testing::Values(
-        OrphanCase{"OneYes", 1, 0,
-                   "There is a slide dependent on slide(s) that have been deleted. This slide will not work without the "
-                   "deleted slide(s). Would you like to remove it?"},
+        OrphanCase{
+            "OneYes", 1, 0,
+            "There is a slide dependent on slide(s) that have been deleted. This slide will not work without the "
+            "deleted slide(s). Would you like to remove it?"},
         OrphanCase{"ThreeYes", 3, 0,
                    "There are 3 slide(s) dependent on slide(s) that have been deleted. These slide(s) will not work "
                    "without the deleted slide(s). Would you like to remove them?"},
@@ -216,7 +225,8 @@ TEST_F(RefreshTest, HotSpotAreasReplaceTheCorrectAreas)
     ASSERT_EQ(hotSpot->groups().size(), 2);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(hotSpot->groups().at(i).groupType, 2);
-        EXPECT_EQ(hotSpot->groups().at(i).shapes, QList<ZRHotSpotRectangleShape>{ZRHotSpotRectangleShape(areas.at(i), QSizeF(640, 480))});
+        EXPECT_EQ(hotSpot->groups().at(i).shapes,
+                  QList<ZRHotSpotRectangleShape>{ZRHotSpotRectangleShape(areas.at(i), QSizeF(640, 480))});
     }
 }
 
@@ -256,7 +266,8 @@ TEST_F(RefreshTest, ApplyAllSlideAndChartSettingsRewritesEveryQuestion)
 TEST_F(RefreshTest, ApplyAllCountdownSettingsWithoutQuestionsStillAsksForTheSelection)
 {
     post(kNotificationApplyAllPowerPointCountdownSettings, ZRSoftwareSettings(settings));
-    EXPECT_EQ(macroNames(), (QStringList{QStringLiteral("SendCurrentSlideInfo"), QStringLiteral("SendSelectedSlides")}));
+    EXPECT_EQ(macroNames(),
+              (QStringList{QStringLiteral("SendCurrentSlideInfo"), QStringLiteral("SendSelectedSlides")}));
 }
 
 TEST_F(RefreshTest, ApplyAllCountdownSettingsSetsEveryCountdown)

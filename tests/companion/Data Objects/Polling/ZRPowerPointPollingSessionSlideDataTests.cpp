@@ -1,12 +1,12 @@
 #include "SessionTestFixture.h"
 
+#include "PowerPoint Setup/ZRPowerPointNotifications.h"
+#include "PowerPoint Setup/ZRPresentationInfoWrapper.h"
 #include "ZKDataObjects/ZRHotSpotQuestion.h"
 #include "ZKDataObjects/ZRJoinInfoSlide.h"
 #include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
 #include "ZKDataObjects/ZRNumericResponseQuestion.h"
 #include "ZKDataObjects/ZRParticipantLeaderSlide.h"
-#include "PowerPoint Setup/ZRPowerPointNotifications.h"
-#include "PowerPoint Setup/ZRPresentationInfoWrapper.h"
 #include "ZKDataObjects/ZRQuestionList.h"
 #include "ZKDataObjects/ZRShortAnswerQuestion.h"
 #include "ZKDataObjects/ZRTeamLeaderSlide.h"
@@ -44,7 +44,18 @@ protected:
 
 // ---- slide kinds ----
 
-enum class Built { none, multipleChoice, shortAnswer, wordCloud, numeric, hotSpot, join, participantLeader, teamLeader, teamRanking };
+enum class Built {
+    none,
+    multipleChoice,
+    shortAnswer,
+    wordCloud,
+    numeric,
+    hotSpot,
+    join,
+    participantLeader,
+    teamLeader,
+    teamRanking
+};
 
 struct KindCase {
     const char* name;
@@ -54,7 +65,8 @@ struct KindCase {
     const char* highMessage;
 };
 
-class SlideKindTest : public SlideDataTest, public testing::WithParamInterface<KindCase> {};
+class SlideKindTest : public SlideDataTest, public testing::WithParamInterface<KindCase>
+{};
 
 Built kindOf(const ZRVelaPollingSession::QuestionPointer& question)
 {
@@ -101,7 +113,8 @@ TEST_P(SlideKindTest, BuildsTheQuestionTheSlideKindNames)
         EXPECT_TRUE(high.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SlideKindTest,
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SlideKindTest,
     testing::Values(
         KindCase{"MultipleChoice", "MultiChoiceSlide", ZRQuestionType::multipleChoice, Built::multipleChoice, nullptr},
         KindCase{"TrueFalse", "TrueFalse", ZRQuestionType::multipleChoice, Built::multipleChoice, nullptr},
@@ -119,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SlideKindTest,
         KindCase{"ResultSlide", "MultiChoiceResultSlide", ZRQuestionType::multipleChoice, Built::none, nullptr},
         KindCase{"OldWordCloud", "WordCloudSlide", ZRQuestionType::shortAnswer, Built::none,
                  "WordCloud slides are not supported."},
-        KindCase{"PowerPoint", "PowerPoint", ZRQuestionType::unknown, Built::none, "Some slides are of an unrecognized type."},
+        KindCase{"PowerPoint", "PowerPoint", ZRQuestionType::unknown, Built::none,
+                 "Some slides are of an unrecognized type."},
         KindCase{"UnknownText", "EssaySlide", ZRQuestionType::unknown, Built::none, "Essay slides are not supported."}),
     [](const testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
@@ -131,7 +145,8 @@ struct ChartCodeCase {
     bool offsetReported;
 };
 
-class ChartCodeTest : public SlideDataTest, public testing::WithParamInterface<ChartCodeCase> {};
+class ChartCodeTest : public SlideDataTest, public testing::WithParamInterface<ChartCodeCase>
+{};
 
 TEST_P(ChartCodeTest, CodeGivesChartType)
 {
@@ -145,15 +160,15 @@ TEST_P(ChartCodeTest, CodeGivesChartType)
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, ChartCodeTest,
-    testing::Values(ChartCodeCase{-1, ZRResultsChartType::unknown, false},
-                    ChartCodeCase{0, ZRResultsChartType::vertical, false},
-                    ChartCodeCase{1, ZRResultsChartType::horizontal, false},
-                    ChartCodeCase{2, ZRResultsChartType::resultsOnly, true},
-                    ChartCodeCase{3, ZRResultsChartType::pie, false},
-                    ChartCodeCase{4, ZRResultsChartType::pie, false},
-                    ChartCodeCase{5, ZRResultsChartType::doughnut, false},
-                    ChartCodeCase{7, ZRResultsChartType::vertical, false},
-                    ChartCodeCase{9, ZRResultsChartType::resultsOnly, false}));
+                         testing::Values(ChartCodeCase{-1, ZRResultsChartType::unknown, false},
+                                         ChartCodeCase{0, ZRResultsChartType::vertical, false},
+                                         ChartCodeCase{1, ZRResultsChartType::horizontal, false},
+                                         ChartCodeCase{2, ZRResultsChartType::resultsOnly, true},
+                                         ChartCodeCase{3, ZRResultsChartType::pie, false},
+                                         ChartCodeCase{4, ZRResultsChartType::pie, false},
+                                         ChartCodeCase{5, ZRResultsChartType::doughnut, false},
+                                         ChartCodeCase{7, ZRResultsChartType::vertical, false},
+                                         ChartCodeCase{9, ZRResultsChartType::resultsOnly, false}));
 
 // ---- true/false ----
 
@@ -164,7 +179,8 @@ struct TrueFalseCase {
     bool isTrueFalse;
 };
 
-class TrueFalseTest : public SlideDataTest, public testing::WithParamInterface<TrueFalseCase> {};
+class TrueFalseTest : public SlideDataTest, public testing::WithParamInterface<TrueFalseCase>
+{};
 
 TEST_P(TrueFalseTest, TrueAndFalseInThatOrderMakeATrueFalseQuestion)
 {
@@ -178,14 +194,17 @@ TEST_P(TrueFalseTest, TrueAndFalseInThatOrderMakeATrueFalseQuestion)
     EXPECT_EQ(question->isTrueFalse(), row.isTrueFalse);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, TrueFalseTest,
-    testing::Values(
-        TrueFalseCase{"BecomesTrueFalse", {QStringLiteral("True"), QStringLiteral("False")}, false, true},
-        TrueFalseCase{"StaysTrueFalse", {QStringLiteral("True"), QStringLiteral("False")}, true, true},
-        TrueFalseCase{"Swapped", {QStringLiteral("False"), QStringLiteral("True")}, true, false},
-        TrueFalseCase{"ThirdAnswer", {QStringLiteral("True"), QStringLiteral("False"), QStringLiteral("Maybe")}, true, false},
-        TrueFalseCase{"LowerCase", {QStringLiteral("true"), QStringLiteral("false")}, false, false},
-        TrueFalseCase{"OtherWords", {QStringLiteral("Yes"), QStringLiteral("No")}, false, false}),
+INSTANTIATE_TEST_SUITE_P(
+    Answers, TrueFalseTest,
+    testing::Values(TrueFalseCase{"BecomesTrueFalse", {QStringLiteral("True"), QStringLiteral("False")}, false, true},
+                    TrueFalseCase{"StaysTrueFalse", {QStringLiteral("True"), QStringLiteral("False")}, true, true},
+                    TrueFalseCase{"Swapped", {QStringLiteral("False"), QStringLiteral("True")}, true, false},
+                    TrueFalseCase{"ThirdAnswer",
+                                  {QStringLiteral("True"), QStringLiteral("False"), QStringLiteral("Maybe")},
+                                  true,
+                                  false},
+                    TrueFalseCase{"LowerCase", {QStringLiteral("true"), QStringLiteral("false")}, false, false},
+                    TrueFalseCase{"OtherWords", {QStringLiteral("Yes"), QStringLiteral("No")}, false, false}),
     [](const testing::TestParamInfo<TrueFalseCase>& info) { return std::string(info.param.name); });
 
 // ---- answers ----
@@ -200,7 +219,8 @@ QStringList numberedAnswers(int count)
 
 TEST_F(SlideDataTest, AnswerLinesBeyondTenAreDropped)
 {
-    const auto question = std::dynamic_pointer_cast<ZRMultipleChoiceQuestion>(reported(multipleChoice(numberedAnswers(12))));
+    const auto question =
+        std::dynamic_pointer_cast<ZRMultipleChoiceQuestion>(reported(multipleChoice(numberedAnswers(12))));
     ASSERT_TRUE(question);
     ASSERT_EQ(question->answerCount(), 10);
     EXPECT_EQ(question->answer(9)->text, QStringLiteral("Answer 10"));
@@ -387,11 +407,12 @@ TEST_F(SlideDataTest, QuestionFeaturesAreReportedByImportance)
     const auto built = std::dynamic_pointer_cast<ZRMultipleChoiceQuestion>(reported(message));
     ASSERT_TRUE(built);
     EXPECT_EQ(built->responseLimit(), 3);
-    EXPECT_EQ(session->unsupportedFeatureHandler().highImportanceMessages(),
-              (QMap<QString, int>{
-                  {QStringLiteral("Multiple Choice Multiple Response limit will be changed to match the answer count."), 1},
-                  {QStringLiteral("Speed scoring is not supported."), 1},
-                  {QStringLiteral("Team questions are not supported."), 1}}));
+    EXPECT_EQ(
+        session->unsupportedFeatureHandler().highImportanceMessages(),
+        (QMap<QString, int>{
+            {QStringLiteral("Multiple Choice Multiple Response limit will be changed to match the answer count."), 1},
+            {QStringLiteral("Speed scoring is not supported."), 1},
+            {QStringLiteral("Team questions are not supported."), 1}}));
     EXPECT_EQ(session->unsupportedFeatureHandler().lowImportanceMessages(),
               (QMap<QString, int>{{QStringLiteral("Negative point values are not supported."), 1},
                                   {QStringLiteral("Only a single digit after the decimal points is supported."), 1},

@@ -1,5 +1,5 @@
-#include "support/WindowCheck.h"
 #include "Data Objects/Tessaron Conversion/ZRPresentationAnalysisWindowController.h"
+#include "support/WindowCheck.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,7 +21,8 @@ struct ContentCase {
     const char* text;
 };
 
-class AnalysisWindowContentTest : public testing::TestWithParam<ContentCase> {};
+class AnalysisWindowContentTest : public testing::TestWithParam<ContentCase>
+{};
 
 TEST_P(AnalysisWindowContentTest, ListsHighBeforeLowWithoutLeadingEmptyLine)
 {
@@ -34,14 +35,17 @@ TEST_P(AnalysisWindowContentTest, ListsHighBeforeLowWithoutLeadingEmptyLine)
     EXPECT_FALSE(controller.unsupportedItemScrollView()->isHidden());
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, AnalysisWindowContentTest,
-    testing::Values(
-        ContentCase{"both", kLow, kHigh,
-                    "High Importance\nEssay slides are not supported.\nLow Importance\n"
-                    "Answer prompts are not supported.\nCountdown sounds are not supported."},
-        ContentCase{"lowOnly", kLow, {},
-                    "Low Importance\nAnswer prompts are not supported.\nCountdown sounds are not supported."},
-        ContentCase{"highOnly", {}, kHigh, "High Importance\nEssay slides are not supported."}),
+INSTANTIATE_TEST_SUITE_P(
+    Lists, AnalysisWindowContentTest,
+    testing::Values(ContentCase{"both", kLow, kHigh,
+                                "High Importance\nEssay slides are not supported.\nLow Importance\n"
+                                "Answer prompts are not supported.\nCountdown sounds are not supported."},
+                    ContentCase{
+                        "lowOnly",
+                        kLow,
+                        {},
+                        "Low Importance\nAnswer prompts are not supported.\nCountdown sounds are not supported."},
+                    ContentCase{"highOnly", {}, kHigh, "High Importance\nEssay slides are not supported."}),
     [](const testing::TestParamInfo<ContentCase>& info) { return std::string(info.param.name); });
 
 TEST(ZRPresentationAnalysisWindowControllerTest, WithoutMessagesHidesTheListsAndShrinks)

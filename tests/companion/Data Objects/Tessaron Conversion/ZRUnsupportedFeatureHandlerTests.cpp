@@ -18,7 +18,8 @@ struct SlideTypeCase {
     ZRUnsupportedFeatureImportance importance;
 };
 
-class SlideTypeTagTest : public testing::TestWithParam<SlideTypeCase> {};
+class SlideTypeTagTest : public testing::TestWithParam<SlideTypeCase>
+{};
 
 TEST_P(SlideTypeTagTest, TagGivesKindAndMessage)
 {
@@ -40,7 +41,8 @@ TEST_P(SlideTypeTagTest, TagGivesKindAndMessage)
 
 using enum ZRUnsupportedFeatureImportance;
 
-INSTANTIATE_TEST_SUITE_P(Tags, SlideTypeTagTest,
+INSTANTIATE_TEST_SUITE_P(
+    Tags, SlideTypeTagTest,
     testing::Values(
         SlideTypeCase{"105", ZRZKSlideType::momentToMoment, "Moment to Moment slides are not supported.", low},
         SlideTypeCase{"+105", ZRZKSlideType::momentToMoment, "Moment to Moment slides are not supported.", low},

@@ -1,12 +1,12 @@
-#include "Foundation/NotificationCenter.h"
-#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
-#include "PowerPoint Setup/ZRPowerPointNotifications.h"
-#include "Data Objects/Tessaron Conversion/ZRPowerPointSlideContentProtocol.h"
 #include "Alerts/ZRProgressDisplayProtocol.h"
+#include "Data Objects/Tessaron Conversion/ZRPowerPointSlideContentProtocol.h"
+#include "Data Objects/Tessaron Conversion/ZRWebAddinBetaConverter.h"
+#include "Foundation/NotificationCenter.h"
+#include "PowerPoint Setup/ZRPowerPointNotifications.h"
+#include "PowerPoint Setup/ZRWebAddInBetaSlideData.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
 #include "ZKDataObjects/ZRShortAnswerQuestion.h"
 #include "ZKPolling/ZRVelaPollingSession.h"
-#include "PowerPoint Setup/ZRWebAddInBetaSlideData.h"
-#include "Data Objects/Tessaron Conversion/ZRWebAddinBetaConverter.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -23,8 +23,14 @@ const QString kHyphenated = QStringLiteral("0A1B2C3D-4E5F-6A7B-8C9D-0E1F2A3B4C5D
 class RecordingSlideContent final : public ZRPowerPointSlideContentProtocol
 {
 public:
-    void updateQuestionData(const std::shared_ptr<ZRQuestion>&) override { calls << QStringLiteral("updateQuestionData"); }
-    void updateCountdownTimer(const std::shared_ptr<ZRQuestion>&) override { calls << QStringLiteral("updateCountdownTimer"); }
+    void updateQuestionData(const std::shared_ptr<ZRQuestion>&) override
+    {
+        calls << QStringLiteral("updateQuestionData");
+    }
+    void updateCountdownTimer(const std::shared_ptr<ZRQuestion>&) override
+    {
+        calls << QStringLiteral("updateCountdownTimer");
+    }
     void updateCorrectAnswerIndicators(const std::shared_ptr<ZRQuestion>&) override
     {
         calls << QStringLiteral("updateCorrectAnswerIndicators");
@@ -64,21 +70,24 @@ public:
     std::atomic<int> hides = 0;
 };
 
-const QStringList kClosingMacros{QStringLiteral("SendCurrentSlideInfo slideConversion"), QStringLiteral("SendSelectedSlides ")};
+const QStringList kClosingMacros{QStringLiteral("SendCurrentSlideInfo slideConversion"),
+                                 QStringLiteral("SendSelectedSlides ")};
 
 QString multipleChoiceJson(int answers, const QString& chartValueFormat = QStringLiteral("PERCENT"))
 {
     QString list;
     for (int index = 0; index < answers; ++index)
         list += (index ? QStringLiteral(",") : QString()) + QStringLiteral("{\"text\": \"Answer %1\"}").arg(index);
-    return QStringLiteral("{\"chartType\": \"VERTICAL\", \"chartValueFormat\": \"%1\", \"answers\": [%2]}").arg(chartValueFormat, list);
+    return QStringLiteral("{\"chartType\": \"VERTICAL\", \"chartValueFormat\": \"%1\", \"answers\": [%2]}")
+        .arg(chartValueFormat, list);
 }
 
 QString optionsJson(const QString& kind, bool countdown, bool indicators = false)
 {
     return QStringLiteral("{\"kind\": \"%1\", \"slideOptions\": {\"hasCountdownTimer\": %2, \"countdownTime\": 20}, "
                           "\"showCorrectAnswerIndicators\": %3}")
-        .arg(kind, countdown ? QStringLiteral("true") : QStringLiteral("false"), indicators ? QStringLiteral("true") : QStringLiteral("false"));
+        .arg(kind, countdown ? QStringLiteral("true") : QStringLiteral("false"),
+             indicators ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 struct ConversionCase {
@@ -103,7 +112,8 @@ QString lines(int count)
     return texts.join(u'\n');
 }
 
-class ZRWebAddinBetaConverterTests : public ::testing::TestWithParam<ConversionCase> {
+class ZRWebAddinBetaConverterTests : public ::testing::TestWithParam<ConversionCase>
+{
 protected:
     ZRWebAddinBetaConverterTests()
         : m_converter(m_slideContent, m_progress, m_session, m_center)
@@ -143,7 +153,8 @@ TEST_P(ZRWebAddinBetaConverterTests, SlideBecomesAQuestionAndIsWrittenBack)
     EXPECT_TRUE(question->showsResults());
     if (auto* multipleChoice = dynamic_cast<ZRMultipleChoiceQuestion*>(question.get())) {
         ASSERT_EQ(multipleChoice->answerCount(), conversion.answers);
-        EXPECT_EQ(multipleChoice->answer(conversion.answers - 1)->text, QStringLiteral("Line %1").arg(conversion.answers - 1));
+        EXPECT_EQ(multipleChoice->answer(conversion.answers - 1)->text,
+                  QStringLiteral("Line %1").arg(conversion.answers - 1));
     }
 }
 
@@ -153,39 +164,59 @@ INSTANTIATE_TEST_SUITE_P(
     Slides, ZRWebAddinBetaConverterTests,
     ::testing::Values(
         ConversionCase{"multipleChoiceWithMoreLinesThanAnswers",
-                       {kGuid, multipleChoiceJson(2), optionsJson(QStringLiteral("MULTIPLE_CHOICE"), false), QStringLiteral("Colour?"),
-                        lines(12), QStringLiteral("MULTIPLE_CHOICE"), QStringLiteral("VERTICAL")},
-                       {QStringLiteral("updateQuestionData"), QStringLiteral("addInitialChart 0")}, 12, ZRNumberFormatTag::percentOneDecimal},
-        ConversionCase{"multipleChoiceWithFewerLinesThanAnswers",
-                       {kGuid, multipleChoiceJson(5), optionsJson(QStringLiteral("MULTIPLE_CHOICE"), false, true), QStringLiteral("Colour?"),
-                        lines(2), QStringLiteral("MULTIPLE_CHOICE"), QStringLiteral("not a chart")},
-                       {QStringLiteral("updateQuestionData"), QStringLiteral("updateCorrectAnswerIndicators"), QStringLiteral("addInitialChart 0")},
-                       2, ZRNumberFormatTag::percentOneDecimal},
-        ConversionCase{"pieChartGetsResponsesOnly",
-                       {kGuid, multipleChoiceJson(2, QStringLiteral("COUNT")), QStringLiteral("not options"), QStringLiteral("Colour?"),
-                        lines(2), QStringLiteral("MULTIPLE_CHOICE"), QStringLiteral("PIE")},
-                       {QStringLiteral("updateQuestionData"), QStringLiteral("addResponsesOnly 0")}, 2, ZRNumberFormatTag::count},
-        ConversionCase{"shortAnswerWithCountdownGetsTables",
-                       {kGuid, QStringLiteral("{}"), optionsJson(QStringLiteral("SHORT_ANSWER"), true), QStringLiteral("Why?"), QString(),
-                        QStringLiteral("SHORT_ANSWER"), QStringLiteral("RESULTS_ONLY")},
-                       {QStringLiteral("updateQuestionData"), QStringLiteral("updateCountdownTimer"), QStringLiteral("addResponsesOnly 0"), kTables},
-                       0, ZRNumberFormatTag::percentOneDecimal},
-        ConversionCase{"numericResponseGetsTables",
-                       {kGuid, QStringLiteral("{\"chartValueFormat\": \"COUNT\"}"), optionsJson(QStringLiteral("NUMERIC_RESPONSE"), false),
-                        QStringLiteral("How many?"), QString(), QStringLiteral("NUMERIC_RESPONSE"), QStringLiteral("VERTICAL")},
-                       {QStringLiteral("updateQuestionData"), QStringLiteral("addInitialChart 0"), kTables}, 0, ZRNumberFormatTag::count},
-        ConversionCase{"wordCloudIsRedrawnWithoutTables",
-                       {kGuid, QStringLiteral("{}"), optionsJson(QStringLiteral("SHORT_ANSWER"), false), QStringLiteral("A word?"), QString(),
-                        QStringLiteral("WORDCLOUD"), QStringLiteral("VERTICAL")},
-                       {QStringLiteral("updateQuestionData"), QStringLiteral("updateWordCloud 1 0")}, 0, ZRNumberFormatTag::percentOneDecimal},
-        ConversionCase{"hotSpotIsSkipped",
-                       {kGuid, QStringLiteral("{}"), QString(), QStringLiteral("Where?"), QString(), QStringLiteral("HOTSPOT"),
+                       {kGuid, multipleChoiceJson(2), optionsJson(QStringLiteral("MULTIPLE_CHOICE"), false),
+                        QStringLiteral("Colour?"), lines(12), QStringLiteral("MULTIPLE_CHOICE"),
                         QStringLiteral("VERTICAL")},
-                       {}, 0, ZRNumberFormatTag::percent},
+                       {QStringLiteral("updateQuestionData"), QStringLiteral("addInitialChart 0")},
+                       12,
+                       ZRNumberFormatTag::percentOneDecimal},
+        ConversionCase{"multipleChoiceWithFewerLinesThanAnswers",
+                       {kGuid, multipleChoiceJson(5), optionsJson(QStringLiteral("MULTIPLE_CHOICE"), false, true),
+                        QStringLiteral("Colour?"), lines(2), QStringLiteral("MULTIPLE_CHOICE"),
+                        QStringLiteral("not a chart")},
+                       {QStringLiteral("updateQuestionData"), QStringLiteral("updateCorrectAnswerIndicators"),
+                        QStringLiteral("addInitialChart 0")},
+                       2,
+                       ZRNumberFormatTag::percentOneDecimal},
+        ConversionCase{"pieChartGetsResponsesOnly",
+                       {kGuid, multipleChoiceJson(2, QStringLiteral("COUNT")), QStringLiteral("not options"),
+                        QStringLiteral("Colour?"), lines(2), QStringLiteral("MULTIPLE_CHOICE"), QStringLiteral("PIE")},
+                       {QStringLiteral("updateQuestionData"), QStringLiteral("addResponsesOnly 0")},
+                       2,
+                       ZRNumberFormatTag::count},
+        ConversionCase{"shortAnswerWithCountdownGetsTables",
+                       {kGuid, QStringLiteral("{}"), optionsJson(QStringLiteral("SHORT_ANSWER"), true),
+                        QStringLiteral("Why?"), QString(), QStringLiteral("SHORT_ANSWER"),
+                        QStringLiteral("RESULTS_ONLY")},
+                       {QStringLiteral("updateQuestionData"), QStringLiteral("updateCountdownTimer"),
+                        QStringLiteral("addResponsesOnly 0"), kTables},
+                       0,
+                       ZRNumberFormatTag::percentOneDecimal},
+        ConversionCase{"numericResponseGetsTables",
+                       {kGuid, QStringLiteral("{\"chartValueFormat\": \"COUNT\"}"),
+                        optionsJson(QStringLiteral("NUMERIC_RESPONSE"), false), QStringLiteral("How many?"), QString(),
+                        QStringLiteral("NUMERIC_RESPONSE"), QStringLiteral("VERTICAL")},
+                       {QStringLiteral("updateQuestionData"), QStringLiteral("addInitialChart 0"), kTables},
+                       0,
+                       ZRNumberFormatTag::count},
+        ConversionCase{"wordCloudIsRedrawnWithoutTables",
+                       {kGuid, QStringLiteral("{}"), optionsJson(QStringLiteral("SHORT_ANSWER"), false),
+                        QStringLiteral("A word?"), QString(), QStringLiteral("WORDCLOUD"), QStringLiteral("VERTICAL")},
+                       {QStringLiteral("updateQuestionData"), QStringLiteral("updateWordCloud 1 0")},
+                       0,
+                       ZRNumberFormatTag::percentOneDecimal},
+        ConversionCase{"hotSpotIsSkipped",
+                       {kGuid, QStringLiteral("{}"), QString(), QStringLiteral("Where?"), QString(),
+                        QStringLiteral("HOTSPOT"), QStringLiteral("VERTICAL")},
+                       {},
+                       0,
+                       ZRNumberFormatTag::percent},
         ConversionCase{"undecodableQuestionIsSkipped",
                        {kGuid, QStringLiteral("{ not json"), QString(), QStringLiteral("Colour?"), lines(2),
                         QStringLiteral("MULTIPLE_CHOICE"), QStringLiteral("VERTICAL")},
-                       {}, 0, ZRNumberFormatTag::percent}),
+                       {},
+                       0,
+                       ZRNumberFormatTag::percent}),
     [](const ::testing::TestParamInfo<ConversionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ZRWebAddinBetaConverterTests, FinishedWithoutSlidesStillAsksAgainAndHidesTheProgress)

@@ -1,6 +1,6 @@
-#include "support/RecordingLogger.h"
 #include "ZKAvatar/ZKAvatar/Avatar/ZRAvatarService.h"
 #include "ZKDataObjects/ZRNamedColors.h"
+#include "support/RecordingLogger.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -46,7 +46,10 @@ class ZRAvatarServiceTests : public ::testing::Test
 protected:
     QString cacheFolder() const { return temporary.path() + QStringLiteral("/HalcyraAvatarCache"); }
     QStringList cachedFiles() const { return QDir(cacheFolder()).entryList(QDir::Files); }
-    QImage initialsImage() const { return service.avatar(QStringLiteral("nobody"), QStringLiteral("Ada"), QStringLiteral("Lovelace")); }
+    QImage initialsImage() const
+    {
+        return service.avatar(QStringLiteral("nobody"), QStringLiteral("Ada"), QStringLiteral("Lovelace"));
+    }
     bool logged(const QString& prefix) const
     {
         const auto entries = logger.entries();
@@ -70,23 +73,20 @@ struct InitialsCase {
 };
 
 class ZRAvatarInitialsTests : public ::testing::TestWithParam<InitialsCase>
-{
-};
+{};
 
 TEST_P(ZRAvatarInitialsTests, FirstCharacterOfEachNameUpperCased)
 {
-    EXPECT_EQ(ZRAvatarService::initials(QString::fromUtf8(GetParam().firstName), QString::fromUtf8(GetParam().lastName)),
-              QString::fromUtf8(GetParam().initials));
+    EXPECT_EQ(
+        ZRAvatarService::initials(QString::fromUtf8(GetParam().firstName), QString::fromUtf8(GetParam().lastName)),
+        QString::fromUtf8(GetParam().initials));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ZRAvatarInitialsTests,
-    ::testing::Values(InitialsCase{"lowerCase", "ada", "lovelace", "AL"},
-                      InitialsCase{"firstNameOnly", "Ada", "", "A"},
-                      InitialsCase{"lastNameOnly", "", "lovelace", "L"},
-                      InitialsCase{"noNames", "", "", ""},
-                      InitialsCase{"greek", "ωμέγα", "βήτα", "ΩΒ"},
-                      InitialsCase{"cjk", "王", "小明", "王小"},
+    ::testing::Values(InitialsCase{"lowerCase", "ada", "lovelace", "AL"}, InitialsCase{"firstNameOnly", "Ada", "", "A"},
+                      InitialsCase{"lastNameOnly", "", "lovelace", "L"}, InitialsCase{"noNames", "", "", ""},
+                      InitialsCase{"greek", "ωμέγα", "βήτα", "ΩΒ"}, InitialsCase{"cjk", "王", "小明", "王小"},
                       InitialsCase{"longerUpperCase", "ßen", "ﬁnn", "SSFI"},
                       InitialsCase{"combiningAccent", "e\u0301mile", "zoë", "E\u0301Z"},
                       InitialsCase{"emoji", "🙂x", "y", "🙂Y"}),
@@ -227,8 +227,7 @@ struct UnreadableCase {
 };
 
 class ZRAvatarUnreadableTests : public ZRAvatarServiceTests, public ::testing::WithParamInterface<UnreadableCase>
-{
-};
+{};
 
 TEST_P(ZRAvatarUnreadableTests, PictureThatCannotBeReadFallsBackToInitials)
 {

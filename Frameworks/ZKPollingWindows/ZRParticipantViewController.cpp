@@ -443,7 +443,7 @@ void ZRParticipantViewController::showTeamSymbol(ZRParticipantTableCellView* cel
     }
     m_images.loadData(url,
                       [cell = QPointer(cell), participantId = cell->participantId()](std::optional<QByteArray> data,
-                                                                                     std::optional<QString>) {
+                                                                                     const std::optional<QString>&) {
                           Dispatch::main().async([cell, participantId, data = std::move(data)] {
                               // The row may show another participant by now.
                               if (!cell || cell->participantId() != participantId)

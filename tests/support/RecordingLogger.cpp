@@ -10,13 +10,13 @@ bool RecordingLogger::setup(const QString&, const QString&, const QString&)
 void RecordingLogger::log(const QString& message, const QString& source, ZRLogLevel level)
 {
     std::lock_guard lock(m_mutex);
-    m_entries.append({message, source, level});
+    m_entries.push_back({message, source, level});
 }
 
 QList<RecordingLogger::Entry> RecordingLogger::entries() const
 {
     std::lock_guard lock(m_mutex);
-    return m_entries;
+    return QList<Entry>(m_entries.begin(), m_entries.end());
 }
 
 bool RecordingLogger::contains(const QString& message, const QString& source, std::optional<ZRLogLevel> level) const

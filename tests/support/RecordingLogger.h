@@ -7,6 +7,7 @@
 
 #include <mutex>
 #include <optional>
+#include <vector>
 
 // A logger for tests: keeps every line in memory, from any thread.
 class RecordingLogger final : public ZRLoggerProtocol
@@ -27,5 +28,6 @@ public:
 
 private:
     mutable std::mutex m_mutex;
-    QList<Entry> m_entries;
+    // Not a QList: a copy handed out would share its buffer with the one the writers append to.
+    std::vector<Entry> m_entries;
 };

@@ -94,7 +94,7 @@ protected:
         question->addAnswer(ZRAnswer(u"No"_s));
         session->addQuestion(question);
         std::atomic_bool opened = false;
-        session->openPolling(question->guid(), [&](bool, std::optional<ZRServiceError>) { opened = true; });
+        session->openPolling(question->guid(), [&](bool, const std::optional<ZRServiceError>&) { opened = true; });
         ASSERT_TRUE(waitFor([&] { return opened.load(); }));
         clock.advance(std::chrono::seconds(ZRSimulatedPolling::kChatMessageSeconds));
         ASSERT_TRUE(waitFor([&] { return session->getChatMessages().size() == before + 1; }));

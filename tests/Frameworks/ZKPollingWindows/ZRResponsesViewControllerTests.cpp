@@ -71,7 +71,7 @@ protected:
     {
         session->addQuestion(question);
         std::atomic_bool opened = false;
-        session->openPolling(question->guid(), [&](bool success, std::optional<ZRServiceError>) {
+        session->openPolling(question->guid(), [&](bool success, const std::optional<ZRServiceError>&) {
             EXPECT_TRUE(success);
             opened = true;
         });

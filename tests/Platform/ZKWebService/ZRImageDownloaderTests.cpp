@@ -13,7 +13,7 @@ namespace {
 class CannedHttpServer
 {
 public:
-    explicit CannedHttpServer(std::optional<QByteArray> body)
+    explicit CannedHttpServer(const std::optional<QByteArray>& body)
     {
         server.listen(QHostAddress::LocalHost);
         QObject::connect(&server, &QTcpServer::newConnection, [this, body] {

@@ -27,7 +27,7 @@ protected:
         session->addQuestion(question);
         session->setAllowSimulated(true);
         std::atomic_bool opened = false;
-        session->openPolling(kGuid, [&](bool success, std::optional<ZRServiceError>) { opened = success; });
+        session->openPolling(kGuid, [&](bool success, const std::optional<ZRServiceError>&) { opened = success; });
         ASSERT_TRUE(waitFor([&] { return opened.load(); }));
     }
 

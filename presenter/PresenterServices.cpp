@@ -3,6 +3,8 @@
 #include "AppKit/AlertWindowResponder.h"
 #include "AppKit/ZRURLOpening.h"
 #include "Data Objects/Polling/ZRFreestandPollingSession.h"
+#include "Data Objects/Questions/ZRQuestionGenerator.h"
+#include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/SystemClock.h"
 #include "Launcher/QMXLauncher.h"
@@ -86,6 +88,14 @@ PresenterServices::PresenterServices(Platform platform)
                                                                    *m_platform.clock, *m_platform.logger,
                                                                    *m_platform.settings, *m_platform.analyticsReporter);
     ZRFreestandPollingSession::setSharedSession(m_pollingSession.get());
+    ZRQuestionGenerator::Services generatorServices;
+    generatorServices.logger = m_platform.logger;
+    generatorServices.hotSpotImagesFolder = m_platform.dataFolder + QStringLiteral("/HotspotImages");
+    generatorServices.generateAndUploadScreenshot =
+        [logger = m_platform.logger](QWindow* view, ZRPollingSession::ScreenshotCompletion done) {
+            ZRPollingSession::generateAndUploadScreenshot(view, std::move(done), *logger, Dispatch::global());
+        };
+    ZRQuestionGenerator::setServices(generatorServices);
     m_appDelegate = std::make_unique<AppDelegate>(appDelegateServices());
     registerMainStoryboard(dashboardServices(), marketingServices());
 }
@@ -93,6 +103,7 @@ PresenterServices::PresenterServices(Platform platform)
 PresenterServices::~PresenterServices()
 {
     m_appDelegate.reset();
+    ZRQuestionGenerator::setServices(std::nullopt);
     ZRFreestandPollingSession::setSharedSession(nullptr);
     m_pollingSession.reset();
     ZRAlertHandler::setDefaultResponder(nullptr);

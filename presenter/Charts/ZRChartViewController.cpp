@@ -441,6 +441,7 @@ void ZRChartViewController::showChart(ZRChartDataFormate type, const DrawRequest
 {
     if (!m_chartQuestion || !request.snapshot)
         return;
+    updateButtonVisibility();
     if (type == ZRChartDataFormate::list) {
         m_chartImageView->hide();
         m_resultTableContainerView->show();
@@ -562,7 +563,10 @@ void ZRChartViewController::pollingStateChanged(const QString& name)
 void ZRChartViewController::updateButtonVisibility()
 {
     const bool closedWithResults = !m_services.pollingSession->polling() && questionHasResults();
-    m_chartFormatToggleButton->setVisible(closedWithResults);
+    // Word clouds and hot-spot plots show no values.
+    const bool showsValues = m_chartQuestion && m_chartQuestion->questionType() != ZRQuestionType::hotSpot
+        && m_selectedChartType != ZRChartDataFormate::wordCloud;
+    m_chartFormatToggleButton->setVisible(closedWithResults && showsValues);
     m_correctAnswersButton->setVisible(closedWithResults && m_services.sessionRunning && m_services.sessionRunning());
 }
 

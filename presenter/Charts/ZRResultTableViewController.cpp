@@ -45,6 +45,11 @@ void ZRResultTableViewController::buildView()
     m_tableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_tableView->verticalHeader()->setDefaultSectionSize(kRowHeight);
     m_tableView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_tableView->setFrameShape(QFrame::NoFrame);
+    m_tableView->setStyleSheet(QStringLiteral("QTableView::item { padding-left: 8px; padding-right: 8px; }"));
+    QFont rows = m_tableView->font();
+    rows.setPixelSize(kRowFontPixelSize);
+    m_tableView->setFont(rows);
 
     m_previousButton = new ZRThemeButtonCell(tr("Previous", "previous page button title"), this);
     m_previousButton->setObjectName(QStringLiteral("previousButton"));

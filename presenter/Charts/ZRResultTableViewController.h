@@ -25,6 +25,7 @@ class ZRResultTableViewController : public ViewController
 public:
     static constexpr int kRowHeight = 35;
     static constexpr int kHeaderHeight = 40;
+    static constexpr int kRowFontPixelSize = 20;
 
     // Every pointer is needed: the session whose lock guards the results, the settings that
     // give the first value format, and the usage reports.

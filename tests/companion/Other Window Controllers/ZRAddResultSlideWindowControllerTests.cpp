@@ -98,7 +98,7 @@ TEST_F(AddResultSlideWindowTest, InsertRecordsTheResultSlideAfterPowerPointInser
 {
     settings.softwareSettings().setHideResultSlideResults(false);
     clearCalls();
-    openWindow([this](ZRAddResultSlideWindowController& w) {
+    openWindow([](ZRAddResultSlideWindowController& w) {
         EXPECT_FALSE(w.hideResultsCheckBox()->isChecked());
         choose(w, QStringLiteral("Pie chart"), true);
         checkShownWindow(w.window());

@@ -35,6 +35,10 @@ const QHash<QString, char16_t>& glyphTable()
         {QStringLiteral("add_slide"), 0xe146}, // add_box
         {QStringLiteral("qr_code"), 0xe8ed}, // view_module
         {QStringLiteral("drag_handle"), 0xe25d}, // drag_handle
+        {QStringLiteral("repoll"), 0xe042}, // replay
+        {QStringLiteral("animal"), 0xe91d}, // pets
+        {QStringLiteral("phone"), 0xe325}, // phone_iphone
+        {QStringLiteral("clicker_channel"), 0xe0bc}, // dialpad
     };
     return table;
 }

@@ -236,6 +236,15 @@ TEST_F(StripTest, PollingButtonAsksTheAddInAndComesBackWhenItDoesNotAnswer)
                                 QStringLiteral("ZRLecternViewController"), ZRLogLevel::error));
 }
 
+TEST_F(StripTest, RepollResetsTheSlidesAnimationsFirst)
+{
+    strip->repollButton()->click();
+    EXPECT_EQ(macroNames(),
+              (QStringList{QStringLiteral("ResetAnimationTimelineForCurrentSlide"),
+                           QStringLiteral("SendCurrentSlideInfo"), QStringLiteral("SendSelectedSlides")}));
+    EXPECT_TRUE(analyticsLines().contains(QStringLiteral("repoll")));
+}
+
 TEST_F(StripTest, AnAnswerInTimeKeepsTheButtonsForTheOpening)
 {
     session->addQuestion(choiceQuestion(kGuid));

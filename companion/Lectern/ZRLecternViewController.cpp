@@ -108,7 +108,6 @@ ZRLecternViewController::~ZRLecternViewController()
             m_countThread.join();
     }
     m_lifetime.end();
-    m_services.session->clearCountdownDelegate(dynamic_cast<ZRCountdownViewController*>(m_countdown));
 }
 
 void ZRLecternViewController::buildView()
@@ -371,7 +370,6 @@ void ZRLecternViewController::openingFinished(const ZRSlideInfo& slide, bool dis
     onMain([failure, displayErrorOnFailure](ZRLecternViewController& strip) {
         const QString title = kAppName.toString();
         if (failure == OpenFailure::imageTooLarge) {
-            strip.activateWindow();
             ZRAlertHandler::showAlert(
                 title, tr("The image selected is too large. Image sizes must be 1mb or less.", "alert message"));
         } else if (failure == OpenFailure::uploadFailed) {

@@ -35,6 +35,8 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace {
 
 const QString kProxySource = QStringLiteral("ZRPowerPointProxy");
@@ -94,7 +96,7 @@ void ZRLecternViewController::addTeamLeaderSlide()
     auto slide = std::make_shared<ZRTeamLeaderSlide>();
     slide->setQuestionText(tr("Team Leaders", "default title text"));
     m_services.session->addQuestion(slide);
-    const QStringList paths = getAnimalURLs(slide->itemsToDisplay());
+    const QStringList paths = getAnimalURLs(std::max(1, slide->itemsToDisplay()));
     m_services.proxy->insertOrUpdateTeamLeaderSlide(slide, paths.join(kAnimalImageURLDelimiter.toString()));
     refreshTaskPaneLater();
 }
@@ -104,7 +106,7 @@ void ZRLecternViewController::addTeamRankingSlide()
     auto slide = std::make_shared<ZRTeamRankingSlide>();
     slide->setQuestionText(tr("Team Ranking", "default title text"));
     m_services.session->addQuestion(slide);
-    const QStringList paths = getAnimalURLs(slide->itemsToDisplay());
+    const QStringList paths = getAnimalURLs(std::max(1, slide->itemsToDisplay()));
     m_services.proxy->insertOrUpdateTeamRankingSlide(slide, paths.join(kAnimalImageURLDelimiter.toString()));
     refreshTaskPaneLater();
 }

@@ -22,7 +22,7 @@ protected:
             for (int x = 0; x < size.width(); ++x)
                 image.setPixel(x, y, noise.generate() | 0xFF000000U);
         }
-        const QString path = folder.filePath(name);
+        QString path = folder.filePath(name);
         image.save(path, format);
         return path;
     }

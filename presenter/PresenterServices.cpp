@@ -5,6 +5,7 @@
 #include "Data Objects/Polling/ZRFreestandPollingSession.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/SystemClock.h"
+#include "Freestand/ZRFreestandStoryboard.h"
 #include "Launcher/QMXLauncher.h"
 #include "ZKAlert/ZRAlertHandler.h"
 #include "ZKAnalytics/ZRAnalyticsReporter.h"
@@ -15,6 +16,7 @@
 #include "ZKDataObjects/ZRFullVersion.h"
 #include "ZKDataObjects/ZRGlobalPaths.h"
 #include "ZKDataObjects/ZRLogger.h"
+#include "ZKMobileResponses/ZREndSessionPromptHandler.h"
 #include "ZKMobileResponses/ZRMobileResponsesDisconnectHandler.h"
 #include "ZKPolling/ZRSimulatedPolling.h"
 #include "ZKPowerPoint/ZRPowerPointUtility.h"
@@ -31,6 +33,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
 PresenterServices::Platform PresenterServices::processWide()
@@ -52,6 +56,7 @@ PresenterServices::Platform PresenterServices::processWide()
     platform.mobileResponses = &ZRMobileResponsesWebService::sharedInstance();
     platform.gateway = &ZRGatewayAPIWebService::sharedInstance();
     platform.accountServer = &ZRAccountServerWebService::sharedInstance();
+    platform.webService = &ZRVelaWebService::sharedInstance();
     platform.clock = &Clock::system();
     platform.dataFolder = ZRGlobalPaths::userApplicationSupportDirectory() + QStringLiteral("/Halcyra/Corvina");
     platform.softwareUpdateFolder = ZRGlobalPaths::softwareUpdatePath();
@@ -74,6 +79,13 @@ PresenterServices::Platform PresenterServices::processWide()
             window->hide();
     };
     platform.quit = [] { QCoreApplication::quit(); };
+    platform.screenshot = [](QWidget* view) -> std::optional<QImage> {
+        QScreen* screen = view ? view->screen() : nullptr;
+        const QPixmap picture = screen ? screen->grabWindow(0) : QPixmap();
+        if (picture.isNull())
+            return std::nullopt;
+        return picture.toImage();
+    };
     return platform;
 }
 
@@ -82,17 +94,20 @@ PresenterServices::PresenterServices(Platform platform)
     , m_alertWindow(std::make_unique<AlertWindowResponder>())
 {
     ZRAlertHandler::setDefaultResponder(m_alertWindow.get());
-    m_pollingSession = std::make_unique<ZRFreestandPollingSession>(*m_platform.center, *m_platform.simulatedPolling,
+    m_pollingSession = std::make_shared<ZRFreestandPollingSession>(*m_platform.center, *m_platform.simulatedPolling,
                                                                    *m_platform.clock, *m_platform.logger,
                                                                    *m_platform.settings, *m_platform.analyticsReporter);
     ZRFreestandPollingSession::setSharedSession(m_pollingSession.get());
+    m_endSessionPrompt = std::make_unique<ZREndSessionPromptHandler>(*m_platform.center, *m_platform.webService);
     m_appDelegate = std::make_unique<AppDelegate>(appDelegateServices());
     registerMainStoryboard(dashboardServices(), marketingServices());
+    registerFreestandStoryboard(freestandServices());
 }
 
 PresenterServices::~PresenterServices()
 {
     m_appDelegate.reset();
+    m_endSessionPrompt.reset();
     ZRFreestandPollingSession::setSharedSession(nullptr);
     m_pollingSession.reset();
     ZRAlertHandler::setDefaultResponder(nullptr);
@@ -154,6 +169,21 @@ ZRMarketingViewController::Services PresenterServices::marketingServices()
     };
     services.openURL = m_platform.openURL;
     services.version = m_platform.version;
+    return services;
+}
+
+ZRFreestandViewController::Services PresenterServices::freestandServices()
+{
+    ZRFreestandViewController::Services services;
+    services.logger = m_platform.logger;
+    services.center = m_platform.center;
+    services.settings = m_platform.settings;
+    services.session = m_pollingSession;
+    services.simulatedPolling = m_platform.simulatedPolling;
+    services.analyticsReporter = m_platform.analyticsReporter;
+    services.remotePollController = m_platform.remotePollController;
+    services.sessionRunning = m_platform.sessionRunning;
+    services.screenshot = m_platform.screenshot;
     return services;
 }
 

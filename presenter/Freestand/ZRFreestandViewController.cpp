@@ -3,6 +3,8 @@
 #include "AppKit/SheetWindow.h"
 #include "AppKit/Storyboard.h"
 #include "AppKit/WindowController.h"
+#include "AppKit/WindowPlacement.h"
+#include "Data Objects/Polling/ZRFreestandPollingSession.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "Freestand/ZRFreestandPollingButtonCell.h"
@@ -38,6 +40,7 @@
 #include "ZRPresenterNotifications.h"
 
 #include <QAction>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,13 +56,13 @@
 namespace {
 
 const QString kSource = QStringLiteral("ZRFreestandViewController");
-const NotificationName<std::shared_ptr<ZRQuestion>> kUpdateLiveChart{QStringLiteral("ZRUpdateLiveChart")};
 constexpr int kIconSize = 20;
+constexpr int kIconButtonSize = 32;
+constexpr int kCountdownBarHeight = 8;
 constexpr int kMargin = 12;
 constexpr int kSpacing = 8;
 constexpr int kGroupSpacing = 16;
 constexpr int kCornerRadius = 8;
-constexpr int kCountdownBarRadius = 10;
 constexpr int kChartAreaWidth = 640;
 constexpr int kChartAreaHeight = 360;
 
@@ -80,6 +83,7 @@ QPushButton* iconButton(const QString& name, const QString& imageName, const QSt
     button->setObjectName(name);
     button->setIcon(icon(imageName));
     button->setIconSize(QSize(kIconSize, kIconSize));
+    button->setFixedSize(kIconButtonSize, kIconButtonSize);
     button->setToolTip(toolTip);
     button->setProperty("imageName", imageName);
     return button;
@@ -192,7 +196,7 @@ void ZRFreestandViewController::viewDidLoad()
     m_observers.push_back(center.addObserver(kNotificationPollingOpened, callback));
     m_observers.push_back(center.addObserver(kNotificationPollingClosed, callback));
     m_observers.push_back(center.addObserver(kNotificationEndSessionCancelled, callback));
-    m_observers.push_back(center.addObserver(kUpdateLiveChart, callback));
+    m_observers.push_back(center.addObserver(kNotificationUpdateLiveChart, callback));
     m_observers.push_back(center.addObserver(kNotificationQuitFreestand, callback));
     m_observers.push_back(center.addObserver(kNotificationShowPreferences, callback));
     m_observers.push_back(center.addObserver(kNotificationIgnoreReconnect, callback));
@@ -239,9 +243,9 @@ void ZRFreestandViewController::buildView()
     m_receiverButton = new ZRButtonHoverCell(m_customViewTopBarHolder);
     m_receiverButton->setObjectName(QStringLiteral("receiverButton"));
     m_receiverButton->setIconSize(QSize(kIconSize, kIconSize));
+    m_receiverButton->setFixedSize(kIconButtonSize, kIconButtonSize);
     connect(m_receiverButton, &QPushButton::clicked, this, &ZRFreestandViewController::showClickerSettings);
     bar->addWidget(m_receiverButton);
-    bar->addSpacing(kGroupSpacing - kSpacing);
 
     m_customViewHolderOpenClosePollingButtons = new QWidget(m_customViewTopBarHolder);
     m_customViewHolderOpenClosePollingButtons->setObjectName(QStringLiteral("customViewHolderOpenClosePollingButtons"));
@@ -302,22 +306,28 @@ void ZRFreestandViewController::buildView()
     m_imgProgressCountdown = new QLabel(m_btnProgressCountdown);
     m_imgProgressCountdown->setObjectName(QStringLiteral("imgProgressCountdown"));
     m_imgProgressCountdown->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_imgProgressCountdown->setFixedSize(kIconSize, kIconSize);
     m_lblProgressCountdown = plainLabel(QStringLiteral("lblProgressCountdown"), QStringLiteral("00:00"),
                                         m_btnProgressCountdown);
     m_lblProgressCountdown->setAttribute(Qt::WA_TransparentForMouseEvents);
     QFont countdownFont = m_lblProgressCountdown->font();
     countdownFont.setPointSize(14);
+    countdownFont.setStyleHint(QFont::Monospace);
     countdownFont.setFamily(QStringLiteral("DejaVu Sans Mono"));
     m_lblProgressCountdown->setFont(countdownFont);
+    const QFontMetrics countdownMetrics(countdownFont);
+    // The widest countdown text, so the strip keeps its width while the countdown runs.
+    const QSize labelSize(countdownMetrics.horizontalAdvance(QStringLiteral("00:00")) + 4, countdownMetrics.height());
+    m_lblProgressCountdown->setMinimumSize(labelSize);
     runLayout->addWidget(m_imgProgressCountdown);
     runLayout->addWidget(m_lblProgressCountdown);
-    const QSize runSize = runLayout->sizeHint();
-    m_btnProgressCountdown->setMinimumSize(runSize.width() + 4, qMax(runSize.height(), 28));
+    m_btnProgressCountdown->setMinimumSize(6 + kIconSize + 4 + labelSize.width() + 6, qMax(labelSize.height() + 4, 28));
     m_btnOutletIncrementCountdown =
         iconButton(QStringLiteral("btnOutletIncrementCountdown"), QStringLiteral("countdown_add"),
                    tr("10 seconds more", "countdown button tool tip"), m_countdownView);
     m_countdownProgressView = new ZRProgressBarView(m_countdownView);
     m_countdownProgressView->setObjectName(QStringLiteral("countdownProgressView"));
+    m_countdownProgressView->setFixedHeight(kCountdownBarHeight);
     countdown->addWidget(m_btnOutletDecrementCountdown, 0, 0);
     countdown->addWidget(m_btnProgressCountdown, 0, 1);
     countdown->addWidget(m_btnOutletIncrementCountdown, 0, 2);
@@ -328,7 +338,6 @@ void ZRFreestandViewController::buildView()
             [this] { handleCountdownChange(m_btnOutletIncrementCountdown); });
     connect(m_btnProgressCountdown, &QPushButton::clicked, this, &ZRFreestandViewController::startStopProgressTimer);
     bar->addWidget(m_countdownView);
-    bar->addSpacing(kGroupSpacing - kSpacing);
 
     m_btnOutletShowChart = new QPushButton(QStringLiteral("Show"), m_customViewTopBarHolder);
     m_btnOutletShowChart->setObjectName(QStringLiteral("btnOutletShowChart"));
@@ -377,7 +386,13 @@ void ZRFreestandViewController::buildView()
     m_containerViewGraphHolder = new QWidget(card);
     m_containerViewGraphHolder->setObjectName(QStringLiteral("containerViewGraphHolder"));
     m_containerViewGraphHolder->setMinimumSize(kChartAreaWidth, kChartAreaHeight);
-    (new QVBoxLayout(m_containerViewGraphHolder))->setContentsMargins(0, 0, 0, 0);
+    auto* chartLayout = new QVBoxLayout(m_containerViewGraphHolder);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    auto* noResults = plainLabel(QStringLiteral("noResultsLabel"), tr("No results to show", "chart area text"),
+                                 m_containerViewGraphHolder);
+    noResults->setAlignment(Qt::AlignCenter);
+    noResults->setStyleSheet(QStringLiteral("color: #6B7280;"));
+    chartLayout->addWidget(noResults);
     column->addWidget(m_containerViewGraphHolder);
 
     m_lecternFooterView = new QWidget(card);
@@ -413,8 +428,6 @@ void ZRFreestandViewController::setupAppearance()
 {
     m_customViewTopBarHolder->show();
     m_containerViewGraphHolder->hide();
-    m_countdownProgressView->setStyleSheet({});
-    Q_UNUSED(kCountdownBarRadius);
 }
 
 void ZRFreestandViewController::placeWindow()
@@ -422,6 +435,9 @@ void ZRFreestandViewController::placeWindow()
     QWidget* strip = window();
     if (strip == this)
         return;
+    // Sized as it will show: the style's fonts and margins come with polishing.
+    for (QWidget* child : strip->findChildren<QWidget*>())
+        child->ensurePolished();
     strip->adjustSize();
     const QRectF saved = m_services.settings->systemSettings().freestandWindowFrame();
     QList<QRect> screens;
@@ -477,13 +493,13 @@ void ZRFreestandViewController::notificationCallback(const Notification& notific
             window()->raise();
             window()->activateWindow();
         });
-    } else if (name == kUpdateLiveChart) {
-        const auto* question = notification.object(kUpdateLiveChart);
+    } else if (name == kNotificationUpdateLiveChart) {
+        const auto* question = notification.object(kNotificationUpdateLiveChart);
         if (!question || !*question)
             return;
         onMain([this, question = *question] {
             if (m_chartVisible)
-                Q_UNUSED(question);
+                showQuestionInChart(question);
         });
     } else if (name == kNotificationQuitFreestand) {
         onMain([this] { endSession(); });
@@ -546,7 +562,7 @@ void ZRFreestandViewController::handleOpenPollingResult(bool success, const std:
 {
     if (!success) {
         onMain([this] {
-            ZRAlertHandler::showAlert(kAppName, tr("Unable to open polling.", "alert text"));
+            ZRAlertHandler::showAlert(kAppName.toString(), tr("Unable to open polling.", "alert text"));
             setPollingControlsBusy(false);
         });
         return;
@@ -557,7 +573,7 @@ void ZRFreestandViewController::handleOpenPollingResult(bool success, const std:
             if (showResults == ZRShowResultsType::afterPolling)
                 setChartVisible(false);
             else
-                Q_UNUSED(question);
+                showQuestionInChart(question);
         } else if (showResults == ZRShowResultsType::duringPolling) {
             setChartVisible(true);
         }
@@ -669,6 +685,24 @@ void ZRFreestandViewController::showChartArea()
 
 void ZRFreestandViewController::refreshChartContent()
 {
+    const std::shared_ptr<ZRQuestion> polled = m_services.session->currentlyPolledQuestion();
+    const std::shared_ptr<ZRQuestion> last = m_services.session->lastPolledQuestion();
+    if (m_services.session->polling() && polled)
+        showQuestionInChart(polled);
+    else if (!m_services.session->polling() && last)
+        showQuestionInChart(last);
+    else
+        clearChart();
+}
+
+void ZRFreestandViewController::showQuestionInChart(const std::shared_ptr<ZRQuestion>& question)
+{
+    m_chartQuestion = question;
+}
+
+void ZRFreestandViewController::clearChart()
+{
+    m_chartQuestion.reset();
 }
 
 void ZRFreestandViewController::relayout()
@@ -680,6 +714,8 @@ void ZRFreestandViewController::relayout()
     const QPoint corner = strip->pos();
     strip->adjustSize();
     strip->move(corner);
+    if (strip->isVisible())
+        WindowPlacement::keepOnScreen(strip);
 }
 
 // End of the session.
@@ -952,7 +988,7 @@ bool ZRFreestandViewController::hasAttachedSheet() const
 
 void ZRFreestandViewController::showPreferences()
 {
-    ZRSettingsViewController::setSettingsMode(kFreestandSettingsMode);
+    ZRSettingsViewController::setSettingsMode(ZRSettingsViewController::kFreestandSettingsMode);
     m_settingsWindowController = instantiateInitial<WindowController>(kSettingsStoryboardName);
     if (!m_settingsWindowController)
         return;
@@ -1017,5 +1053,5 @@ void ZRFreestandViewController::showClickerDisconnectedAlert()
 
 void ZRFreestandViewController::showErrorAlert(const QString& message)
 {
-    ZRAlertHandler::showAlert(kAppName, message, {tr("Close", "button text")});
+    ZRAlertHandler::showAlert(kAppName.toString(), message, {tr("Close", "button text")});
 }

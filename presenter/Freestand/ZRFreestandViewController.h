@@ -48,10 +48,6 @@ class ZRFreestandViewController : public ViewController, public ZRRemotePollCont
     Q_OBJECT
 
 public:
-    // The end action of a Freestand session, as the end prompt knows it.
-    static constexpr int kEndFreestandAction = 2;
-    static constexpr int kFreestandSettingsMode = 1;
-
     struct Services {
         ZRLoggerProtocol* logger = nullptr;
         NotificationCenter* center = nullptr;
@@ -113,6 +109,8 @@ public:
 
     bool anonymousEnabled() const { return m_anonymousEnabled; }
     bool chartVisible() const { return m_chartVisible; }
+    // The question the chart area shows; none while it shows no results.
+    std::shared_ptr<ZRQuestion> chartQuestion() const { return m_chartQuestion; }
     int progressCountdownSeconds() const { return m_countdown.seconds(); }
     bool countdownRunning() const;
     bool responseCountThreadRunning() const;
@@ -141,6 +139,8 @@ private:
     void pollingClosedUpdate();
     void showChartArea();
     void refreshChartContent();
+    void showQuestionInChart(const std::shared_ptr<ZRQuestion>& question);
+    void clearChart();
     void tearDownSession();
     void endSessionFromService();
 
@@ -177,6 +177,7 @@ private:
     bool m_anonymousEnabled = false;
     bool m_chartVisible = false;
     bool m_sessionEnded = false;
+    std::shared_ptr<ZRQuestion> m_chartQuestion;
 
     std::unique_ptr<WindowController> m_windowControllerParticipant;
     std::unique_ptr<WindowController> m_windowControllerChat;

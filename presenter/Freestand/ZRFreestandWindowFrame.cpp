@@ -20,7 +20,7 @@ std::optional<QPoint> ZRFreestandWindowFrame::restoredPosition(const QRectF& sav
 
 QPoint ZRFreestandWindowFrame::defaultPosition(const QSize& size, const QRect& available)
 {
-    return {available.x() + (available.width() - size.width()) / 2, available.y() + kTopMargin};
+    return {available.x() + qMax(0, (available.width() - size.width()) / 2), available.y() + kTopMargin};
 }
 
 QPoint ZRFreestandWindowFrame::sheetPosition(const QRect& stripFrame, const QSize& sheet)

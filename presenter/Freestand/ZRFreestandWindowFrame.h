@@ -24,7 +24,7 @@ public:
     // available areas; none for an empty saved frame.
     static std::optional<QPoint> restoredPosition(const QRectF& saved, const QSize& size,
                                                   const QList<QRect>& availableScreens);
-    // Centred along the top of the available area.
+    // Centred along the top of the available area; at its left edge when it is narrower.
     static QPoint defaultPosition(const QSize& size, const QRect& available);
     // A sheet of the given size on a strip with the given frame: centred, below the top bar.
     static QPoint sheetPosition(const QRect& stripFrame, const QSize& sheet);

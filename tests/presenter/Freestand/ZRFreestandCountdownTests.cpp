@@ -32,8 +32,9 @@ TEST_P(ZRFreestandCountdownRun, StartsInRangeAndRunsOutAfterItsSeconds)
     do {
         tick = countdown.tick();
         ++ticks;
-        if (ticks == 1)
+        if (ticks == 1) {
             EXPECT_EQ(tick.shownSeconds, c.start) << "the first tick shows the start value again";
+        }
     } while (!tick.expired && ticks < 2000);
     EXPECT_EQ(ticks, c.ticks);
     EXPECT_EQ(ZRFreestandCountdown::label(tick.shownSeconds), QStringLiteral("00:01"));

@@ -130,7 +130,9 @@ TEST(ZRFreestandPollingButtonCellTests, ThePaintedShapeShowsTheFillAndTheRounded
     Cell cell(QStringLiteral("Open"));
     cell.resize(100, 40);
     cell.setCorners({true, false, false, true});
-    const QImage picture = cell.grab().toImage();
+    QImage picture(cell.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    cell.render(&picture, {}, {}, QWidget::DrawChildren);
     EXPECT_EQ(picture.pixelColor(50, 3), ZRNamedColors::accent1());
     EXPECT_EQ(picture.pixelColor(98, 1), ZRNamedColors::accent1()) << "the right corners are square";
     EXPECT_EQ(picture.pixelColor(0, 0).alpha(), 0) << "the left corners are rounded";

@@ -43,6 +43,7 @@ TEST(ZRFreestandWindowFrameTests, TheSavedFrameIsTheTopLeftCornerAndTheSize)
 TEST(ZRFreestandWindowFrameTests, AFirstStripSitsAtTheTopCentreAndSheetsBelowItsTopBar)
 {
     EXPECT_EQ(ZRFreestandWindowFrame::defaultPosition(QSize(700, 80), QRect(0, 30, 1920, 1050)), QPoint(610, 54));
+    EXPECT_EQ(ZRFreestandWindowFrame::defaultPosition(QSize(900, 80), QRect(100, 0, 800, 600)), QPoint(100, 24));
     EXPECT_EQ(ZRFreestandWindowFrame::sheetPosition(QRect(610, 54, 700, 80), QSize(500, 400)), QPoint(710, 108));
 }
 

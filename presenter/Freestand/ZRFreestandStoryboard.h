@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Freestand/ZRFreestandViewController.h"
+
+// Registers the storyboard "Freestand" (the dashboard's kFreestandStoryboardName): its initial controller is the window controller of a
+// floating window that shows the strip, made on the given services and placed on the screen.
+void registerFreestandStoryboard(const ZRFreestandViewController::Services& services);

@@ -3,6 +3,8 @@
 #include "AppKit/AlertWindowResponder.h"
 #include "AppKit/ZRURLOpening.h"
 #include "Data Objects/Polling/ZRFreestandPollingSession.h"
+#include "Data Objects/Questions/ZRQuestionGenerator.h"
+#include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/SystemClock.h"
 #include "Freestand/ZRFreestandStoryboard.h"
@@ -16,6 +18,7 @@
 #include "ZKDataObjects/ZRFullVersion.h"
 #include "ZKDataObjects/ZRGlobalPaths.h"
 #include "ZKDataObjects/ZRLogger.h"
+#include "ZKDataObjects/ZRScreenshotGenerator.h"
 #include "ZKMobileResponses/ZREndSessionPromptHandler.h"
 #include "ZKMobileResponses/ZRMobileResponsesDisconnectHandler.h"
 #include "ZKPolling/ZRSimulatedPolling.h"
@@ -33,8 +36,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QPixmap>
-#include <QScreen>
 #include <QWidget>
 
 PresenterServices::Platform PresenterServices::processWide()
@@ -79,12 +80,8 @@ PresenterServices::Platform PresenterServices::processWide()
             window->hide();
     };
     platform.quit = [] { QCoreApplication::quit(); };
-    platform.screenshot = [](QWidget* view) -> std::optional<QImage> {
-        QScreen* screen = view ? view->screen() : nullptr;
-        const QPixmap picture = screen ? screen->grabWindow(0) : QPixmap();
-        if (picture.isNull())
-            return std::nullopt;
-        return picture.toImage();
+    platform.screenshot = [](QWidget* view) {
+        return ZRScreenshotGenerator::sharedGenerator().screenshot(view ? view->windowHandle() : nullptr);
     };
     return platform;
 }
@@ -99,6 +96,14 @@ PresenterServices::PresenterServices(Platform platform)
                                                                    *m_platform.settings, *m_platform.analyticsReporter);
     ZRFreestandPollingSession::setSharedSession(m_pollingSession.get());
     m_endSessionPrompt = std::make_unique<ZREndSessionPromptHandler>(*m_platform.center, *m_platform.webService);
+    ZRQuestionGenerator::Services generatorServices;
+    generatorServices.logger = m_platform.logger;
+    generatorServices.hotSpotImagesFolder = m_platform.dataFolder + QStringLiteral("/HotspotImages");
+    generatorServices.generateAndUploadScreenshot =
+        [logger = m_platform.logger](QWindow* view, ZRPollingSession::ScreenshotCompletion done) {
+            ZRPollingSession::generateAndUploadScreenshot(view, std::move(done), *logger, Dispatch::global());
+        };
+    ZRQuestionGenerator::setServices(generatorServices);
     m_appDelegate = std::make_unique<AppDelegate>(appDelegateServices());
     registerMainStoryboard(dashboardServices(), marketingServices());
     registerFreestandStoryboard(freestandServices());
@@ -108,6 +113,7 @@ PresenterServices::~PresenterServices()
 {
     m_appDelegate.reset();
     m_endSessionPrompt.reset();
+    ZRQuestionGenerator::setServices(std::nullopt);
     ZRFreestandPollingSession::setSharedSession(nullptr);
     m_pollingSession.reset();
     ZRAlertHandler::setDefaultResponder(nullptr);

@@ -5,6 +5,7 @@
 #include "AppKit/WindowController.h"
 #include "AppKit/WindowPlacement.h"
 #include "Data Objects/Polling/ZRFreestandPollingSession.h"
+#include "Data Objects/Questions/ZRQuestionGenerator.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "Freestand/ZRFreestandPollingButtonCell.h"
@@ -50,6 +51,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <condition_variable>
 
@@ -536,6 +538,8 @@ void ZRFreestandViewController::togglePolling()
         m_services.session->closePolling();
         return;
     }
+    openPolling(ZRQuestionGenerator::multipleChoiceQuestion(
+        m_services.settings->softwareSettings().freestandAnswerCount(), false));
 }
 
 void ZRFreestandViewController::openPolling(const std::shared_ptr<ZRQuestion>& question)
@@ -545,7 +549,18 @@ void ZRFreestandViewController::openPolling(const std::shared_ptr<ZRQuestion>& q
     setPollingControlsBusy(true);
     question->setHasCountdownTimer(false);
     question->setAnonymous(m_anonymousEnabled);
-    addQuestionAndOpenPolling(question);
+    const ZRSoftwareSettings& software = m_services.settings->softwareSettings();
+    if (question->questionType() == ZRQuestionType::hotSpot || !software.freestandSendScreenshots()) {
+        addQuestionAndOpenPolling(question);
+        return;
+    }
+    withWindowsHidden([this, question] {
+        QWindow* view = window() != this ? window()->windowHandle() : nullptr;
+        ZRQuestionGenerator::uploadScreenshot(question, view, [strip = m_lifetime.handle(this), question] {
+            if (const auto self = strip.lock())
+                self->addQuestionAndOpenPolling(question);
+        });
+    });
 }
 
 void ZRFreestandViewController::addQuestionAndOpenPolling(const std::shared_ptr<ZRQuestion>& question)
@@ -592,6 +607,15 @@ void ZRFreestandViewController::reportQuestionOpened(const std::shared_ptr<ZRQue
 
 void ZRFreestandViewController::captureHotSpotQuestion()
 {
+    if (window() == this || !window()->screen())
+        return;
+    withWindowsHidden([this] {
+        const std::optional<QImage> picture = m_services.screenshot ? m_services.screenshot(this) : std::nullopt;
+        if (!picture)
+            return;
+        if (std::shared_ptr<ZRHotSpotQuestion> question = ZRQuestionGenerator::hotSpotQuestion(*picture))
+            openPolling(question);
+    });
 }
 
 void ZRFreestandViewController::withWindowsHidden(std::function<void()> work)

@@ -188,6 +188,10 @@ ZRFreestandViewController::Services PresenterServices::freestandServices()
     services.simulatedPolling = m_platform.simulatedPolling;
     services.analyticsReporter = m_platform.analyticsReporter;
     services.remotePollController = m_platform.remotePollController;
+    services.mobileResponses = m_platform.mobileResponses;
+    services.feedbackPageAddress =
+        m_platform.settings->value(kFeedbackPageGroup, kFeedbackPageKey, kDefaultFeedbackPageAddress).toString();
+    services.openURL = m_platform.openURL;
     services.sessionRunning = m_platform.sessionRunning;
     services.screenshot = m_platform.screenshot;
     return services;

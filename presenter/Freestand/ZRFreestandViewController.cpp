@@ -10,6 +10,10 @@
 #include "Foundation/NotificationCenter.h"
 #include "Freestand/ZRFreestandPollingButtonCell.h"
 #include "Freestand/ZRFreestandWindowFrame.h"
+#include "Freestand/ZRLecternFooterViewController.h"
+#include "Freestand/ZROptionsMenuController.h"
+#include "Freestand/ZRQuestionMenuController.h"
+#include "Freestand/ZRSessionInformationViewController.h"
 #include "ZKAlert/ZRAlertHandler.h"
 #include "ZKAnalytics/ZRAnalyticsReporter.h"
 #include "ZKDataObjects/ZRHotSpotQuestion.h"
@@ -189,7 +193,9 @@ void ZRFreestandViewController::viewDidLoad()
     m_labelResponseAnonymousHeading->setText(QStringLiteral("Responses"));
     showOpenPollingState();
     updateReceiverState();
-    m_menuItemAnonymous->setText(tr("Enable Anonymous", "menu text"));
+    menuItemAnonymous()->setText(tr("Enable Anonymous", "menu text"));
+    m_controllerOptionsMenu->setDelegate(this);
+    m_controllerQuestionMenu->setDelegate(this);
     if (m_services.settings->softwareSettings().clickerSupportEnabled())
         m_services.remotePollController->setDelegate(this);
 
@@ -268,6 +274,10 @@ void ZRFreestandViewController::buildView()
     m_btnOutletOpenClosePollingWithOptions->setIconSize(QSize(kIconSize, kIconSize));
     m_btnOutletOpenClosePollingWithOptions->setToolTip(tr("Poll a question of your choice", "question menu tool tip"));
     m_btnOutletOpenClosePollingWithOptions->setMinimumSize(36, 36);
+    connect(m_btnOutletOpenClosePollingWithOptions, &QPushButton::clicked, this, [this] {
+        m_menuQuestions->popup(m_btnOutletOpenClosePollingWithOptions->mapToGlobal(
+            QPoint(0, m_customViewTopBarHolder->height() - 4)));
+    });
     pollingButtons->addWidget(m_btnOutletOpenClosePolling);
     pollingButtons->addWidget(m_btnOutletOpenClosePollingWithOptions);
     bar->addWidget(m_customViewHolderOpenClosePollingButtons);
@@ -382,7 +392,10 @@ void ZRFreestandViewController::buildView()
 
     m_lecternSessionInfoView = new QWidget(card);
     m_lecternSessionInfoView->setObjectName(QStringLiteral("lecternSessionInfoView"));
-    (new QVBoxLayout(m_lecternSessionInfoView))->setContentsMargins(0, 0, 0, 0);
+    auto* sessionInfoLayout = new QVBoxLayout(m_lecternSessionInfoView);
+    sessionInfoLayout->setContentsMargins(0, 0, 0, 0);
+    sessionInfoLayout->addWidget(new ZRSessionInformationViewController(
+        *m_services.mobileResponses, *m_services.remotePollController, *m_services.center, m_lecternSessionInfoView));
     column->addWidget(m_lecternSessionInfoView);
 
     m_containerViewGraphHolder = new QWidget(card);
@@ -399,31 +412,54 @@ void ZRFreestandViewController::buildView()
 
     m_lecternFooterView = new QWidget(card);
     m_lecternFooterView->setObjectName(QStringLiteral("lecternFooterView"));
-    (new QVBoxLayout(m_lecternFooterView))->setContentsMargins(0, 0, 0, 0);
+    auto* footerLayout = new QVBoxLayout(m_lecternFooterView);
+    footerLayout->setContentsMargins(0, 0, 0, 0);
+    // Kept collapsed: the strip's own countdown is the one the presenter sees.
+    m_footerViewController = new ZRLecternFooterViewController(*m_services.session, *m_services.settings,
+                                                               *m_services.analyticsReporter, m_lecternFooterView);
+    footerLayout->addWidget(m_footerViewController);
+    m_footerViewController->view();
     m_lecternFooterView->hide();
     column->addWidget(m_lecternFooterView);
 
-    buildOptionsMenu();
+    buildMenus();
 }
 
-void ZRFreestandViewController::buildOptionsMenu()
+void ZRFreestandViewController::buildMenus()
 {
+    m_controllerOptionsMenu =
+        std::make_unique<ZROptionsMenuController>(m_services.feedbackPageAddress, m_services.openURL);
     m_menuOptions = std::make_unique<QMenu>();
     m_menuOptions->setObjectName(QStringLiteral("menuOptions"));
-    connect(m_menuOptions->addAction(tr("Chat", "menu text")), &QAction::triggered, this,
-            &ZRFreestandViewController::showChatWindow);
-    connect(m_menuOptions->addAction(tr("Participants", "menu text")), &QAction::triggered, this,
-            &ZRFreestandViewController::showParticipantsWindow);
-    connect(m_menuOptions->addAction(tr("Responses", "menu text")), &QAction::triggered, this,
-            &ZRFreestandViewController::showResponsesWindow);
-    m_menuItemAnonymous = m_menuOptions->addAction(QString());
-    m_menuItemAnonymous->setObjectName(QStringLiteral("menuItemAnonymous"));
-    connect(m_menuItemAnonymous, &QAction::triggered, this, &ZRFreestandViewController::toggleAnonymous);
-    connect(m_menuOptions->addAction(tr("Join Information", "menu text")), &QAction::triggered, this,
-            &ZRFreestandViewController::showJoinInformationWindow);
-    m_menuOptions->addSeparator();
-    connect(m_menuOptions->addAction(tr("Preferences…", "menu text")), &QAction::triggered, this,
-            &ZRFreestandViewController::showPreferences);
+    const QList<QAction*> options = m_controllerOptionsMenu->makeMenuItems(this);
+    for (QAction* item : options) {
+        if (item == m_controllerOptionsMenu->menuItemPreferences())
+            m_menuOptions->addSeparator();
+        m_menuOptions->addAction(item);
+    }
+    m_controllerOptionsMenu->menuItemAnonymous()->setObjectName(QStringLiteral("menuItemAnonymous"));
+
+    m_controllerQuestionMenu = std::make_unique<ZRQuestionMenuController>();
+    m_controllerQuestionMenu->makeMenuItems(this);
+    m_menuQuestions = std::make_unique<QMenu>();
+    m_menuQuestions->setObjectName(QStringLiteral("menuQuestions"));
+    QMenu* multipleChoice = m_menuQuestions->addMenu(tr("Multiple Choice", "question menu entry"));
+    QMenu* multipleSelect = m_menuQuestions->addMenu(tr("Multiple Select", "question menu entry"));
+    for (int answers = ZRQuestionMenuController::kFewestAnswers; answers <= ZRQuestionMenuController::kMostAnswers;
+         ++answers) {
+        multipleChoice->addAction(m_controllerQuestionMenu->menuItemMultipleChoice(answers));
+        multipleSelect->addAction(m_controllerQuestionMenu->menuItemMultipleSelect(answers));
+    }
+    m_menuQuestions->addAction(m_controllerQuestionMenu->menuItemTrueFalse());
+    m_menuQuestions->addAction(m_controllerQuestionMenu->menuItemShortAnswer());
+    m_menuQuestions->addAction(m_controllerQuestionMenu->menuItemWordCloud());
+    m_menuQuestions->addAction(m_controllerQuestionMenu->menuItemNumeric());
+    m_menuQuestions->addAction(m_controllerQuestionMenu->menuItemHotspot());
+}
+
+QAction* ZRFreestandViewController::menuItemAnonymous() const
+{
+    return m_controllerOptionsMenu ? m_controllerOptionsMenu->menuItemAnonymous() : nullptr;
 }
 
 void ZRFreestandViewController::setupAppearance()
@@ -542,14 +578,17 @@ void ZRFreestandViewController::togglePolling()
         m_services.settings->softwareSettings().freestandAnswerCount(), false));
 }
 
-void ZRFreestandViewController::openPolling(const std::shared_ptr<ZRQuestion>& question)
+void ZRFreestandViewController::openPolling(const std::shared_ptr<ZRQuestion>& withQuestion)
 {
+    const std::shared_ptr<ZRQuestion>& question = withQuestion;
     if (!question)
         return;
     setPollingControlsBusy(true);
-    question->setHasCountdownTimer(false);
-    question->setAnonymous(m_anonymousEnabled);
     const ZRSoftwareSettings& software = m_services.settings->softwareSettings();
+    question->setHasCountdownTimer(m_footerViewController && m_footerViewController->countdownTimerVisible());
+    if (question->hasCountdownTimer())
+        question->setCountdownTime(software.freestandCountdownTime());
+    question->setAnonymous(m_anonymousEnabled);
     if (question->questionType() == ZRQuestionType::hotSpot || !software.freestandSendScreenshots()) {
         addQuestionAndOpenPolling(question);
         return;
@@ -646,7 +685,7 @@ void ZRFreestandViewController::setPollingControlsBusy(bool busy)
 {
     m_btnOutletOpenClosePolling->setEnabled(!busy);
     m_btnOutletOpenClosePollingWithOptions->setEnabled(!busy);
-    m_menuItemAnonymous->setEnabled(!busy);
+    menuItemAnonymous()->setEnabled(!busy);
 }
 
 void ZRFreestandViewController::showOpenPollingState()
@@ -994,7 +1033,7 @@ void ZRFreestandViewController::showJoinInformationWindow()
 void ZRFreestandViewController::toggleAnonymous()
 {
     m_anonymousEnabled = !m_anonymousEnabled;
-    m_menuItemAnonymous->setText(m_anonymousEnabled ? tr("Disable Anonymous", "menu text")
+    menuItemAnonymous()->setText(m_anonymousEnabled ? tr("Disable Anonymous", "menu text")
                                                     : tr("Enable Anonymous", "menu text"));
     m_labelResponseAnonymousHeading->setText(m_anonymousEnabled ? QStringLiteral("Anonymous")
                                                                 : QStringLiteral("Responses"));

@@ -4,11 +4,14 @@
 #include "Foundation/LifetimeGuard.h"
 #include "Foundation/ObserverToken.h"
 #include "Freestand/ZRFreestandCountdown.h"
+#include "Freestand/ZROptionsMenuControllerDelegate.h"
+#include "Freestand/ZRQuestionMenuControllerDelegate.h"
 #include "ZKRemotePoll/ZRRemotePollControllerDelegate.h"
 
 #include <QImage>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 #include <atomic>
 #include <chrono>
@@ -30,7 +33,11 @@ class WindowController;
 class ZRAnalyticsReporter;
 class ZRButtonHoverCell;
 class ZRFreestandPollingButtonCell;
+class ZRLecternFooterViewController;
 class ZRLoggerProtocol;
+class ZRMobileResponsesWebServiceProtocol;
+class ZROptionsMenuController;
+class ZRQuestionMenuController;
 class ZRProgressBarView;
 class ZRQuestion;
 class ZRRemotePollController;
@@ -43,7 +50,10 @@ class ZRVelaPollingSession;
 // the chart, opens the side windows and ends the session. It reaches the polling engine only
 // through its session. Main thread, apart from the notifications handled in place and the
 // response-count thread.
-class ZRFreestandViewController : public ViewController, public ZRRemotePollControllerDelegate
+class ZRFreestandViewController : public ViewController,
+                                  public ZROptionsMenuControllerDelegate,
+                                  public ZRQuestionMenuControllerDelegate,
+                                  public ZRRemotePollControllerDelegate
 {
     Q_OBJECT
 
@@ -56,6 +66,10 @@ public:
         ZRSimulatedPolling* simulatedPolling = nullptr;
         ZRAnalyticsReporter* analyticsReporter = nullptr;
         ZRRemotePollController* remotePollController = nullptr;
+        ZRMobileResponsesWebServiceProtocol* mobileResponses = nullptr;
+        // The options menu's feedback item opens it with openURL.
+        QString feedbackPageAddress;
+        std::function<bool(const QUrl&)> openURL;
         // A web polling session runs.
         std::function<bool()> sessionRunning;
         // A picture of the screen behind the strip's view, or none.
@@ -77,8 +91,8 @@ public:
 
     // Polling flow.
     void togglePolling();
-    void openPolling(const std::shared_ptr<ZRQuestion>& question);
-    void captureHotSpotQuestion();
+    void openPolling(const std::shared_ptr<ZRQuestion>& withQuestion) override;
+    void captureHotSpotQuestion() override;
     void setChartVisible(bool visible);
     void endSession();
     void hideWindows();
@@ -94,12 +108,12 @@ public:
     bool expanded() const;
 
     // Options menu.
-    void showChatWindow();
-    void showParticipantsWindow();
-    void showResponsesWindow();
-    void toggleAnonymous();
-    void showJoinInformationWindow();
-    void showPreferences();
+    void showChatWindow() override;
+    void showParticipantsWindow() override;
+    void showResponsesWindow() override;
+    void toggleAnonymous() override;
+    void showJoinInformationWindow() override;
+    void showPreferences() override;
     void showClickerSettings();
 
     // Clicker controller, on any thread.
@@ -120,7 +134,11 @@ public:
     WindowController* windowControllerResponses() const { return m_windowControllerResponses.get(); }
     WindowController* windowControllerJoinInfo() const { return m_windowControllerJoinInfo.get(); }
     QMenu* menuOptions() const { return m_menuOptions.get(); }
-    QAction* menuItemAnonymous() const { return m_menuItemAnonymous; }
+    QMenu* menuQuestions() const { return m_menuQuestions.get(); }
+    QAction* menuItemAnonymous() const;
+    ZRQuestionMenuController* controllerQuestionMenu() const { return m_controllerQuestionMenu.get(); }
+    ZROptionsMenuController* controllerOptionsMenu() const { return m_controllerOptionsMenu.get(); }
+    ZRLecternFooterViewController* footerViewController() const { return m_footerViewController; }
 
 protected:
     void viewDidLoad() override;
@@ -128,7 +146,7 @@ protected:
 
 private:
     void buildView();
-    void buildOptionsMenu();
+    void buildMenus();
     void setupAppearance();
     void addQuestionAndOpenPolling(const std::shared_ptr<ZRQuestion>& question);
     void handleOpenPollingResult(bool success, const std::shared_ptr<ZRQuestion>& question);
@@ -187,6 +205,9 @@ private:
     std::unique_ptr<WindowController> m_connectionPreferencesWindowController;
     std::unique_ptr<QMenu> m_menuOptions;
     std::unique_ptr<QMenu> m_menuQuestions;
+    std::unique_ptr<ZRQuestionMenuController> m_controllerQuestionMenu;
+    std::unique_ptr<ZROptionsMenuController> m_controllerOptionsMenu;
+    ZRLecternFooterViewController* m_footerViewController = nullptr;
 
     QWidget* m_customViewTopBarHolder = nullptr;
     QWidget* m_containerViewGraphHolder = nullptr;
@@ -210,7 +231,6 @@ private:
     QPushButton* m_btnOutletDecrementCountdown = nullptr;
     QPushButton* m_btnOutletIncrementCountdown = nullptr;
     QPushButton* m_btnProgressCountdown = nullptr;
-    QAction* m_menuItemAnonymous = nullptr;
 
     // The response-count thread of the open poll; a tick of an earlier generation is dropped.
     mutable std::mutex m_countThreadMutex;

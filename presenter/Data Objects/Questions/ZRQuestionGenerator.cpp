@@ -4,7 +4,6 @@
 #include "ZKDataObjects/ZRGlobalPaths.h"
 #include "ZKDataObjects/ZRHotSpotQuestion.h"
 #include "ZKDataObjects/ZRImageSaving.h"
-#include "ZKDataObjects/ZRImageValidator.h"
 #include "ZKDataObjects/ZRLogger.h"
 #include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
 #include "ZKDataObjects/ZRNumericResponseQuestion.h"
@@ -129,7 +128,8 @@ std::shared_ptr<ZRHotSpotQuestion> ZRQuestionGenerator::hotSpotQuestion(const QI
         current.logger->log(QStringLiteral("Unable to write the hot-spot image ") + path, kSource, ZRLogLevel::error);
         return nullptr;
     }
-    const ZRImageValidationResult validation = ZRImageValidator().validate(path);
+    const ZRImageValidationResult validation =
+        current.validateImage ? current.validateImage(path) : ZRImageValidator().validate(path);
     if (validation.outcome == ZRImageValidationResult::Outcome::converted && validation.convertedPath) {
         path = *validation.convertedPath;
         const QImage converted(path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZKDataObjects/ZRImageValidator.h"
 #include "ZKPolling/ZRPollingSession.h"
 
 #include <QImage>
@@ -25,6 +26,7 @@ class ZRQuestionGenerator
 public:
     using UploadCompletion = std::function<void()>;
     using ScreenshotUpload = std::function<void(QWindow* view, ZRPollingSession::ScreenshotCompletion completion)>;
+    using ImageValidation = std::function<ZRImageValidationResult(const QString& imagePath)>;
 
     // Where the generator writes and logs; the composition root installs its own.
     struct Services {
@@ -32,6 +34,8 @@ public:
         // "<data folder>/HotspotImages", made owner-only when missing.
         QString hotSpotImagesFolder;
         ScreenshotUpload generateAndUploadScreenshot;
+        // A new image validator's verdict on the written hot-spot file when empty.
+        ImageValidation validateImage;
     };
 
     ZRQuestionGenerator() = delete;

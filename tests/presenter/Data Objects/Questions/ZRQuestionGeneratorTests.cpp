@@ -181,6 +181,75 @@ TEST_F(QuestionGeneratorTest, ATooLargeScreenImageKeepsItsFileAndSize)
     EXPECT_EQ(question->image().imageSize, QSizeF(1024, 768));
 }
 
+struct ValidationCase {
+    const char* name;
+    ZRImageValidationResult::Outcome outcome;
+    // The replacement file the validator names: none, one holding a 300 by 200 picture, or one
+    // that holds no picture.
+    enum class Replacement { none, picture, unreadable } replacement;
+    bool usesReplacement;
+    QSizeF imageSize;
+};
+
+void PrintTo(const ValidationCase& validation, std::ostream* out)
+{
+    *out << validation.name;
+}
+
+class HotSpotValidationTest : public QuestionGeneratorTest, public ::testing::WithParamInterface<ValidationCase>
+{};
+
+TEST_P(HotSpotValidationTest, OnlyAConvertedFileWithAReplacementPathReplacesTheImage)
+{
+    const ValidationCase& validation = GetParam();
+    const QString replacement = folder.filePath(QStringLiteral("converted/replacement.png"));
+    QDir().mkpath(QFileInfo(replacement).absolutePath());
+    if (validation.replacement == ValidationCase::Replacement::picture)
+        ASSERT_TRUE(testImage(300, 200, 1).save(replacement, "PNG"));
+    else if (validation.replacement == ValidationCase::Replacement::unreadable) {
+        QFile file(replacement);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("no picture");
+    }
+    QStringList validated;
+    ZRQuestionGenerator::Services services;
+    services.logger = &logger;
+    services.hotSpotImagesFolder = hotSpotFolder();
+    services.validateImage = [&](const QString& path) {
+        validated << path;
+        ZRImageValidationResult result;
+        result.outcome = validation.outcome;
+        if (validation.replacement != ValidationCase::Replacement::none)
+            result.convertedPath = replacement;
+        return result;
+    };
+    ZRQuestionGenerator::setServices(services);
+
+    auto question = ZRQuestionGenerator::hotSpotQuestion(testImage(400, 300, 2));
+
+    ASSERT_TRUE(question);
+    ASSERT_EQ(validated.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(validated.first())) << "the written file is validated";
+    EXPECT_EQ(question->image().imagePath, validation.usesReplacement ? replacement : validated.first());
+    EXPECT_EQ(question->image().imageSize, validation.imageSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, HotSpotValidationTest,
+    ::testing::Values(ValidationCase{"Accepted", ZRImageValidationResult::Outcome::accepted,
+                                     ValidationCase::Replacement::none, false, QSizeF(200, 150)},
+                      ValidationCase{"ConvertedToAPicture", ZRImageValidationResult::Outcome::converted,
+                                     ValidationCase::Replacement::picture, true, QSizeF(150, 100)},
+                      ValidationCase{"ConvertedToAnUnreadableFile", ZRImageValidationResult::Outcome::converted,
+                                     ValidationCase::Replacement::unreadable, true, QSizeF(200, 150)},
+                      ValidationCase{"ConvertedWithoutAPath", ZRImageValidationResult::Outcome::converted,
+                                     ValidationCase::Replacement::none, false, QSizeF(200, 150)},
+                      ValidationCase{"TooLargeWithAPath", ZRImageValidationResult::Outcome::tooLarge,
+                                     ValidationCase::Replacement::picture, false, QSizeF(200, 150)},
+                      ValidationCase{"Failed", ZRImageValidationResult::Outcome::failed,
+                                     ValidationCase::Replacement::picture, false, QSizeF(200, 150)}),
+    [](const ::testing::TestParamInfo<ValidationCase>& info) { return std::string(info.param.name); });
+
 TEST_F(QuestionGeneratorTest, AnImageThatCannotBeWrittenGivesNoQuestionAndAnError)
 {
     // The folder's parent is a file, so the folder cannot be made (also not by root).

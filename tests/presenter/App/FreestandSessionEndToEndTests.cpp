@@ -1,15 +1,16 @@
 #include "Data Objects/Polling/ZRFreestandPollingSession.h"
-#include "Data Objects/Questions/ZRQuestionGenerator.h"
 #include "Foundation/NotificationCenter.h"
 #include "Freestand/ZRFreestandViewController.h"
+#include "Freestand/ZROptionsMenuController.h"
+#include "Freestand/ZRQuestionMenuController.h"
 #include "PresenterFixture.h"
 #include "ZKDataObjects/ZRHotSpotQuestion.h"
 #include "ZKDataObjects/ZRQuestion.h"
-#include "ZKDataObjects/ZRShortAnswerQuestion.h"
 #include "ZKSettings/ZRSettingsController.h"
 #include "ZKWebService/TeamRequest.h"
 #include "ZKWebService/ZRServerURLs.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,8 +129,8 @@ TEST_F(FreestandSessionEndToEndTests, APresenterRunsAWholeSimulatedSessionFromTh
     QTest::qWait(300);
     EXPECT_EQ(stripText(QStringLiteral("labelResponseValue")), countAfterClose) << "the closed count stays";
 
-    // A short-answer question, closed by hand.
-    m_strip->openPolling(ZRQuestionGenerator::shortAnswerQuestion());
+    // A short-answer question from the question menu, closed by hand.
+    m_strip->controllerQuestionMenu()->menuItemShortAnswer()->trigger();
     ASSERT_TRUE(waitPolling(true));
     EXPECT_EQ(session().currentlyPolledQuestion()->questionText(), QStringLiteral("Question 2"));
     passTimeUntil([&] { return session().responseCountForCurrentlyPolledQuestion() > 0; });
@@ -140,7 +141,7 @@ TEST_F(FreestandSessionEndToEndTests, APresenterRunsAWholeSimulatedSessionFromTh
     QImage screen(400, 300, QImage::Format_RGB32);
     screen.fill(QColor(0x2f, 0x6f, 0xeb));
     m_fixture.platform.screenshot = screen;
-    m_strip->captureHotSpotQuestion();
+    m_strip->controllerQuestionMenu()->menuItemHotspot()->trigger();
     EXPECT_FALSE(stripWindow->isVisible()) << "the strip is off the screen while it is captured";
     ASSERT_TRUE(waitPolling(true));
     EXPECT_TRUE(stripWindow->isVisible());
@@ -149,7 +150,10 @@ TEST_F(FreestandSessionEndToEndTests, APresenterRunsAWholeSimulatedSessionFromTh
     EXPECT_TRUE(QFileInfo::exists(hotSpot->image().imagePath));
     EXPECT_EQ(hotSpot->image().imageSize, QSizeF(400, 300));
 
-    // Teams are formed; then the presenter ends the session with polling still open.
+    // The participants window from the options menu; teams are formed; then the presenter ends
+    // the session with polling still open.
+    m_strip->controllerOptionsMenu()->menuItemParticipants()->trigger();
+    EXPECT_TRUE(m_strip->windowControllerParticipant()->window()->isVisible());
     m_fixture.platform.simulated.startTeams({TeamRequest{QStringLiteral("Red"), {}}});
     ASSERT_FALSE(session().getTeams().isEmpty());
     clickStrip(QStringLiteral("btnOutletEnd"));
@@ -159,6 +163,7 @@ TEST_F(FreestandSessionEndToEndTests, APresenterRunsAWholeSimulatedSessionFromTh
     EXPECT_FALSE(m_fixture.delegate().freestandPolling());
     EXPECT_FALSE(m_fixture.dashboard()->freestandWindowController());
     EXPECT_FALSE(PresenterFixture::shownTopLevel(QStringLiteral("freestandWindow")));
+    EXPECT_FALSE(PresenterFixture::shownTopLevel(QStringLiteral("btnStartTeams")));
     EXPECT_FALSE(session().allowSimulated());
     EXPECT_TRUE(m_fixture.platform.simulated.teams().isEmpty());
     EXPECT_FALSE(m_fixture.platform.simulated.isRunning());

@@ -372,3 +372,48 @@ TEST_F(FreestandStripTests, BothClickerDisconnectionsShowTheSameAlert)
 }
 
 } // namespace
+
+namespace {
+
+// The strip on a centre of its own, where nothing answers the end prompt but the test.
+TEST_F(FreestandStripTests, ACancelledEndPromptLeavesTheSessionAsItWas)
+{
+    NotificationCenter center;
+    ZRFreestandViewController::Services services;
+    services.logger = &m_fixture.platform.logger;
+    services.center = &center;
+    services.settings = &ZRSettingsController::sharedInstance();
+    services.session = std::shared_ptr<ZRVelaPollingSession>(&m_fixture.services->pollingSession(),
+                                                             [](ZRVelaPollingSession*) {});
+    services.simulatedPolling = &m_fixture.platform.simulated;
+    services.analyticsReporter = &m_fixture.platform.analytics;
+    services.remotePollController = &m_fixture.platform.remotePoll;
+    services.mobileResponses = &m_fixture.platform.mobileResponses;
+    services.sessionRunning = [] { return true; };
+    QList<int> prompts;
+    const ObserverToken prompt = center.addObserver(kNotificationEndSessionPrompt, [&](const Notification& posted) {
+        prompts << static_cast<int>(*posted.object(kNotificationEndSessionPrompt));
+    });
+    ZRFreestandViewController strip(services);
+    strip.view();
+    ZRVelaPollingSession& session = *services.session;
+    session.setAllowSimulated(true);
+
+    strip.endSession();
+    EXPECT_EQ(prompts, QList<int>{2});
+    EXPECT_TRUE(session.allowSimulated()) << "nothing is torn down before the end is confirmed";
+    center.post(kNotificationEndSessionCancelled);
+    QCoreApplication::processEvents();
+
+    strip.togglePolling();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return session.polling(); }, 5000)) << "polling opens after a cancel";
+    session.closePolling();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !session.polling() && !session.isAnyTaskInProgress(); }, 5000));
+
+    // Confirmed, the end tears the session down.
+    center.post(kNotificationEndSessionFreestand);
+    EXPECT_FALSE(session.allowSimulated());
+    EXPECT_FALSE(m_fixture.platform.simulated.isRunning());
+}
+
+} // namespace

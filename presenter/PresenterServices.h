@@ -2,8 +2,8 @@
 
 #include "AppDelegate.h"
 #include "Dashboard/ZRDashboardViewController.h"
-#include "Freestand/ZRFreestandViewController.h"
 #include "Data Objects/Polling/ZRFreestandPollingSession.h"
+#include "Freestand/ZRFreestandViewController.h"
 #include "Marketing/ZRMarketingViewController.h"
 
 #include <QImage>

@@ -40,7 +40,9 @@ ZRFreestandCountdown::Tick ZRFreestandCountdown::tick()
 QString ZRFreestandCountdown::label(int seconds)
 {
     const int withinHour = seconds % 3600;
-    return QStringLiteral("%1:%2").arg(withinHour / 60, 2, 10, QLatin1Char('0')).arg(withinHour % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2")
+        .arg(withinHour / 60, 2, 10, QLatin1Char('0'))
+        .arg(withinHour % 60, 2, 10, QLatin1Char('0'));
 }
 
 double ZRFreestandCountdown::progress(int seconds, int setting)

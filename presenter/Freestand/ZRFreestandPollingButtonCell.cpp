@@ -126,8 +126,7 @@ void ZRFreestandPollingButtonCell::drawCustomContent(QPainter& painter) const
         return;
     const QFont titleFont = font();
     const QFontMetricsF metrics(titleFont);
-    const QRectF measured =
-        metrics.boundingRect(QRectF(0, 0, kTitleWidth, cellHeight), Qt::TextWordWrap, text());
+    const QRectF measured = metrics.boundingRect(QRectF(0, 0, kTitleWidth, cellHeight), Qt::TextWordWrap, text());
     painter.setFont(titleFont);
     painter.setPen(Qt::white);
     painter.drawText(customTitleRect(image.width(), measured.height(), cellHeight), Qt::TextWordWrap, text());

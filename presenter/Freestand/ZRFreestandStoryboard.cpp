@@ -14,15 +14,16 @@ void registerFreestandStoryboard(const ZRFreestandViewController::Services& serv
     withoutSession.session.reset();
     Storyboard::registerController(ZRDashboardViewController::kFreestandStoryboardName, window,
                                    [withoutSession, session]() -> std::unique_ptr<QObject> {
-        ZRFreestandViewController::Services services = withoutSession;
-        services.session = session.lock();
-        if (!services.session)
-            return nullptr;
-        auto controller = std::make_unique<WindowController>(new ZRFreestandFloatingWindow(*services.center));
-        auto* strip = new ZRFreestandViewController(services);
-        controller->setContentViewController(strip);
-        strip->placeWindow();
-        return controller;
-    });
+                                       ZRFreestandViewController::Services services = withoutSession;
+                                       services.session = session.lock();
+                                       if (!services.session)
+                                           return nullptr;
+                                       auto controller = std::make_unique<WindowController>(
+                                           new ZRFreestandFloatingWindow(*services.center));
+                                       auto* strip = new ZRFreestandViewController(services);
+                                       controller->setContentViewController(strip);
+                                       strip->placeWindow();
+                                       return controller;
+                                   });
     Storyboard::setInitialController(ZRDashboardViewController::kFreestandStoryboardName, window);
 }

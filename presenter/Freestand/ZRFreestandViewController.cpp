@@ -275,8 +275,8 @@ void ZRFreestandViewController::buildView()
     m_btnOutletOpenClosePollingWithOptions->setToolTip(tr("Poll a question of your choice", "question menu tool tip"));
     m_btnOutletOpenClosePollingWithOptions->setMinimumSize(36, 36);
     connect(m_btnOutletOpenClosePollingWithOptions, &QPushButton::clicked, this, [this] {
-        m_menuQuestions->popup(m_btnOutletOpenClosePollingWithOptions->mapToGlobal(
-            QPoint(0, m_customViewTopBarHolder->height() - 4)));
+        m_menuQuestions->popup(
+            m_btnOutletOpenClosePollingWithOptions->mapToGlobal(QPoint(0, m_customViewTopBarHolder->height() - 4)));
     });
     pollingButtons->addWidget(m_btnOutletOpenClosePolling);
     pollingButtons->addWidget(m_btnOutletOpenClosePollingWithOptions);
@@ -306,9 +306,9 @@ void ZRFreestandViewController::buildView()
     countdown->setContentsMargins(0, 0, 0, 0);
     countdown->setHorizontalSpacing(2);
     countdown->setVerticalSpacing(2);
-    m_btnOutletDecrementCountdown = iconButton(QStringLiteral("btnOutletDecrementCountdown"),
-                                               QStringLiteral("countdown_subtract"),
-                                               tr("10 seconds less", "countdown button tool tip"), m_countdownView);
+    m_btnOutletDecrementCountdown =
+        iconButton(QStringLiteral("btnOutletDecrementCountdown"), QStringLiteral("countdown_subtract"),
+                   tr("10 seconds less", "countdown button tool tip"), m_countdownView);
     m_btnProgressCountdown = new ZRButtonHoverCell(m_countdownView);
     m_btnProgressCountdown->setObjectName(QStringLiteral("btnProgressCountdown"));
     m_btnProgressCountdown->setToolTip(tr("Start or pause the countdown", "countdown button tool tip"));
@@ -319,8 +319,8 @@ void ZRFreestandViewController::buildView()
     m_imgProgressCountdown->setObjectName(QStringLiteral("imgProgressCountdown"));
     m_imgProgressCountdown->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_imgProgressCountdown->setFixedSize(kIconSize, kIconSize);
-    m_lblProgressCountdown = plainLabel(QStringLiteral("lblProgressCountdown"), QStringLiteral("00:00"),
-                                        m_btnProgressCountdown);
+    m_lblProgressCountdown =
+        plainLabel(QStringLiteral("lblProgressCountdown"), QStringLiteral("00:00"), m_btnProgressCountdown);
     m_lblProgressCountdown->setAttribute(Qt::WA_TransparentForMouseEvents);
     QFont countdownFont = m_lblProgressCountdown->font();
     countdownFont.setPointSize(14);
@@ -376,9 +376,10 @@ void ZRFreestandViewController::buildView()
     ZRWindowLook::makeSecondary(m_btnOutletEnd);
     m_btnOutletEnd->setStyleSheet(m_btnOutletEnd->styleSheet() + QStringLiteral("QPushButton { color: #C62828; }"));
     connect(m_btnOutletEnd, &QPushButton::clicked, this, [this] {
-        const int answer = ZRAlertHandler::showAlert(tr("End Session", "alert title text"),
-                                                     tr("Are you sure you want to end this session?", "alert message text"),
-                                                     {tr("Yes", "button text"), tr("No", "button text")});
+        const int answer =
+            ZRAlertHandler::showAlert(tr("End Session", "alert title text"),
+                                      tr("Are you sure you want to end this session?", "alert message text"),
+                                      {tr("Yes", "button text"), tr("No", "button text")});
         if (answer == 0)
             endSession();
     });
@@ -669,16 +670,16 @@ void ZRFreestandViewController::withWindowsHidden(std::function<void()> work)
     for (QWidget* each : shown)
         each->hide();
     // One turn of the event loop takes the windows off the screen; the wait lets the compositor catch up.
-    Dispatch::main().asyncAfter(m_services.captureSettleTime, [strip = m_lifetime.handle(this), shown,
-                                                                work = std::move(work)] {
-        if (strip.expired())
-            return;
-        work();
-        for (QWidget* each : shown) {
-            if (each)
-                each->show();
-        }
-    });
+    Dispatch::main().asyncAfter(m_services.captureSettleTime,
+                                [strip = m_lifetime.handle(this), shown, work = std::move(work)] {
+                                    if (strip.expired())
+                                        return;
+                                    work();
+                                    for (QWidget* each : shown) {
+                                        if (each)
+                                            each->show();
+                                    }
+                                });
 }
 
 void ZRFreestandViewController::setPollingControlsBusy(bool busy)
@@ -838,8 +839,8 @@ void ZRFreestandViewController::startResponseCountThread()
         const std::lock_guard lock(m_countThreadMutex);
         previous = std::move(m_countThread);
         const quint64 generation = ++m_countGeneration;
-        m_countThread = std::jthread(
-            [this, generation](const std::stop_token& stop) { runResponseCountThread(stop, generation); });
+        m_countThread =
+            std::jthread([this, generation](const std::stop_token& stop) { runResponseCountThread(stop, generation); });
     }
 }
 

@@ -103,15 +103,16 @@ TEST_F(FreestandSessionEndToEndTests, APresenterRunsAWholeSimulatedSessionFromTh
     // The quick multiple-choice question: participants answer, the chart follows live.
     clickStrip(QStringLiteral("btnOutletOpenClosePolling"));
     ASSERT_TRUE(waitPolling(true));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stripButton(QStringLiteral("btnOutletOpenClosePolling"))->text()
-                                             == QStringLiteral("Close"); }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return stripButton(QStringLiteral("btnOutletOpenClosePolling"))->text() == QStringLiteral("Close"); }));
     const std::shared_ptr<ZRQuestion> quick = session().currentlyPolledQuestion();
     ASSERT_TRUE(quick);
     EXPECT_EQ(quick->questionType(), ZRQuestionType::multipleChoice);
     EXPECT_EQ(quick->questionText(), QStringLiteral("Question 1"));
     EXPECT_TRUE(passTimeUntil([&] {
         return stripText(QStringLiteral("labelResponseValue")).toInt() > 0 && m_liveChartCount > 0;
-    })) << "responses " << stripText(QStringLiteral("labelResponseValue")).toStdString();
+    })) << "responses "
+        << stripText(QStringLiteral("labelResponseValue")).toStdString();
     EXPECT_TRUE(m_strip->chartVisible());
     ASSERT_TRUE(m_strip->chartQuestion());
     EXPECT_EQ(m_strip->chartQuestion()->guid(), quick->guid());
@@ -121,8 +122,8 @@ TEST_F(FreestandSessionEndToEndTests, APresenterRunsAWholeSimulatedSessionFromTh
     ASSERT_TRUE(m_strip->countdownRunning());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !session().polling(); }, 5000));
     ASSERT_TRUE(waitPolling(false));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stripButton(QStringLiteral("btnOutletOpenClosePolling"))->text()
-                                             == QStringLiteral("Open"); }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return stripButton(QStringLiteral("btnOutletOpenClosePolling"))->text() == QStringLiteral("Open"); }));
     EXPECT_EQ(stripText(QStringLiteral("lblProgressCountdown")), QStringLiteral("00:02"));
     EXPECT_EQ(session().lastPolledQuestion(), quick);
     const QString countAfterClose = stripText(QStringLiteral("labelResponseValue"));

@@ -1,6 +1,7 @@
 #include "AppKit/SheetWindow.h"
 #include "AppKit/Storyboard.h"
 #include "AppKit/WindowController.h"
+#include "Data Objects/Polling/ZRFreestandPollingSession.h"
 #include "Foundation/NotificationCenter.h"
 #include "Freestand/ZRFreestandFloatingWindow.h"
 #include "Freestand/ZRFreestandViewController.h"
@@ -13,7 +14,6 @@
 #include "ZKSettings/ZRSettingsController.h"
 #include "ZKWebService/ZKWebServiceNotifications.h"
 #include "ZRPresenterNotifications.h"
-#include "Data Objects/Polling/ZRFreestandPollingSession.h"
 #include "support/WindowCheck.h"
 
 #include <QAction>
@@ -118,7 +118,7 @@ TEST_F(FreestandStripTests, AStripOpensIdleAtTheTopOfTheScreenWithTheJoinInforma
     ASSERT_TRUE(window);
     const QRect available = window->screen()->availableGeometry();
     EXPECT_EQ(window->y(), available.y() + 24);
-    EXPECT_NEAR(window->x() + window->width() / 2, available.center().x(), 16);
+    EXPECT_NEAR(window->geometry().center().x(), available.center().x(), 16);
 }
 
 TEST_F(FreestandStripTests, EachObservedNotificationHasItsEffect)
@@ -139,24 +139,22 @@ TEST_F(FreestandStripTests, EachObservedNotificationHasItsEffect)
         std::function<void()> check;
     };
     const std::vector<Row> rows{
-        {"polling opened shows the close state and the countdown controls",
-         [&] { post(kNotificationPollingOpened); },
+        {"polling opened shows the close state and the countdown controls", [&] { post(kNotificationPollingOpened); },
          [&] {
              EXPECT_EQ(buttonTitle(QStringLiteral("btnOutletOpenClosePolling")), QStringLiteral("Close"));
              EXPECT_FALSE(enabled(QStringLiteral("btnOutletOpenClosePollingWithOptions")));
              EXPECT_TRUE(enabled(QStringLiteral("btnProgressCountdown")));
              EXPECT_TRUE(strip->responseCountThreadRunning());
          }},
-        {"polling closed shows the open state again and stops the count",
-         [&] { post(kNotificationPollingClosed); },
+        {"polling closed shows the open state again and stops the count", [&] { post(kNotificationPollingClosed); },
          [&] {
              EXPECT_EQ(buttonTitle(QStringLiteral("btnOutletOpenClosePolling")), QStringLiteral("Open"));
              EXPECT_TRUE(enabled(QStringLiteral("btnOutletOpenClosePollingWithOptions")));
              EXPECT_FALSE(enabled(QStringLiteral("btnProgressCountdown")));
              EXPECT_FALSE(strip->responseCountThreadRunning());
          }},
-        {"a live chart while the chart is hidden changes nothing",
-         [&] { post(kNotificationUpdateLiveChart); }, [&] { EXPECT_FALSE(strip->chartQuestion()); }},
+        {"a live chart while the chart is hidden changes nothing", [&] { post(kNotificationUpdateLiveChart); },
+         [&] { EXPECT_FALSE(strip->chartQuestion()); }},
         {"a live chart while the chart shows reaches it",
          [&] {
              strip->setChartVisible(true);
@@ -209,9 +207,9 @@ TEST_F(FreestandStripTests, EachObservedNotificationHasItsEffect)
          }},
         {"teams created are reported; a malformed report is dropped",
          [&] {
-             NotificationCenter::defaultCenter().post(kNotificationTeamCreated,
-                                                      {{QStringLiteral("count"), 4},
-                                                       {QStringLiteral("teamType"), QStringLiteral("Animals")}});
+             NotificationCenter::defaultCenter().post(
+                 kNotificationTeamCreated,
+                 {{QStringLiteral("count"), 4}, {QStringLiteral("teamType"), QStringLiteral("Animals")}});
              NotificationCenter::defaultCenter().post(kNotificationTeamCreated,
                                                       {{QStringLiteral("count"), QStringLiteral("4")},
                                                        {QStringLiteral("teamType"), QStringLiteral("Letters")}});
@@ -220,8 +218,7 @@ TEST_F(FreestandStripTests, EachObservedNotificationHasItsEffect)
              EXPECT_TRUE(reports().contains(QStringLiteral("Animals")));
              EXPECT_FALSE(reports().contains(QStringLiteral("Letters")));
          }},
-        {"an ignored reconnect hides the windows and ends the session",
-         [&] { post(kNotificationIgnoreReconnect); },
+        {"an ignored reconnect hides the windows and ends the session", [&] { post(kNotificationIgnoreReconnect); },
          [&] {
              EXPECT_EQ(m_sessionEnds, 1);
              EXPECT_FALSE(m_window->window()->isVisible());
@@ -383,8 +380,8 @@ TEST_F(FreestandStripTests, ACancelledEndPromptLeavesTheSessionAsItWas)
     services.logger = &m_fixture.platform.logger;
     services.center = &center;
     services.settings = &ZRSettingsController::sharedInstance();
-    services.session = std::shared_ptr<ZRVelaPollingSession>(&m_fixture.services->pollingSession(),
-                                                             [](ZRVelaPollingSession*) {});
+    services.session =
+        std::shared_ptr<ZRVelaPollingSession>(&m_fixture.services->pollingSession(), [](ZRVelaPollingSession*) {});
     services.simulatedPolling = &m_fixture.platform.simulated;
     services.analyticsReporter = &m_fixture.platform.analytics;
     services.remotePollController = &m_fixture.platform.remotePoll;

@@ -13,8 +13,7 @@ struct CountdownCase {
 };
 
 class ZRFreestandCountdownRun : public ::testing::TestWithParam<CountdownCase>
-{
-};
+{};
 
 // A countdown runs from its start value down, shows the value before each decrement and runs
 // out on the tick that shows "00:01", so polling closes T seconds after the start.
@@ -56,8 +55,7 @@ struct StepCase {
 };
 
 class ZRFreestandCountdownStep : public ::testing::TestWithParam<StepCase>
-{
-};
+{};
 
 TEST_P(ZRFreestandCountdownStep, StaysBetweenOneAnd998)
 {

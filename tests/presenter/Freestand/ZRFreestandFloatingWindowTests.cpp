@@ -3,8 +3,8 @@
 #include "Freestand/ZRFreestandPollingButtonCell.h"
 #include "ZKAlert/ZKAlertNotifications.h"
 #include "ZKAlert/ZRAlertHandler.h"
-#include "ZKDataObjects/ZRNamedColors.h"
 #include "ZKAlert/ZRAlertResponder.h"
+#include "ZKDataObjects/ZRNamedColors.h"
 
 #include <QEnterEvent>
 #include <QPainter>

@@ -35,9 +35,9 @@ TEST(ZRFreestandWindowFrameTests, TheSavedFrameIsTheTopLeftCornerAndTheSize)
     EXPECT_EQ(ZRFreestandWindowFrame::savedFrame(QRect(120, 40, 650, 90)), QRectF(120, 40, 650, 90));
     // Saved and restored, a frame stays where it was.
     const QRect frame(300, 200, 650, 90);
-    EXPECT_EQ(ZRFreestandWindowFrame::restoredPosition(ZRFreestandWindowFrame::savedFrame(frame), frame.size(),
-                                                       kScreens),
-              frame.topLeft());
+    EXPECT_EQ(
+        ZRFreestandWindowFrame::restoredPosition(ZRFreestandWindowFrame::savedFrame(frame), frame.size(), kScreens),
+        frame.topLeft());
 }
 
 TEST(ZRFreestandWindowFrameTests, AFirstStripSitsAtTheTopCentreAndSheetsBelowItsTopBar)

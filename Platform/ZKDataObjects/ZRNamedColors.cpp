@@ -7,6 +7,11 @@ QColor ZRNamedColors::accent1()
     return QColor(0x2f, 0x6f, 0xeb);
 }
 
+QColor ZRNamedColors::accent1Hover()
+{
+    return QColor(0x1f, 0x5b, 0xd8);
+}
+
 QColor ZRNamedColors::customTextColor()
 {
     return QColor(0x1f, 0x23, 0x28);

@@ -7,6 +7,8 @@ class ZRNamedColors
 {
 public:
     static QColor accent1();
+    // accent1 under the mouse.
+    static QColor accent1Hover();
     static QColor customGray5();
     static QColor customTextColor();
     // Strong secondary text and dark backgrounds.

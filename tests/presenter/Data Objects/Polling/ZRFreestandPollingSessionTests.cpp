@@ -35,18 +35,27 @@ ZRResults rows(int count)
 class PollRecorder
 {
 public:
-    PollRecorder(NotificationCenter& center, std::function<QStringList()> analyticsLines)
+    PollRecorder(NotificationCenter& center, std::recursive_mutex& threadLock,
+                 std::function<QStringList()> analyticsLines)
         : m_analyticsLines(std::move(analyticsLines))
     {
         m_tokens.push_back(center.addObserver(kNotificationPollingOpened,
                                               [this](const Notification&) { record(QStringLiteral("opened")); }));
-        m_tokens.push_back(center.addObserver(kNotificationUpdateLiveChart, [this](const Notification& notification) {
-            const std::shared_ptr<ZRQuestion>* question = notification.object(kNotificationUpdateLiveChart);
-            const std::lock_guard lock(m_mutex);
-            m_events << QStringLiteral("live chart");
-            if (question)
-                m_liveChartQuestions << *question;
-        }));
+        m_tokens.push_back(
+            center.addObserver(kNotificationUpdateLiveChart, [this, &threadLock](const Notification& notification) {
+                const std::shared_ptr<ZRQuestion>* question = notification.object(kNotificationUpdateLiveChart);
+                int answered = -1;
+                if (question && *question) {
+                    const std::lock_guard sessionLock(threadLock);
+                    if ((*question)->results())
+                        answered = (*question)->results()->totalResponses();
+                }
+                const std::lock_guard lock(m_mutex);
+                m_events << QStringLiteral("live chart");
+                m_liveResponseTotals << answered;
+                if (question)
+                    m_liveChartQuestions << *question;
+            }));
         m_tokens.push_back(center.addObserver(kNotificationPollingClosed, [this](const Notification&) {
             const QStringList lines = m_analyticsLines();
             const std::lock_guard lock(m_mutex);
@@ -64,6 +73,12 @@ public:
     {
         const std::lock_guard lock(m_mutex);
         return m_liveChartQuestions;
+    }
+    // The responses counted in the results each update carried; -1 for none.
+    QList<int> liveResponseTotals() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_liveResponseTotals;
     }
     QStringList reportsAtClose() const
     {
@@ -83,13 +98,14 @@ private:
     mutable std::mutex m_mutex;
     QStringList m_events;
     QList<std::shared_ptr<ZRQuestion>> m_liveChartQuestions;
+    QList<int> m_liveResponseTotals;
     QStringList m_reportsAtClose;
     std::vector<ObserverToken> m_tokens;
 };
 
 TEST_F(FreestandPollingSessionTest, ASimulatedPollAnnouncesEveryLiveUpdateWithItsQuestionAndReportsTheClose)
 {
-    PollRecorder recorder(center, [this] { return analyticsLines(); });
+    PollRecorder recorder(center, session->threadLock(), [this] { return analyticsLines(); });
     session->setAllowSimulated(true);
     auto question = colourQuestion();
     ASSERT_TRUE(addAndOpen(question));
@@ -100,6 +116,12 @@ TEST_F(FreestandPollingSessionTest, ASimulatedPollAnnouncesEveryLiveUpdateWithIt
             << "second " << second;
     }
     ASSERT_TRUE(waitFor([&] { return session->responseCountForCurrentlyPolledQuestion() > 0; }));
+    // One more update carries the responses so far in its results.
+    const int answered = session->responseCountForCurrentlyPolledQuestion();
+    const int updatesBefore = recorder.count(QStringLiteral("live chart"));
+    clock.advance(std::chrono::seconds(1));
+    ASSERT_TRUE(waitFor([&] { return recorder.count(QStringLiteral("live chart")) > updatesBefore; }));
+    EXPECT_GE(recorder.liveResponseTotals().last(), answered);
     closeAndWait();
 
     const QStringList events = recorder.events();

@@ -7,6 +7,7 @@
 #include "ZKPolling/ZKPollingNotifications.h"
 
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -51,39 +52,39 @@ public:
                         answered = (*question)->results()->totalResponses();
                 }
                 const std::lock_guard lock(m_mutex);
-                m_events << QStringLiteral("live chart");
-                m_liveResponseTotals << answered;
+                m_events.push_back(QStringLiteral("live chart"));
+                m_liveResponseTotals.push_back(answered);
                 if (question)
-                    m_liveChartQuestions << *question;
+                    m_liveChartQuestions.push_back(*question);
             }));
         m_tokens.push_back(center.addObserver(kNotificationPollingClosed, [this](const Notification&) {
             const QStringList lines = m_analyticsLines();
             const std::lock_guard lock(m_mutex);
-            m_events << QStringLiteral("closed");
-            m_reportsAtClose = lines;
+            m_events.push_back(QStringLiteral("closed"));
+            m_reportsAtClose.assign(lines.begin(), lines.end());
         }));
     }
 
     QStringList events() const
     {
         const std::lock_guard lock(m_mutex);
-        return m_events;
+        return QStringList(m_events.begin(), m_events.end());
     }
     QList<std::shared_ptr<ZRQuestion>> liveChartQuestions() const
     {
         const std::lock_guard lock(m_mutex);
-        return m_liveChartQuestions;
+        return QList<std::shared_ptr<ZRQuestion>>(m_liveChartQuestions.begin(), m_liveChartQuestions.end());
     }
     // The responses counted in the results each update carried; -1 for none.
     QList<int> liveResponseTotals() const
     {
         const std::lock_guard lock(m_mutex);
-        return m_liveResponseTotals;
+        return QList<int>(m_liveResponseTotals.begin(), m_liveResponseTotals.end());
     }
     QStringList reportsAtClose() const
     {
         const std::lock_guard lock(m_mutex);
-        return m_reportsAtClose;
+        return QStringList(m_reportsAtClose.begin(), m_reportsAtClose.end());
     }
     int count(const QString& event) const { return static_cast<int>(events().count(event)); }
 
@@ -91,15 +92,16 @@ private:
     void record(const QString& event)
     {
         const std::lock_guard lock(m_mutex);
-        m_events << event;
+        m_events.push_back(event);
     }
 
     std::function<QStringList()> m_analyticsLines;
     mutable std::mutex m_mutex;
-    QStringList m_events;
-    QList<std::shared_ptr<ZRQuestion>> m_liveChartQuestions;
-    QList<int> m_liveResponseTotals;
-    QStringList m_reportsAtClose;
+    // Not QLists: a copy handed out would share its buffer with the one the engine appends to.
+    std::vector<QString> m_events;
+    std::vector<std::shared_ptr<ZRQuestion>> m_liveChartQuestions;
+    std::vector<int> m_liveResponseTotals;
+    std::vector<QString> m_reportsAtClose;
     std::vector<ObserverToken> m_tokens;
 };
 

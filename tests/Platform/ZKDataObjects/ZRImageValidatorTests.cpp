@@ -37,7 +37,7 @@ class ImageValidatorTest : public ::testing::Test
 protected:
     QString write(const QImage& image, const char* format, const QString& name) const
     {
-        const QString path = folder.filePath(name);
+        QString path = folder.filePath(name);
         EXPECT_TRUE(image.save(path, format));
         return path;
     }

@@ -7,6 +7,7 @@
 #include "ZKPolling/ZKPollingNotifications.h"
 
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -35,40 +36,55 @@ ZRResults rows(int count)
 class PollRecorder
 {
 public:
-    PollRecorder(NotificationCenter& center, std::function<QStringList()> analyticsLines)
+    PollRecorder(NotificationCenter& center, std::recursive_mutex& threadLock,
+                 std::function<QStringList()> analyticsLines)
         : m_analyticsLines(std::move(analyticsLines))
     {
         m_tokens.push_back(center.addObserver(kNotificationPollingOpened,
                                               [this](const Notification&) { record(QStringLiteral("opened")); }));
-        m_tokens.push_back(center.addObserver(kNotificationUpdateLiveChart, [this](const Notification& notification) {
-            const std::shared_ptr<ZRQuestion>* question = notification.object(kNotificationUpdateLiveChart);
-            const std::lock_guard lock(m_mutex);
-            m_events << QStringLiteral("live chart");
-            if (question)
-                m_liveChartQuestions << *question;
-        }));
+        m_tokens.push_back(
+            center.addObserver(kNotificationUpdateLiveChart, [this, &threadLock](const Notification& notification) {
+                const std::shared_ptr<ZRQuestion>* question = notification.object(kNotificationUpdateLiveChart);
+                int answered = -1;
+                if (question && *question) {
+                    const std::lock_guard sessionLock(threadLock);
+                    if ((*question)->results())
+                        answered = (*question)->results()->totalResponses();
+                }
+                const std::lock_guard lock(m_mutex);
+                m_events.push_back(QStringLiteral("live chart"));
+                m_liveResponseTotals.push_back(answered);
+                if (question)
+                    m_liveChartQuestions.push_back(*question);
+            }));
         m_tokens.push_back(center.addObserver(kNotificationPollingClosed, [this](const Notification&) {
             const QStringList lines = m_analyticsLines();
             const std::lock_guard lock(m_mutex);
-            m_events << QStringLiteral("closed");
-            m_reportsAtClose = lines;
+            m_events.push_back(QStringLiteral("closed"));
+            m_reportsAtClose.assign(lines.begin(), lines.end());
         }));
     }
 
     QStringList events() const
     {
         const std::lock_guard lock(m_mutex);
-        return m_events;
+        return QStringList(m_events.begin(), m_events.end());
     }
     QList<std::shared_ptr<ZRQuestion>> liveChartQuestions() const
     {
         const std::lock_guard lock(m_mutex);
-        return m_liveChartQuestions;
+        return QList<std::shared_ptr<ZRQuestion>>(m_liveChartQuestions.begin(), m_liveChartQuestions.end());
+    }
+    // The responses counted in the results each update carried; -1 for none.
+    QList<int> liveResponseTotals() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return QList<int>(m_liveResponseTotals.begin(), m_liveResponseTotals.end());
     }
     QStringList reportsAtClose() const
     {
         const std::lock_guard lock(m_mutex);
-        return m_reportsAtClose;
+        return QStringList(m_reportsAtClose.begin(), m_reportsAtClose.end());
     }
     int count(const QString& event) const { return static_cast<int>(events().count(event)); }
 
@@ -76,20 +92,22 @@ private:
     void record(const QString& event)
     {
         const std::lock_guard lock(m_mutex);
-        m_events << event;
+        m_events.push_back(event);
     }
 
     std::function<QStringList()> m_analyticsLines;
     mutable std::mutex m_mutex;
-    QStringList m_events;
-    QList<std::shared_ptr<ZRQuestion>> m_liveChartQuestions;
-    QStringList m_reportsAtClose;
+    // Not QLists: a copy handed out would share its buffer with the one the engine appends to.
+    std::vector<QString> m_events;
+    std::vector<std::shared_ptr<ZRQuestion>> m_liveChartQuestions;
+    std::vector<int> m_liveResponseTotals;
+    std::vector<QString> m_reportsAtClose;
     std::vector<ObserverToken> m_tokens;
 };
 
 TEST_F(FreestandPollingSessionTest, ASimulatedPollAnnouncesEveryLiveUpdateWithItsQuestionAndReportsTheClose)
 {
-    PollRecorder recorder(center, [this] { return analyticsLines(); });
+    PollRecorder recorder(center, session->threadLock(), [this] { return analyticsLines(); });
     session->setAllowSimulated(true);
     auto question = colourQuestion();
     ASSERT_TRUE(addAndOpen(question));
@@ -100,6 +118,12 @@ TEST_F(FreestandPollingSessionTest, ASimulatedPollAnnouncesEveryLiveUpdateWithIt
             << "second " << second;
     }
     ASSERT_TRUE(waitFor([&] { return session->responseCountForCurrentlyPolledQuestion() > 0; }));
+    // One more update carries the responses so far in its results.
+    const int answered = session->responseCountForCurrentlyPolledQuestion();
+    const int updatesBefore = recorder.count(QStringLiteral("live chart"));
+    clock.advance(std::chrono::seconds(1));
+    ASSERT_TRUE(waitFor([&] { return recorder.count(QStringLiteral("live chart")) > updatesBefore; }));
+    EXPECT_GE(recorder.liveResponseTotals().last(), answered);
     closeAndWait();
 
     const QStringList events = recorder.events();

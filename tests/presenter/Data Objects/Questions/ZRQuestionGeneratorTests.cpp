@@ -316,7 +316,7 @@ TEST_F(QuestionGeneratorTest, AQuestionOfEveryKindIsMadeAndPolledThroughTheShare
         [] { return ZRQuestionGenerator::shortAnswerQuestion(); },
         [] { return ZRQuestionGenerator::wordCloudQuestion(); },
         [] { return ZRQuestionGenerator::numericResponseQuestion(); },
-        [this] { return ZRQuestionGenerator::hotSpotQuestion(testImage(320, 200, 1)); }};
+        [] { return ZRQuestionGenerator::hotSpotQuestion(testImage(320, 200, 1)); }};
     session->setAllowSimulated(true);
     ZRFreestandPollingSession& shared = ZRFreestandPollingSession::sharedSession();
     for (std::size_t index = 0; index < makers.size(); ++index) {

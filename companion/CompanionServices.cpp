@@ -8,6 +8,8 @@
 #include "Foundation/MessagePort.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/SystemClock.h"
+#include "Helper/ZRBundleImages.h"
+#include "Other Window Controllers/ZRAddResultSlideWindowController.h"
 #include "PowerPoint Setup/ZRPowerPointMessenger.h"
 #include "RemotePoll/ZRRemotePollAlertHandler.h"
 #include "ZKAlert/ZRAlertHandler.h"
@@ -165,6 +167,26 @@ ZRPowerPointPollingSession::Services CompanionServices::sessionServices(const Pl
     services.hotSpotPlotGenerator = platform.hotSpotPlotGenerator;
     services.center = platform.center;
     services.logger = platform.logger;
+    return services;
+}
+
+ZRSelectedQuestions::Services CompanionServices::selectedQuestionsServices()
+{
+    ZRSelectedQuestions::Services services;
+    services.powerPointProxy = m_proxy.get();
+    services.session = m_session.get();
+    services.settings = m_platform.settings;
+    services.fileSystem = m_platform.fileSystem;
+    services.center = m_platform.center;
+    services.logger = m_platform.logger;
+    services.bundleImage = ZRBundleImages::image;
+    services.joinInfoImagesFolder = ZRGlobalPaths::powerPoint2016JoinInfoImportImagesDirectory();
+    services.avatarFolder = ZRGlobalPaths::powerPoint2016AvatarDirectory();
+    const ZRAddResultSlideWindowController::Services windowServices{m_proxy.get(), m_session.get(), m_platform.settings,
+                                                                    m_platform.center, m_platform.logger};
+    services.makeAddResultSlideWindow = [windowServices]() -> std::unique_ptr<ZRAddResultSlideWindowProtocol> {
+        return std::make_unique<ZRAddResultSlideWindowController>(windowServices);
+    };
     return services;
 }
 

@@ -16,6 +16,8 @@ public:
     static QString powerPoint2016ChartsDirectory();
     // The join-information pictures that PowerPoint imports.
     static QString powerPoint2016JoinInfoImportImagesDirectory();
+    // The placeholder pictures of leader slides.
+    static QString powerPoint2016AvatarDirectory();
     // "<support>/Halcyra/SoftwareUpdate": where the updater keeps what it downloads.
     static QString softwareUpdatePath();
 };

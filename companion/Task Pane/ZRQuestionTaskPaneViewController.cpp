@@ -8,6 +8,7 @@
 #include "UI/ZRCustomBox.h"
 #include "UI/ZRHeaderTextFieldCell.h"
 #include "UI/ZRThemePopUpButtonCell.h"
+#include "ZKDataObjects/QMAnimationEffect.h"
 #include "ZKDataObjects/ZRLimitingFormatter.h"
 #include "ZKDataObjects/ZRNamedColors.h"
 #include "ZKRemotePoll/ZKRemotePollNotifications.h"
@@ -494,11 +495,12 @@ QWidget* ZRQuestionTaskPaneViewController::buildLeaderRows(QBoxLayout* stack)
                         tr("Rows to show", "items to display pop-up title"), m_itemsToDisplayPopUpButton);
     stack->addWidget(m_itemsToDisplayContainer);
 
-    m_animationsPopUpButton = makePopUp(QStringLiteral("animationsPopUpButton"),
-                                        {{0, tr("None", "animation pop-up item")},
-                                         {1, tr("Fade", "animation pop-up item")},
-                                         {2, tr("Wipe", "animation pop-up item")},
-                                         {3, tr("Fly In", "animation pop-up item")}});
+    // The effects as the data model names them.
+    QList<std::pair<int, QString>> effects;
+    for (const QMAnimationEffect effect :
+         {QMAnimationEffect::none, QMAnimationEffect::fade, QMAnimationEffect::wipe, QMAnimationEffect::flyIn})
+        effects.append({int(effect), textForAnimationEffect(effect)});
+    m_animationsPopUpButton = makePopUp(QStringLiteral("animationsPopUpButton"), effects);
     m_revealAnimationContainer = makeLabelledRow(m_stackView, QStringLiteral("revealAnimationContainer"),
                                                  tr("Reveal", "animation pop-up title"), m_animationsPopUpButton);
     m_previewButton = makeButton(QStringLiteral("previewButton"), tr("Preview", "animation preview button"), false);

@@ -1,9 +1,12 @@
+#include "AppKit/ColorWell.h"
 #include "AppKit/WindowController.h"
 #include "Data Objects/Questions/ZRSelectedQuestions.h"
+#include "Other Window Controllers/ZRDefinedColorsWindowController.h"
 #include "PowerPoint Setup/ZRPowerPointMacros.h"
 #include "SelectedQuestionsFixture.h"
 #include "Task Pane/ZRQuestionTaskPaneViewController.h"
 #include "Task Pane/ZRTaskPaneNotifications.h"
+#include "ZKUI/ZRThemeButtonCell.h"
 #include "support/WindowCheck.h"
 
 #include <QCheckBox>
@@ -15,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <thread>
@@ -432,6 +436,34 @@ TEST_F(QuestionPaneTest, ANumericValueThatDoesNotReadChangesNothing)
     EXPECT_EQ(question->correctValue(), 4);
     enter(QStringLiteral("correctValueTextField"), QString());
     EXPECT_EQ(question->scoringMethod(), ZRNumericScoringMethod::none);
+}
+
+TEST_F(QuestionPaneTest, DefinedColoursGoToTheSlidesSelectedWhenTheWindowOpened)
+{
+    const auto opened = chartedChoice(kChoiceA);
+    const auto later = chartedChoice(kChoiceB);
+    opened->chartSettings().setDefinedColors(QList<QColor>(10, Qt::black));
+    later->chartSettings().setDefinedColors(QList<QColor>(10, Qt::black));
+    const QList<QColor> laterColours = later->chartSettings().definedColors();
+    show({opened});
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        ZRDefinedColorsWindowController* window = pane.definedColorsWindowController();
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(window->isRunningModal());
+        // PowerPoint stays usable: the presenter selects another slide meanwhile.
+        pane.setSelectedQuestions(select({later}));
+        window->chartColor(3)->setColor(Qt::magenta);
+        window->colorChanged(window->chartColor(3));
+        window->buttonClicked(window->applyButton());
+        ran = true;
+    });
+    QTest::mouseClick(control<QPushButton>(QStringLiteral("setDefinedColorsButton")), Qt::LeftButton);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(opened->chartSettings().definedColors().at(2), QColor(Qt::magenta));
+    EXPECT_EQ(later->chartSettings().definedColors(), laterColours);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pane.definedColorsWindowController()) << "the window was kept after its colours were applied";
 }
 
 // --- Ending an edit ------------------------------------------------------------------------------

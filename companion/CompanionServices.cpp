@@ -121,7 +121,7 @@ CompanionServices::CompanionServices(Platform platform)
     m_session = std::make_unique<ZRPowerPointPollingSession>(sessionServices(m_platform, *m_proxy),
                                                              *m_platform.simulatedPolling, *m_platform.clock);
     m_remotePollAlerts = std::make_unique<ZRRemotePollAlertHandler>(*m_platform.remotePollController);
-    registerMainStoryboard(taskPaneServices(m_proxy), *m_platform.center);
+    registerMainStoryboard(taskPaneServices(m_proxy), taskPaneHostServices());
     registerPollingWindowsStoryboards();
     registerLecternStoryboard([this]() -> std::optional<ZRLecternViewController::Services> {
         return lecternServices(m_platform, *m_proxy, *m_session);
@@ -208,6 +208,20 @@ ZRSelectedQuestions::Services CompanionServices::selectedQuestionsServices()
     services.makeAddResultSlideWindow = [windowServices]() -> std::unique_ptr<ZRAddResultSlideWindowProtocol> {
         return std::make_unique<ZRAddResultSlideWindowController>(windowServices);
     };
+    return services;
+}
+
+ZRTaskPaneViewController::Services CompanionServices::taskPaneHostServices()
+{
+    ZRTaskPaneViewController::Services services;
+    services.center = m_platform.center;
+    // The window and its host go with the application delegate, before the session.
+    services.questionForGUID = [session = m_session.get()](const QString& guid) { return session->question(guid); };
+    services.makeSelectedQuestions = [model = selectedQuestionsServices()] {
+        return std::make_shared<ZRSelectedQuestions>(model);
+    };
+    services.runScript = taskPaneServices(m_proxy).runScript;
+    services.optionsPane = {m_platform.center, m_platform.settings, services.runScript};
     return services;
 }
 

@@ -5,6 +5,7 @@
 #include "Data Objects/Questions/ZRSelectedQuestions.h"
 #include "Lectern/ZRLecternViewController.h"
 #include "PowerPoint Setup/ZRPowerPointProxy.h"
+#include "Task Pane/ZRTaskPaneViewController.h"
 #include "Task Pane/ZRTaskPaneWindowController.h"
 
 #include <QString>
@@ -124,6 +125,9 @@ public:
 
     // What every selected-questions model of this run works with.
     ZRSelectedQuestions::Services selectedQuestionsServices();
+    // The task pane's host: the session's questions, a new model for each selection and the
+    // options pane's services.
+    ZRTaskPaneViewController::Services taskPaneHostServices();
 
     const Platform& platform() const { return m_platform; }
     ZRProgressDisplayProtocol& progressDisplay() { return *m_progressDisplay; }

@@ -2,14 +2,14 @@
 
 #include "AppKit/Storyboard.h"
 #include "Main Window/ZRMainWindowController.h"
-#include "Task Pane/ZRTaskPaneViewController.h"
 
-void registerMainStoryboard(const ZRTaskPaneWindowController::Services& taskPane, NotificationCenter& center)
+void registerMainStoryboard(const ZRTaskPaneWindowController::Services& taskPane,
+                            const ZRTaskPaneViewController::Services& taskPaneHost)
 {
     const QString storyboard = QStringLiteral("Main");
-    Storyboard::registerController(storyboard, QStringLiteral("taskPaneWindow"), [taskPane, &center] {
+    Storyboard::registerController(storyboard, QStringLiteral("taskPaneWindow"), [taskPane, taskPaneHost] {
         auto controller = std::make_unique<ZRTaskPaneWindowController>(taskPane);
-        controller->setContentViewController(new ZRTaskPaneViewController(center));
+        controller->setContentViewController(new ZRTaskPaneViewController(taskPaneHost));
         return controller;
     });
     Storyboard::registerController(storyboard, QStringLiteral("mainWindow"),

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Task Pane/ZRTaskPaneViewController.h"
 #include "Task Pane/ZRTaskPaneWindowController.h"
 
-class NotificationCenter;
-
-// Registers the storyboard "Main": the task pane's window "taskPaneWindow", on the given
-// services and centre, and the toolbar's window "mainWindow".
-void registerMainStoryboard(const ZRTaskPaneWindowController::Services& taskPane, NotificationCenter& center);
+// Registers the storyboard "Main": the task pane's window "taskPaneWindow" with its host, on
+// the given services, and the toolbar's window "mainWindow".
+void registerMainStoryboard(const ZRTaskPaneWindowController::Services& taskPane,
+                            const ZRTaskPaneViewController::Services& taskPaneHost);

@@ -1,4 +1,5 @@
 #include "AppDelegate.h"
+#include "Data Objects/Questions/ZRSelectedQuestions.h"
 #include "Foundation/NotificationCenter.h"
 #include "Main Window/ZRMainWindowController.h"
 #include "Other Window Controllers/ZRSystemRequirementsWindowController.h"
@@ -85,7 +86,14 @@ protected:
         , m_remotePoll(m_events, m_logger)
     {
         m_settings.setSettingsFilePath(m_folder.filePath(QStringLiteral("config/Corvina.json")));
-        registerMainStoryboard({[] { return false; }, [](const ZRPowerPointMacro&) { return true; }}, m_center);
+        ZRTaskPaneViewController::Services host;
+        host.center = &m_center;
+        host.questionForGUID = [](const QString&) { return nullptr; };
+        host.makeSelectedQuestions = [] {
+            return std::make_shared<ZRSelectedQuestions>(ZRSelectedQuestions::Services{});
+        };
+        host.optionsPane.center = &m_center;
+        registerMainStoryboard({[] { return false; }, [](const ZRPowerPointMacro&) { return true; }}, host);
         registerSettingsStoryboard();
         registerSoftwareUpdateStoryboard(m_folder.filePath(QStringLiteral("updates")));
     }

@@ -82,3 +82,35 @@ TEST(ZRCountdownTimeTextTests, MinutesAndTwoDigitSeconds)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ZRThemePopUpGeometryTests, ImageSitsAtTheTopAboveATitleAndCentredWithout)
+{
+    const QSizeF frame(60, 50);
+    const QSizeF image(20, 16);
+    EXPECT_EQ(ZRControlGeometry::themePopUpImageRect(frame, image, false), QRectF(20, 0, 20, 16));
+    EXPECT_EQ(ZRControlGeometry::themePopUpImageRect(frame, image, true), QRectF(20, 17, 20, 16));
+    EXPECT_EQ(ZRControlGeometry::themePopUpTitleArea(frame, 16), QRectF(0, 16, 60, 34));
+    EXPECT_EQ(ZRControlGeometry::themePopUpTitleArea(frame, 0), QRectF(0, 0, 60, 50));
+}
+
+TEST(ZRThemePopUpGeometryTests, TitleIsCentredInItsAreaAndRaisedByOne)
+{
+    EXPECT_EQ(ZRControlGeometry::centredTextRect(QRectF(0, 16, 60, 34), QSizeF(30, 14), 1), QRectF(15, 25, 60, 34));
+    EXPECT_EQ(ZRControlGeometry::centredTextRect(QRectF(0, 0, 200, 30), QSizeF(100, 16), 0), QRectF(50, 7, 200, 30));
+}
+
+TEST(ZRCustomBoxGeometryTests, HeaderStripSeparatorAndDottedEdge)
+{
+    const QSizeF box(280, 100);
+    EXPECT_EQ(ZRControlGeometry::customBoxTitleRect(box), QRectF(8, 0, 270, 12));
+    EXPECT_EQ(ZRControlGeometry::customBoxSeparatorRect(box), QRectF(-12, 12, 310, 1));
+    EXPECT_EQ(ZRControlGeometry::customBoxShadingRect(box), QRectF(8, 0, 280, 12));
+    const ZRControlGeometry::Line edge = ZRControlGeometry::customBoxEdge(box);
+    EXPECT_DOUBLE_EQ(edge.x, 279.5);
+    EXPECT_DOUBLE_EQ(edge.top, 5);
+    EXPECT_DOUBLE_EQ(edge.bottom, 95);
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "AppKit/AlertWindowResponder.h"
 #include "AppKit/ZRURLOpening.h"
+#include "Correct Answers/ZRCorrectAnswerStoryboard.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/SystemClock.h"
 #include "Launcher/QMXLauncher.h"
@@ -86,6 +87,7 @@ PresenterServices::PresenterServices(Platform platform)
                                                               *m_platform.clock, *m_platform.logger);
     m_appDelegate = std::make_unique<AppDelegate>(appDelegateServices());
     registerMainStoryboard(dashboardServices(), marketingServices());
+    registerCorrectAnswerStoryboard();
 }
 
 PresenterServices::~PresenterServices()

@@ -79,3 +79,15 @@ QColor ZRNamedColors::customGray4()
 {
     return QColor(0xd1, 0xd5, 0xdb);
 }
+
+QColor ZRNamedColors::hotspotShapeBorderColor()
+{
+    return accent1();
+}
+
+QColor ZRNamedColors::hotspotShapeFillColor()
+{
+    QColor color = accent1();
+    color.setAlphaF(0.25F);
+    return color;
+}

@@ -32,4 +32,7 @@ public:
     static QColor chatInstructorBackground();
     static QColor chatLearnerBorder();
     static QColor chatLearnerBackground();
+    // Outline and fill of the correct areas drawn over a hot-spot picture.
+    static QColor hotspotShapeBorderColor();
+    static QColor hotspotShapeFillColor();
 };

@@ -2,7 +2,6 @@
 
 #include "AppKit/AlertWindowResponder.h"
 #include "AppKit/ZRURLOpening.h"
-#include "Correct Answers/ZRCorrectAnswerStoryboard.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/SystemClock.h"
 #include "Launcher/QMXLauncher.h"
@@ -87,7 +86,6 @@ PresenterServices::PresenterServices(Platform platform)
                                                               *m_platform.clock, *m_platform.logger);
     m_appDelegate = std::make_unique<AppDelegate>(appDelegateServices());
     registerMainStoryboard(dashboardServices(), marketingServices());
-    registerCorrectAnswerStoryboard();
 }
 
 PresenterServices::~PresenterServices()

@@ -1,15 +1,8 @@
 #include "AppKit/StoryboardSegue.h"
 
-#include "AppKit/Storyboard.h"
-
-StoryboardSegue::StoryboardSegue(QString identifier, QObject* source, std::unique_ptr<QObject> destination)
+StoryboardSegue::StoryboardSegue(QString identifier, ViewController* source, QObject* destinationController)
     : m_identifier(std::move(identifier))
     , m_source(source)
-    , m_destination(std::move(destination))
-{
-}
-
-StoryboardSegue::StoryboardSegue(const Storyboard& storyboard, const QString& identifier, QObject* source)
-    : StoryboardSegue(identifier, source, storyboard.instantiateController(identifier))
+    , m_destination(destinationController)
 {
 }

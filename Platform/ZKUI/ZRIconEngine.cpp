@@ -35,6 +35,10 @@ const QHash<QString, char16_t>& glyphTable()
         {QStringLiteral("add_slide"), 0xe146}, // add_box
         {QStringLiteral("qr_code"), 0xe8ed}, // view_module
         {QStringLiteral("drag_handle"), 0xe25d}, // drag_handle
+        {QStringLiteral("ic_bar_chart"), 0xe26b}, // bar_chart
+        {QStringLiteral("ic_pie_chart"), 0xe6c4}, // pie_chart
+        {QStringLiteral("ic_multiple_select"), 0xe896}, // list
+        {QStringLiteral("ic_word_cloud"), 0xe2bd}, // cloud
     };
     return table;
 }

@@ -1,9 +1,6 @@
 #include "Correct Answers/ZRCorrectAnswerContainerViewController.h"
 
-#include "AppKit/Storyboard.h"
 #include "AppKit/StoryboardSegue.h"
-#include "AppKit/ViewEmbedding.h"
-#include "Correct Answers/ZRCorrectAnswerStoryboard.h"
 #include "Correct Answers/ZRKeywordCorrectAnswerViewController.h"
 #include "Correct Answers/ZRNumericResponseCorrectAnswerViewController.h"
 #include "ZKDataObjects/ZRNumericResponseQuestion.h"
@@ -27,6 +24,8 @@ ZRCorrectAnswerContainerViewController::ZRCorrectAnswerContainerViewController(Q
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_containerView);
+    connectSegue(kShowNumeric, [] { return std::make_unique<ZRNumericResponseCorrectAnswerViewController>(); });
+    connectSegue(kShowKeyword, [] { return std::make_unique<ZRKeywordCorrectAnswerViewController>(); });
 }
 
 void ZRCorrectAnswerContainerViewController::viewDidLoad()
@@ -38,39 +37,31 @@ void ZRCorrectAnswerContainerViewController::reloadCorrectAnswerView()
 {
     if (!m_containerView)
         return;
-    for (QWidget* shown : m_containerView->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        shown->hide();
-        shown->deleteLater();
-    }
+    for (QWidget* shown : m_containerView->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        delete shown;
     if (std::dynamic_pointer_cast<ZRNumericResponseQuestion>(m_question))
         performSegue(kShowNumeric);
     else if (std::dynamic_pointer_cast<ZRShortAnswerQuestion>(m_question))
         performSegue(kShowKeyword);
 }
 
-void ZRCorrectAnswerContainerViewController::performSegue(const QString& identifier, QObject* sender)
-{
-    StoryboardSegue segue(Storyboard::named(kCorrectAnswerStoryboardName), identifier, this);
-    prepare(segue, sender);
-}
-
-void ZRCorrectAnswerContainerViewController::prepare(StoryboardSegue& segue, QObject*)
+void ZRCorrectAnswerContainerViewController::prepare(const StoryboardSegue& segue, QObject*)
 {
     if (segue.identifier() == kShowNumeric) {
-        auto* label = segue.destinationAs<ZRNumericResponseCorrectAnswerViewController>();
+        auto* label = qobject_cast<ZRNumericResponseCorrectAnswerViewController*>(segue.destinationController());
         if (!label)
             return;
         label->setQuestion(std::dynamic_pointer_cast<ZRNumericResponseQuestion>(m_question));
         if (label->isViewLoaded())
             label->updateCorrectAnswerLabel();
-        displayViewController(segue.takeDestination(), m_containerView);
+        displayViewController(label, m_containerView);
     } else if (segue.identifier() == kShowKeyword) {
-        auto* label = segue.destinationAs<ZRKeywordCorrectAnswerViewController>();
+        auto* label = qobject_cast<ZRKeywordCorrectAnswerViewController*>(segue.destinationController());
         if (!label)
             return;
         label->setQuestion(std::dynamic_pointer_cast<ZRShortAnswerQuestion>(m_question));
         if (label->isViewLoaded())
             label->updateCorrectKeywordLabel();
-        displayViewController(segue.takeDestination(), m_containerView);
+        displayViewController(label, m_containerView);
     }
 }

@@ -24,11 +24,10 @@ public:
     void setQuestion(std::shared_ptr<ZRQuestion> question) { m_question = std::move(question); }
 
     void reloadCorrectAnswerView();
-    void performSegue(const QString& identifier, QObject* sender = nullptr);
-    void prepare(StoryboardSegue& segue, QObject* sender);
 
 protected:
     void viewDidLoad() override;
+    void prepare(const StoryboardSegue& segue, QObject* sender) override;
 
 private:
     QPointer<QWidget> m_containerView;

@@ -1,9 +1,6 @@
 #include "Correct Answers/ZRCorrectAnswerControlContainerViewController.h"
 
-#include "AppKit/Storyboard.h"
 #include "AppKit/StoryboardSegue.h"
-#include "AppKit/ViewEmbedding.h"
-#include "Correct Answers/ZRCorrectAnswerStoryboard.h"
 #include "Correct Answers/ZRHotspotCorrectAnswerControlsViewController.h"
 #include "Correct Answers/ZRKeywordCorrectAnswerControlsViewController.h"
 #include "Correct Answers/ZRNumericResponseCorrectAnswerControlsViewController.h"
@@ -29,24 +26,40 @@ ZRCorrectAnswerControlContainerViewController::ZRCorrectAnswerControlContainerVi
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_containerView);
+    connectSegue(kShowHotspot, [] { return std::make_unique<ZRHotspotCorrectAnswerControlsViewController>(); });
+    connectSegue(kShowNumeric, [] { return std::make_unique<ZRNumericResponseCorrectAnswerControlsViewController>(); });
+    connectSegue(kShowKeyword, [] { return std::make_unique<ZRKeywordCorrectAnswerControlsViewController>(); });
 }
 
-void ZRCorrectAnswerControlContainerViewController::performSegue(const QString& identifier, QObject* sender)
+ZRHotspotCorrectAnswerControlsViewController*
+ZRCorrectAnswerControlContainerViewController::hotspotCorrectAnswerControlsViewController() const
 {
-    StoryboardSegue segue(Storyboard::named(kCorrectAnswerStoryboardName), identifier, this);
-    prepare(segue, sender);
+    return m_hotspotCorrectAnswerControlsViewController;
 }
 
-void ZRCorrectAnswerControlContainerViewController::prepare(StoryboardSegue& segue, QObject*)
+ZRNumericResponseCorrectAnswerControlsViewController*
+ZRCorrectAnswerControlContainerViewController::numericResponseCorrectAnswerControlsViewController() const
+{
+    return m_numericResponseCorrectAnswerControlsViewController;
+}
+
+ZRKeywordCorrectAnswerControlsViewController*
+ZRCorrectAnswerControlContainerViewController::keywordCorrectAnswerControlsViewController() const
+{
+    return m_keywordCorrectAnswerControlsViewController;
+}
+
+void ZRCorrectAnswerControlContainerViewController::prepare(const StoryboardSegue& segue, QObject*)
 {
     if (segue.identifier() == kShowHotspot) {
-        auto* controls = segue.destinationAs<ZRHotspotCorrectAnswerControlsViewController>();
+        auto* controls = qobject_cast<ZRHotspotCorrectAnswerControlsViewController*>(segue.destinationController());
         if (!controls)
             return;
         m_hotspotCorrectAnswerControlsViewController = controls;
         controls->setDelegate(this);
     } else if (segue.identifier() == kShowNumeric) {
-        auto* controls = segue.destinationAs<ZRNumericResponseCorrectAnswerControlsViewController>();
+        auto* controls =
+            qobject_cast<ZRNumericResponseCorrectAnswerControlsViewController*>(segue.destinationController());
         if (!controls)
             return;
         m_numericResponseCorrectAnswerControlsViewController = controls;
@@ -56,7 +69,7 @@ void ZRCorrectAnswerControlContainerViewController::prepare(StoryboardSegue& seg
         if (controls->isViewLoaded())
             controls->loadCorrectAnswer();
     } else if (segue.identifier() == kShowKeyword) {
-        auto* controls = segue.destinationAs<ZRKeywordCorrectAnswerControlsViewController>();
+        auto* controls = qobject_cast<ZRKeywordCorrectAnswerControlsViewController*>(segue.destinationController());
         if (!controls)
             return;
         m_keywordCorrectAnswerControlsViewController = controls;
@@ -68,7 +81,7 @@ void ZRCorrectAnswerControlContainerViewController::prepare(StoryboardSegue& seg
     } else {
         return;
     }
-    displayViewController(segue.takeDestination(), m_containerView);
+    displayViewController(qobject_cast<ViewController*>(segue.destinationController()), m_containerView);
 }
 
 void ZRCorrectAnswerControlContainerViewController::endEditing()

@@ -37,18 +37,9 @@ public:
     {
         m_delegate.set(delegate);
     }
-    ZRHotspotCorrectAnswerControlsViewController* hotspotCorrectAnswerControlsViewController() const
-    {
-        return m_hotspotCorrectAnswerControlsViewController;
-    }
-    ZRNumericResponseCorrectAnswerControlsViewController* numericResponseCorrectAnswerControlsViewController() const
-    {
-        return m_numericResponseCorrectAnswerControlsViewController;
-    }
-    ZRKeywordCorrectAnswerControlsViewController* keywordCorrectAnswerControlsViewController() const
-    {
-        return m_keywordCorrectAnswerControlsViewController;
-    }
+    ZRHotspotCorrectAnswerControlsViewController* hotspotCorrectAnswerControlsViewController() const;
+    ZRNumericResponseCorrectAnswerControlsViewController* numericResponseCorrectAnswerControlsViewController() const;
+    ZRKeywordCorrectAnswerControlsViewController* keywordCorrectAnswerControlsViewController() const;
     // Questions waiting for controls that are not made yet; their segue hands them over.
     const std::shared_ptr<ZRNumericResponseQuestion>& numericResponseQuestion() const
     {
@@ -64,8 +55,6 @@ public:
         m_shortAnswerQuestion = std::move(question);
     }
 
-    void performSegue(const QString& identifier, QObject* sender = nullptr);
-    void prepare(StoryboardSegue& segue, QObject* sender);
     // Ends a pending text edit of the numeric and then the keyword controls, which reports it.
     void endEditing();
 
@@ -73,6 +62,9 @@ public:
     void clearHotSpots() override;
     void numericCorrectAnswerDidChange(double minValue, double maxValue, bool noAnswer, int scoringMethod) override;
     void keywordsDidChange(const QStringList& keywords) override;
+
+protected:
+    void prepare(const StoryboardSegue& segue, QObject* sender) override;
 
 private:
     QPointer<QWidget> m_containerView;

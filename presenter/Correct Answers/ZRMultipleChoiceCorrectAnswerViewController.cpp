@@ -1,5 +1,6 @@
 #include "Correct Answers/ZRMultipleChoiceCorrectAnswerViewController.h"
 
+#include "AppKit/ImageView.h"
 #include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
 #include "ZKDataObjects/ZRNamedColors.h"
 #include "ZKUI/ZRClickableView.h"
@@ -19,25 +20,17 @@ ZRMultipleChoiceCorrectAnswerViewController::ZRMultipleChoiceCorrectAnswerViewCo
     setObjectName(QStringLiteral("multipleChoiceCorrectAnswerView"));
 }
 
-QRectF ZRMultipleChoiceCorrectAnswerViewController::shownImageRect(const QSizeF& layerSize, const QSizeF& pictureSize)
+QRectF ZRMultipleChoiceCorrectAnswerViewController::answerArea(const QRectF& answerLocation, const QSize& layerSize,
+                                                               const QSizeF& pictureSize)
 {
-    if (pictureSize.isEmpty() || layerSize.isEmpty())
-        return {};
-    const QSizeF shown = pictureSize.scaled(layerSize, Qt::KeepAspectRatio);
-    return {(layerSize.width() - shown.width()) / 2, (layerSize.height() - shown.height()) / 2, shown.width(),
-            shown.height()};
-}
-
-QRectF ZRMultipleChoiceCorrectAnswerViewController::answerArea(const QRectF& answerLocation, const QSizeF& layerSize)
-{
-    const QRectF image = shownImageRect(layerSize);
+    const QRectF image = ImageView::fittedRect(pictureSize.toSize(), QRect(QPoint(0, 0), layerSize));
     if (image.isEmpty())
         return {};
-    const double scale = image.width() / kPictureSize.width();
+    const double scale = image.width() / pictureSize.width();
     const double barWidth = answerLocation.width() * scale;
     const double barCentre = image.x() + (answerLocation.x() + answerLocation.width() / 2) * scale;
     const double width = kAreaWidthFactor * barWidth;
-    return {barCentre - width / 2, 0, width, layerSize.height()};
+    return {barCentre - width / 2, 0, width, static_cast<double>(layerSize.height())};
 }
 
 void ZRMultipleChoiceCorrectAnswerViewController::layoutAnswerOverlays()
@@ -51,7 +44,7 @@ void ZRMultipleChoiceCorrectAnswerViewController::layoutAnswerOverlays()
     for (int index = 0; index < m_answerLocations.size(); ++index) {
         auto* area = new ZRClickableView(this);
         area->setObjectName(QStringLiteral("answerArea%1").arg(index));
-        area->setGeometry(answerArea(m_answerLocations.at(index), size()).toRect());
+        area->setGeometry(answerArea(m_answerLocations.at(index), size(), m_pictureSize).toRect());
         area->setClickIndex(index);
         area->setDelegate(this);
         area->setHighlightColor(highlight);

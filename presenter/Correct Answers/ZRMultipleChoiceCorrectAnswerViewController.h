@@ -14,9 +14,9 @@
 class ZRMultipleChoiceQuestion;
 
 // A transparent layer over a multiple-choice chart with one clickable area per answer bar. The
-// layer lies over the picture's image view, which shows the picture (of pictureSize points)
-// scaled to fit and centred; an area is 1.3 times as wide as its bar, centred on it, and covers
-// the layer's full height.
+// layer covers the picture's image view, which shows the picture (of pictureSize) as ImageView
+// does: scaled down to fit and centred. Each area is 1.3 times as wide as its bar as shown,
+// centred on it, and covers the layer's full height.
 class ZRMultipleChoiceCorrectAnswerViewController : public ViewController, public ZRClickableViewDelegate
 {
     Q_OBJECT
@@ -38,12 +38,14 @@ public:
     const QList<QRectF>& answerLocations() const { return m_answerLocations; }
     void setAnswerLocations(const QList<QRectF>& locations) { m_answerLocations = locations; }
 
+    // The size of the picture the locations belong to.
+    QSizeF pictureSize() const { return m_pictureSize; }
+    void setPictureSize(const QSizeF& size) { m_pictureSize = size; }
+
     // Rebuilds the clickable areas for answerLocations.
     void layoutAnswerOverlays();
-    // Where the picture is shown in the layer: pictureSize fitted into the layer and centred.
-    static QRectF shownImageRect(const QSizeF& layerSize, const QSizeF& pictureSize = kPictureSize);
-    // The clickable area of a bar, for a layer of layerSize.
-    static QRectF answerArea(const QRectF& answerLocation, const QSizeF& layerSize);
+    // The clickable area of a bar, for a layer of layerSize showing a picture of pictureSize.
+    static QRectF answerArea(const QRectF& answerLocation, const QSize& layerSize, const QSizeF& pictureSize);
 
     void clickableViewClicked(int index) override;
 
@@ -54,4 +56,5 @@ private:
     WeakDelegate<ZRMultipleChoiceCorrectAnswerViewControllerDelegate> m_delegate;
     std::shared_ptr<ZRMultipleChoiceQuestion> m_question;
     QList<QRectF> m_answerLocations;
+    QSizeF m_pictureSize = kPictureSize;
 };

@@ -1,6 +1,5 @@
 #include "Correct Answers/ZRCorrectAnswerContainerViewController.h"
 #include "Correct Answers/ZRCorrectAnswerControlContainerViewController.h"
-#include "Correct Answers/ZRCorrectAnswerStoryboard.h"
 #include "Correct Answers/ZRHotspotCorrectAnswerControlsViewController.h"
 #include "Correct Answers/ZRKeywordCorrectAnswerControlsViewController.h"
 #include "Correct Answers/ZRKeywordCorrectAnswerViewController.h"
@@ -87,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Wider than the picture: the picture is centred, 202 points in from the left.
         LayerCase{"WiderLayer", {1200, 486}, {{237, 0, 130, 486}, {387, 0, 130, 486}}},
         // Taller: scale 1, full width, full height still covered.
-        LayerCase{"FullSizeTaller", {1592, 1200}, {{70, 0, 260, 1200}, {370, 0, 260, 1200}}}),
+        LayerCase{"FullSizeTaller", {1592, 1200}, {{70, 0, 260, 1200}, {370, 0, 260, 1200}}},
+        // Larger both ways: the picture is not scaled up.
+        LayerCase{"LargerThanThePicture", {2000, 1200}, {{274, 0, 260, 1200}, {574, 0, 260, 1200}}}),
     [](const ::testing::TestParamInfo<LayerCase>& info) { return std::string(info.param.name); });
 
 TEST(MultipleChoiceOverlayTests, NewPictureReplacesAreasAndNoneLeavesNone)
@@ -130,15 +131,7 @@ TEST(MultipleChoiceOverlayTests, ClickAfterTheChartViewHasGoneDoesNothing)
     QTest::mouseClick(shownAreas(overlay).first(), Qt::LeftButton);
 }
 
-class CorrectAnswerStoryboardTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { registerCorrectAnswerStoryboard(); }
-};
-
-using CorrectAnswerContainerTests = CorrectAnswerStoryboardTest;
-
-TEST_F(CorrectAnswerContainerTests, ShowsTheStoredAnswerOfNumericAndShortAnswerQuestionsOnly)
+TEST(CorrectAnswerContainerTests, ShowsTheStoredAnswerOfNumericAndShortAnswerQuestionsOnly)
 {
     auto numeric = std::make_shared<ZRNumericResponseQuestion>();
     numeric->setScoringMethod(ZRNumericScoringMethod::exactValue);
@@ -185,9 +178,7 @@ TEST_F(CorrectAnswerContainerTests, ShowsTheStoredAnswerOfNumericAndShortAnswerQ
     }
 }
 
-using ControlContainerTests = CorrectAnswerStoryboardTest;
-
-TEST_F(ControlContainerTests, EachSegueShowsFreshControlsLoadedWithTheirQuestion)
+TEST(ControlContainerTests, EachSegueShowsFreshControlsLoadedWithTheirQuestion)
 {
     CorrectAnswerRecorder recorder;
     ZRCorrectAnswerControlContainerViewController container;
@@ -232,7 +223,7 @@ TEST_F(ControlContainerTests, EachSegueShowsFreshControlsLoadedWithTheirQuestion
     EXPECT_EQ(shown<QWidget>(container.containerView()).size(), 1);
 }
 
-TEST_F(ControlContainerTests, ControlsReportThroughTheContainerUnchanged)
+TEST(ControlContainerTests, ControlsReportThroughTheContainerUnchanged)
 {
     CorrectAnswerRecorder recorder;
     ZRCorrectAnswerControlContainerViewController container;

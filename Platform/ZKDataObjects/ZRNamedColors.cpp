@@ -97,3 +97,15 @@ QColor ZRNamedColors::definedColor(int number)
         return QColor(0, 0, 0);
     return colors.at(static_cast<std::size_t>(number - 1));
 }
+
+QColor ZRNamedColors::hotspotShapeBorderColor()
+{
+    return accent1();
+}
+
+QColor ZRNamedColors::hotspotShapeFillColor()
+{
+    QColor color = accent1();
+    color.setAlphaF(0.25F);
+    return color;
+}

@@ -36,4 +36,7 @@ public:
     static QColor chatLearnerBackground();
     // The ten defined chart colours, numbered 1 to 10; black for any other number.
     static QColor definedColor(int number);
+    // Outline and fill of the correct areas drawn over a hot-spot picture.
+    static QColor hotspotShapeBorderColor();
+    static QColor hotspotShapeFillColor();
 };

@@ -3,6 +3,10 @@
 #include "Charts/ZRLecternContentContainerViewController.h"
 #include "Charts/ZRNoResultsViewController.h"
 #include "Charts/ZRResultTableViewController.h"
+#include "Correct Answers/ZRCorrectAnswerContainerViewController.h"
+#include "Correct Answers/ZRCorrectAnswerControlContainerViewController.h"
+#include "Correct Answers/ZRHotspotCorrectAnswerViewController.h"
+#include "Correct Answers/ZRMultipleChoiceCorrectAnswerViewController.h"
 
 std::unique_ptr<ZRLecternContentContainerViewController>
 ZRChartScenes::makeContentContainer(const ZRChartViewController::Services& services)
@@ -18,6 +22,14 @@ std::unique_ptr<ZRChartViewController> ZRChartScenes::makeChartView(const ZRChar
 {
     auto chart = std::make_unique<ZRChartViewController>(services);
     chart->connectSegue(QStringLiteral("resultsTableView"), [services] { return makeResultTable(services); });
+    chart->connectSegue(QStringLiteral("multipleChoiceCorrectAnswerView"),
+                        [] { return std::make_unique<ZRMultipleChoiceCorrectAnswerViewController>(); });
+    chart->connectSegue(QStringLiteral("hotspotCorrectAnswerView"),
+                        [] { return std::make_unique<ZRHotspotCorrectAnswerViewController>(); });
+    chart->connectSegue(QStringLiteral("showCorrectAnswerControls"),
+                        [] { return std::make_unique<ZRCorrectAnswerControlContainerViewController>(); });
+    chart->connectSegue(QStringLiteral("correctAnswerView"),
+                        [] { return std::make_unique<ZRCorrectAnswerContainerViewController>(); });
     return chart;
 }
 

@@ -8,8 +8,9 @@ class ZRLecternContentContainerViewController;
 class ZRResultTableViewController;
 
 // The chart area's scenes of the "Freestand" storyboard, with their segues connected: the
-// content container ("showNoResultsView", "showChartView"), the chart view
-// ("resultsTableView") and the result table.
+// content container ("showNoResultsView", "showChartView"), the chart view ("resultsTableView"
+// and the correct-answer views "multipleChoiceCorrectAnswerView", "hotspotCorrectAnswerView",
+// "showCorrectAnswerControls" and "correctAnswerView") and the result table.
 class ZRChartScenes
 {
 public:

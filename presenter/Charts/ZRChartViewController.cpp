@@ -156,6 +156,7 @@ void ZRChartViewController::buildView()
 void ZRChartViewController::viewDidLoad()
 {
     performSegue(QStringLiteral("resultsTableView"));
+    embedCorrectAnswerViews();
 
     m_multipleChoiceCorrectAnswerContainerView->hide();
     // The hot-spot overlay lies over the plot, centred on it; its size follows the plot's.
@@ -191,6 +192,8 @@ void ZRChartViewController::viewDidDisappear()
 
 void ZRChartViewController::prepare(const StoryboardSegue& segue, QObject* /*sender*/)
 {
+    if (prepareCorrectAnswerSegue(segue))
+        return;
     if (segue.identifier() != QLatin1String("resultsTableView"))
         return;
     auto* table = qobject_cast<ZRResultTableViewController*>(segue.destinationController());
@@ -205,8 +208,10 @@ void ZRChartViewController::prepare(const StoryboardSegue& segue, QObject* /*sen
 
 bool ZRChartViewController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_chartImageView && event->type() == QEvent::Resize && isViewLoaded())
+    if (watched == m_chartImageView && event->type() == QEvent::Resize && isViewLoaded()) {
+        m_multipleChoiceCorrectAnswerContainerView->setGeometry(m_chartImageView->rect());
         layoutHotspotCorrectAnswerView();
+    }
     return ViewController::eventFilter(watched, event);
 }
 
@@ -225,6 +230,10 @@ void ZRChartViewController::chartTypePopUpChanged(QObject* /*sender*/)
 
 void ZRChartViewController::buttonClicked(QObject* sender)
 {
+    if (sender == m_correctAnswersButton) {
+        correctAnswersButtonClicked();
+        return;
+    }
     if (sender != m_chartFormatToggleButton)
         return;
     m_currentChartFormatType = m_currentChartFormatType == ZRChartValueFormatType::count
@@ -345,11 +354,6 @@ void ZRChartViewController::showChart(ZRChartDataFormate type)
     if (!m_chartQuestion)
         return;
     showChart(type, makeDrawRequest(m_chartQuestion));
-}
-
-void ZRChartViewController::setEditMode(bool on)
-{
-    m_editMode = on;
 }
 
 ZRChartViewController::DrawRequest ZRChartViewController::makeDrawRequest(const std::shared_ptr<ZRQuestion>& question)
@@ -507,6 +511,7 @@ void ZRChartViewController::displayChartImage(const DrawnPicture& picture, const
     m_answerLocations = picture.answerLocations;
     m_answerLocationsQuestion =
         std::dynamic_pointer_cast<ZRMultipleChoiceQuestion>(request.question) ? request.question : nullptr;
+    showAnswerOverlays();
 }
 
 void ZRChartViewController::displayPlot(const DrawnPicture& picture, const DrawRequest& request)
@@ -531,6 +536,7 @@ void ZRChartViewController::layoutHotspotCorrectAnswerView()
         area.moveCenter(m_chartImageView->rect().center());
     }
     m_hotspotCorrectAnswerContainerView->setGeometry(area);
+    loadHotspotRectangles(area.size());
 }
 
 void ZRChartViewController::reportChartShown(const DrawnPicture& picture, const DrawRequest& request)
@@ -591,14 +597,4 @@ void ZRChartViewController::markChartRefreshed()
         return;
     const std::scoped_lock lock(m_services.pollingSession->threadLock());
     m_chartQuestion->chartDidRefresh();
-}
-
-void ZRChartViewController::showCorrectAnswer(const std::shared_ptr<ZRQuestion>& /*question*/)
-{
-    // The correct answers are drawn into the picture; the editors' marks join them here.
-}
-
-void ZRChartViewController::saveCorrectAnswers()
-{
-    // Nothing is edited until the correct-answer editors are shown.
 }

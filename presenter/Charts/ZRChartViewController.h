@@ -1,8 +1,12 @@
 #pragma once
 
 #include "AppKit/ViewController.h"
+#include "Correct Answers/ZRCorrectAnswerControlsDelegate.h"
+#include "Correct Answers/ZRHotspotCorrectAnswerViewControllerDelegate.h"
+#include "Correct Answers/ZRMultipleChoiceCorrectAnswerViewControllerDelegate.h"
 #include "Foundation/ObserverToken.h"
 #include "ZKDataObjects/ZRChartValueFormatType.h"
+#include "ZKWebService/ZRResultsQuestion.h"
 
 #include <QFont>
 #include <QImage>
@@ -26,6 +30,13 @@ class QPushButton;
 class StoryboardSegue;
 class ZRAnalyticsReporter;
 class ZRChartImageSource;
+class ZRCorrectAnswerContainerViewController;
+class ZRCorrectAnswerControlContainerViewController;
+class ZRGatewayAPIWebServiceProtocol;
+class ZRHotspotCorrectAnswerViewController;
+class ZRLoggerProtocol;
+class ZRMobileResponsesWebServiceProtocol;
+class ZRMultipleChoiceCorrectAnswerViewController;
 class ZRQuestion;
 class ZRResultTableViewController;
 class ZRSettingsController;
@@ -35,8 +46,14 @@ class ZRVelaPollingSession;
 // hot-spot plot as a picture, or the paged result table, with a pop-up of chart kinds above.
 // Pictures are drawn on a background queue from a copy of the question and shown on the main
 // thread; each draw is numbered, and a picture of an older draw than the last one asked for is
-// dropped. Every member is for the main thread.
-class ZRChartViewController : public ViewController
+// dropped. After a poll the presenter marks the correct answer of the question shown (clickable
+// bars, hot-spot rectangles, numeric and keyword editors); the edits go to the question and to
+// the service's record of the last polled question, which is sent back when editing ends.
+// Every member is for the main thread.
+class ZRChartViewController : public ViewController,
+                              public ZRMultipleChoiceCorrectAnswerViewControllerDelegate,
+                              public ZRHotspotCorrectAnswerViewControllerDelegate,
+                              public ZRCorrectAnswerControlsDelegate
 {
     Q_OBJECT
 
@@ -58,6 +75,12 @@ public:
         DispatchQueue* background = nullptr;
         // A mobile-response session exists, so correct answers can be saved.
         std::function<bool()> sessionRunning;
+        // Correct-answer editing: the running session and its last polled question, the
+        // service that keeps their records, and where failures are logged. Without them the
+        // correct-answers button does nothing.
+        ZRMobileResponsesWebServiceProtocol* mobileResponses = nullptr;
+        ZRGatewayAPIWebServiceProtocol* gateway = nullptr;
+        ZRLoggerProtocol* logger = nullptr;
     };
 
     explicit ZRChartViewController(Services services, QWidget* parent = nullptr);
@@ -74,6 +97,10 @@ public:
     QWidget* correctAnswerContainerView() const { return m_correctAnswerContainerView; }
     QComboBox* popUpButtonChartType() const { return m_popUpButtonChartType; }
     ZRResultTableViewController* resultTableViewController() const;
+    ZRMultipleChoiceCorrectAnswerViewController* multipleChoiceCorrectAnswerViewController() const;
+    ZRHotspotCorrectAnswerViewController* hotspotCorrectAnswerViewController() const;
+    ZRCorrectAnswerControlContainerViewController* correctAnswerControlsViewController() const;
+    ZRCorrectAnswerContainerViewController* correctAnswerContainerViewController() const;
 
     std::optional<ZRChartDataFormate> selectedChartType() const { return m_selectedChartType; }
     const QFont& menuItemHeaderAttributes() const { return m_menuItemHeaderAttributes; }
@@ -83,6 +110,8 @@ public:
     bool editMode() const { return m_editMode; }
     bool correctAnswersUpdated() const { return m_correctAnswersUpdated; }
     bool isPollingOpen() const { return m_isPollingOpen; }
+    // The service's record of the last polled question while its correct answer is edited.
+    const std::optional<ZRResultsQuestion>& lastResultsQuestion() const { return m_lastResultsQuestion; }
     ZRChartValueFormatType currentChartFormatType() const { return m_currentChartFormatType; }
     // The answer rectangles of the picture shown last, in its coordinates, and the
     // multiple-choice question they belong to (none for other kinds).
@@ -101,6 +130,15 @@ public:
     void selectChartType(ZRChartDataFormate type);
     void showChart(ZRChartDataFormate type);
     void setEditMode(bool on);
+    void showCorrectAnswer(const std::shared_ptr<ZRQuestion>& question);
+    void saveCorrectAnswers();
+
+    void answerClicked(int index) override;
+    void hotSpotCorrectAnswerDidChange() override;
+    void addHotSpot() override;
+    void clearHotSpots() override;
+    void numericCorrectAnswerDidChange(double minValue, double maxValue, bool noAnswer, int scoringMethod) override;
+    void keywordsDidChange(const QStringList& keywords) override;
 
 protected:
     void viewDidLoad() override;
@@ -149,8 +187,15 @@ private:
     void updateFormatToggleTitle();
     bool questionHasResults() const;
     void markChartRefreshed();
-    void showCorrectAnswer(const std::shared_ptr<ZRQuestion>& question);
-    void saveCorrectAnswers();
+    // Correct-answer editing.
+    void embedCorrectAnswerViews();
+    bool prepareCorrectAnswerSegue(const StoryboardSegue& segue);
+    void correctAnswersButtonClicked();
+    void lastResultsReceived(const std::optional<ZRResultsQuestion>& resultsQuestion, quint64 request);
+    void handleLastResults(const std::optional<ZRResultsQuestion>& resultsQuestion);
+    void showAnswerOverlays();
+    void loadHotspotRectangles(const QSize& imageSize);
+    void logCorrectAnswers(const QString& message) const;
 
     Services m_services;
 
@@ -174,6 +219,15 @@ private:
     QPointer<ZRResultTableViewController> m_resultTableViewController;
     std::shared_ptr<ZRQuestion> m_resultTableQuestion;
     ZRChartValueFormatType m_currentChartFormatType;
+
+    QPointer<ZRMultipleChoiceCorrectAnswerViewController> m_multipleChoiceCorrectAnswerViewController;
+    QPointer<ZRHotspotCorrectAnswerViewController> m_hotspotCorrectAnswerViewController;
+    QPointer<ZRCorrectAnswerControlContainerViewController> m_correctAnswerControlsViewController;
+    QPointer<ZRCorrectAnswerContainerViewController> m_correctAnswerContainerViewController;
+    std::shared_ptr<ZRQuestion> m_correctAnswerQuestion;
+    std::optional<ZRResultsQuestion> m_lastResultsQuestion;
+    // Numbers the record requests; a record of an older request than the last one is dropped.
+    quint64 m_lastResultsRequest = 0;
 
     quint64 m_drawGeneration = 0;
     QList<QRectF> m_answerLocations;

@@ -193,6 +193,7 @@ public:
     void windowWillClose(QWidget* window);
     void windowDidMove(QWidget* window);
     // Binds a side window opened by a segue of the strip's scene.
+    using ViewController::prepare;
     void prepare(const QString& segueIdentifier, QObject* destination);
 
 protected:

@@ -8,6 +8,8 @@
 #include <QSizeF>
 #include <QWidget>
 
+#include <optional>
+
 // One correct area over a displayed hot-spot picture: a rectangle the presenter drags, resizes
 // by its corners and nudges with the arrow keys; delete asks the overlay to remove it.
 //

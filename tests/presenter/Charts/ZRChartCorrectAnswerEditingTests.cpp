@@ -435,4 +435,22 @@ TEST_F(CorrectAnswerEditingTest, EditingViewsOnScreen)
     checkShownWindow(window.get(), u"hotSpot"_s);
 }
 
+TEST_F(CorrectAnswerEditingTest, NumericEditorAndStoredAnswerOnScreen)
+{
+    gateway.setRecord(record());
+    show(textQuestion(ZRQuestionType::numericResponse, u"nr"_s, 4));
+    startEditing();
+    auto* numeric =
+        m_chart->correctAnswerControlsViewController()->numericResponseCorrectAnswerControlsViewController();
+    ASSERT_NE(numeric, nullptr);
+    numeric->setSelectedSegment(1);
+    numeric->segmentedControlChanged(numeric->findChild<QObject*>(u"valueRangeSegmentedControl"_s));
+    numeric->minTextField()->setText(u"10"_s);
+    numeric->maxTextField()->setText(u"20"_s);
+    checkShownWindow(window.get(), u"editing"_s);
+    numeric->reportCorrectAnswer();
+    leaveEditing();
+    checkShownWindow(window.get(), u"stored"_s);
+}
+
 } // namespace

@@ -163,7 +163,7 @@ TEST_F(ChartViewTest, MarksTheCorrectAnswerWhenTheOptionIsOnAndPollingIsClosed)
     ASSERT_TRUE(waitFor([&] { return !chart.chartImageView()->image().isNull(); }));
     const QImage picture = chart.chartImageView()->image();
     ASSERT_EQ(chart.answerLocations().size(), 2);
-    auto above = [](const QRectF& bar) { return QRect(bar.left(), bar.top() - 160, bar.width(), 160); };
+    auto above = [](const QRectF& bar) { return QRectF(bar.left(), bar.top() - 160, bar.width(), 160).toRect(); };
     EXPECT_GT(pixelsOfColour(picture, above(chart.answerLocations().at(0)), ZRChartColors::correctColor()), 20);
     EXPECT_EQ(pixelsOfColour(picture, above(chart.answerLocations().at(1)), ZRChartColors::correctColor()), 0);
     const auto calls = imageSource->calls();

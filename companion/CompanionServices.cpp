@@ -8,21 +8,29 @@
 #include "Foundation/MessagePort.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/SystemClock.h"
+#include "Helper/ZRBundleImages.h"
+#include "Lectern/ZRLecternStoryboard.h"
+#include "Other Window Controllers/ZRAddResultSlideWindowController.h"
 #include "PowerPoint Setup/ZRPowerPointMessenger.h"
 #include "RemotePoll/ZRRemotePollAlertHandler.h"
 #include "ZKAlert/ZRAlertHandler.h"
 #include "ZKAnalytics/ZRAnalyticsReporter.h"
+#include "ZKAvatar/ZKAvatar/Avatar/ZRAvatarService.h"
 #include "ZKCharts/ZRChartGenerator.h"
 #include "ZKCharts/ZRHotSpotPlotGenerator.h"
 #include "ZKCharts/ZRWordCloudGenerator.h"
+#include "ZKDataObjects/ZRAccountInfo.h"
 #include "ZKDataObjects/ZRCrashReporter.h"
 #include "ZKDataObjects/ZRFileSystem.h"
 #include "ZKDataObjects/ZRGlobalPaths.h"
 #include "ZKDataObjects/ZRLogger.h"
 #include "ZKPolling/ZRSimulatedPolling.h"
+#include "ZKPollingWindows/ZRPollingWindowsStoryboards.h"
 #include "ZKPowerPoint/ZRPowerPointUtility.h"
 #include "ZKRemotePoll/ZRRemotePollController.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "ZKWebService/ZRImageDownloader.h"
+#include "ZKWebService/ZRMobileResponsesWebService.h"
 #include "ZKWebService/ZRServerURLs.h"
 #include "ZKWebService/ZRVelaWebService.h"
 #include "ZRMainStoryboard.h"
@@ -67,6 +75,10 @@ CompanionServices::Platform CompanionServices::processWide()
     platform.crashReporter = &ZRCrashReporter::sharedReporter();
     platform.remotePollController = &ZRRemotePollController::sharedController();
     platform.simulatedPolling = &ZRSimulatedPolling::sharedInstance();
+    platform.webService = &ZRVelaWebService::sharedInstance();
+    platform.mobileResponses = &ZRMobileResponsesWebService::sharedInstance();
+    platform.avatars = &ZRAvatarService::sharedInstance();
+    platform.imageDownloader = &ZRImageDownloader::sharedInstance();
     platform.clock = &Clock::system();
     platform.messagePortFolder = MessagePort::defaultFolder();
     platform.resourceFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/Resources");
@@ -81,6 +93,11 @@ CompanionServices::Platform CompanionServices::processWide()
         ZRServerURLs::setCurrentRegion(regionId == known.id ? std::optional<ZRRegion>(known) : std::nullopt);
     };
     platform.sessionRunning = [] { return ZRVelaWebService::sharedInstance().sessionRunning(); };
+    platform.signedIn = [] { return ZRAccountInfo::sharedInfo().userAccount() != nullptr; };
+    platform.hotSpotImagesFolder = ZRGlobalPaths::powerPoint2016HotSpotImagesDirectory();
+    platform.hotSpotImportImagesFolder = ZRGlobalPaths::powerPoint2016HotSpotImportImagesDirectory();
+    platform.avatarFolder = ZRGlobalPaths::powerPoint2016AvatarDirectory();
+    platform.joinInfoFolder = ZRGlobalPaths::powerPoint2016JoinInfoImportImagesDirectory();
     platform.quit = [] { QCoreApplication::quit(); };
     platform.makeProgressDisplay = [logger = platform.logger] {
         return std::make_unique<ZRProgressDisplayController>(*logger);
@@ -105,6 +122,10 @@ CompanionServices::CompanionServices(Platform platform)
                                                              *m_platform.simulatedPolling, *m_platform.clock);
     m_remotePollAlerts = std::make_unique<ZRRemotePollAlertHandler>(*m_platform.remotePollController);
     registerMainStoryboard(taskPaneServices(m_proxy), *m_platform.center);
+    registerPollingWindowsStoryboards();
+    registerLecternStoryboard([this]() -> std::optional<ZRLecternViewController::Services> {
+        return lecternServices(m_platform, *m_proxy, *m_session);
+    });
     m_appDelegate = std::make_unique<AppDelegate>(appDelegateServices());
     currentRoot = this;
 }
@@ -113,6 +134,8 @@ CompanionServices::~CompanionServices()
 {
     stop();
     currentRoot = nullptr;
+    // A strip made later would have no services.
+    registerLecternStoryboard({});
     m_messenger.reset();
     m_appDelegate.reset();
     m_platform.remotePollController->setDelegate(nullptr);
@@ -168,6 +191,26 @@ ZRPowerPointPollingSession::Services CompanionServices::sessionServices(const Pl
     return services;
 }
 
+ZRSelectedQuestions::Services CompanionServices::selectedQuestionsServices()
+{
+    ZRSelectedQuestions::Services services;
+    services.powerPointProxy = m_proxy.get();
+    services.session = m_session.get();
+    services.settings = m_platform.settings;
+    services.fileSystem = m_platform.fileSystem;
+    services.center = m_platform.center;
+    services.logger = m_platform.logger;
+    services.bundleImage = ZRBundleImages::image;
+    services.joinInfoImagesFolder = ZRGlobalPaths::powerPoint2016JoinInfoImportImagesDirectory();
+    services.avatarFolder = ZRGlobalPaths::powerPoint2016AvatarDirectory();
+    const ZRAddResultSlideWindowController::Services windowServices{m_proxy.get(), m_session.get(), m_platform.settings,
+                                                                    m_platform.center, m_platform.logger};
+    services.makeAddResultSlideWindow = [windowServices]() -> std::unique_ptr<ZRAddResultSlideWindowProtocol> {
+        return std::make_unique<ZRAddResultSlideWindowController>(windowServices);
+    };
+    return services;
+}
+
 ZRTaskPaneWindowController::Services CompanionServices::taskPaneServices(const std::weak_ptr<ZRPowerPointProxy>& proxy)
 {
     // The storyboard's factory outlives the root: the window asks a proxy that is gone nothing.
@@ -179,6 +222,30 @@ ZRTaskPaneWindowController::Services CompanionServices::taskPaneServices(const s
                 const auto held = proxy.lock();
                 return held && held->runScript(macro);
             }};
+}
+
+ZRLecternViewController::Services CompanionServices::lecternServices(const Platform& platform, ZRPowerPointProxy& proxy,
+                                                                     ZRPowerPointPollingSession& session)
+{
+    ZRLecternViewController::Services services;
+    services.session = &session;
+    services.proxy = &proxy;
+    services.settings = platform.settings;
+    services.analytics = platform.analyticsReporter;
+    services.center = platform.center;
+    services.logger = platform.logger;
+    services.fileSystem = platform.fileSystem;
+    services.webService = platform.webService;
+    services.mobileResponses = platform.mobileResponses;
+    services.remotePoll = platform.remotePollController;
+    services.avatars = platform.avatars;
+    services.imageDownloader = platform.imageDownloader;
+    services.signedIn = platform.signedIn;
+    services.hotSpotImagesFolder = platform.hotSpotImagesFolder;
+    services.hotSpotImportImagesFolder = platform.hotSpotImportImagesFolder;
+    services.avatarFolder = platform.avatarFolder;
+    services.joinInfoFolder = platform.joinInfoFolder;
+    return services;
 }
 
 AppDelegate::Services CompanionServices::appDelegateServices()

@@ -2,6 +2,8 @@
 
 #include "AppDelegate.h"
 #include "Data Objects/Polling/ZRPowerPointPollingSession.h"
+#include "Data Objects/Questions/ZRSelectedQuestions.h"
+#include "Lectern/ZRLecternViewController.h"
 #include "PowerPoint Setup/ZRPowerPointProxy.h"
 #include "Task Pane/ZRTaskPaneWindowController.h"
 
@@ -14,11 +16,14 @@ class AlertWindowResponder;
 class Clock;
 class NotificationCenter;
 class ZRAnalyticsReporter;
+class ZRAvatarService;
 class ZRChartGenerator;
 class ZRCrashReporter;
 class ZRFileSystemProtocol;
 class ZRHotSpotPlotGenerator;
+class ZRImageDownloaderProtocol;
 class ZRLoggerProtocol;
+class ZRMobileResponsesWebServiceProtocol;
 class ZRPowerPointMessenger;
 class ZRPowerPointUtility;
 class ZRProgressDisplayProtocol;
@@ -27,6 +32,7 @@ class ZRRemotePollController;
 class ZRScriptRunnerProtocol;
 class ZRSettingsController;
 class ZRSimulatedPolling;
+class ZRVelaWebService;
 class ZRWordCloudGenerator;
 class ZRWorkspaceProtocol;
 
@@ -61,6 +67,11 @@ public:
         ZRCrashReporter* crashReporter = nullptr;
         ZRRemotePollController* remotePollController = nullptr;
         ZRSimulatedPolling* simulatedPolling = nullptr;
+        ZRVelaWebService* webService = nullptr;
+        ZRMobileResponsesWebServiceProtocol* mobileResponses = nullptr;
+        ZRAvatarService* avatars = nullptr;
+        // Used on the main thread only.
+        ZRImageDownloaderProtocol* imageDownloader = nullptr;
         const Clock* clock = nullptr;
         // The folder of the message port's socket.
         QString messagePortFolder;
@@ -77,6 +88,13 @@ public:
         std::function<void(const QString& regionId)> setCurrentRegion;
         // A web polling session runs.
         std::function<bool()> sessionRunning;
+        // A presenter is signed in.
+        std::function<bool()> signedIn;
+        // Folders of the pictures PowerPoint reads for hot-spot, leader and join slides.
+        QString hotSpotImagesFolder;
+        QString hotSpotImportImagesFolder;
+        QString avatarFolder;
+        QString joinInfoFolder;
         // Ends the event loop.
         std::function<void()> quit;
         // Makes the modal progress window of the refreshes; called once, on the main thread.
@@ -100,6 +118,12 @@ public:
                                                      ZRProgressDisplayProtocol& progressDisplay);
     static ZRPowerPointPollingSession::Services sessionServices(const Platform& platform, ZRPowerPointProxy& proxy);
     static ZRTaskPaneWindowController::Services taskPaneServices(const std::weak_ptr<ZRPowerPointProxy>& proxy);
+    // The slide show's control strip over the root's proxy and session.
+    static ZRLecternViewController::Services lecternServices(const Platform& platform, ZRPowerPointProxy& proxy,
+                                                             ZRPowerPointPollingSession& session);
+
+    // What every selected-questions model of this run works with.
+    ZRSelectedQuestions::Services selectedQuestionsServices();
 
     const Platform& platform() const { return m_platform; }
     ZRProgressDisplayProtocol& progressDisplay() { return *m_progressDisplay; }

@@ -2,8 +2,12 @@
 
 #include "AppKit/AlertWindowResponder.h"
 #include "AppKit/ZRURLOpening.h"
+#include "Data Objects/Polling/ZRFreestandPollingSession.h"
+#include "Data Objects/Questions/ZRQuestionGenerator.h"
+#include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/SystemClock.h"
+#include "Freestand/ZRFreestandStoryboard.h"
 #include "Launcher/QMXLauncher.h"
 #include "ZKAlert/ZRAlertHandler.h"
 #include "ZKAnalytics/ZRAnalyticsReporter.h"
@@ -14,9 +18,10 @@
 #include "ZKDataObjects/ZRFullVersion.h"
 #include "ZKDataObjects/ZRGlobalPaths.h"
 #include "ZKDataObjects/ZRLogger.h"
+#include "ZKDataObjects/ZRScreenshotGenerator.h"
+#include "ZKMobileResponses/ZREndSessionPromptHandler.h"
 #include "ZKMobileResponses/ZRMobileResponsesDisconnectHandler.h"
 #include "ZKPolling/ZRSimulatedPolling.h"
-#include "ZKPolling/ZRVelaPollingSession.h"
 #include "ZKPowerPoint/ZRPowerPointUtility.h"
 #include "ZKRemotePoll/ZRRemotePollController.h"
 #include "ZKSettings/ZRSettingsController.h"
@@ -52,6 +57,7 @@ PresenterServices::Platform PresenterServices::processWide()
     platform.mobileResponses = &ZRMobileResponsesWebService::sharedInstance();
     platform.gateway = &ZRGatewayAPIWebService::sharedInstance();
     platform.accountServer = &ZRAccountServerWebService::sharedInstance();
+    platform.webService = &ZRVelaWebService::sharedInstance();
     platform.clock = &Clock::system();
     platform.dataFolder = ZRGlobalPaths::userApplicationSupportDirectory() + QStringLiteral("/Halcyra/Corvina");
     platform.softwareUpdateFolder = ZRGlobalPaths::softwareUpdatePath();
@@ -74,6 +80,9 @@ PresenterServices::Platform PresenterServices::processWide()
             window->hide();
     };
     platform.quit = [] { QCoreApplication::quit(); };
+    platform.screenshot = [](QWidget* view) {
+        return ZRScreenshotGenerator::sharedGenerator().screenshot(view ? view->windowHandle() : nullptr);
+    };
     return platform;
 }
 
@@ -82,15 +91,30 @@ PresenterServices::PresenterServices(Platform platform)
     , m_alertWindow(std::make_unique<AlertWindowResponder>())
 {
     ZRAlertHandler::setDefaultResponder(m_alertWindow.get());
-    m_pollingSession = std::make_unique<ZRVelaPollingSession>(*m_platform.center, *m_platform.simulatedPolling,
-                                                              *m_platform.clock, *m_platform.logger);
+    m_pollingSession = std::make_shared<ZRFreestandPollingSession>(*m_platform.center, *m_platform.simulatedPolling,
+                                                                   *m_platform.clock, *m_platform.logger,
+                                                                   *m_platform.settings, *m_platform.analyticsReporter);
+    ZRFreestandPollingSession::setSharedSession(m_pollingSession.get());
+    m_endSessionPrompt = std::make_unique<ZREndSessionPromptHandler>(*m_platform.center, *m_platform.webService);
+    ZRQuestionGenerator::Services generatorServices;
+    generatorServices.logger = m_platform.logger;
+    generatorServices.hotSpotImagesFolder = m_platform.dataFolder + QStringLiteral("/HotspotImages");
+    generatorServices.generateAndUploadScreenshot =
+        [logger = m_platform.logger](QWindow* view, ZRPollingSession::ScreenshotCompletion done) {
+            ZRPollingSession::generateAndUploadScreenshot(view, std::move(done), *logger, Dispatch::global());
+        };
+    ZRQuestionGenerator::setServices(generatorServices);
     m_appDelegate = std::make_unique<AppDelegate>(appDelegateServices());
     registerMainStoryboard(dashboardServices(), marketingServices());
+    registerFreestandStoryboard(freestandServices());
 }
 
 PresenterServices::~PresenterServices()
 {
     m_appDelegate.reset();
+    m_endSessionPrompt.reset();
+    ZRQuestionGenerator::setServices(std::nullopt);
+    ZRFreestandPollingSession::setSharedSession(nullptr);
     m_pollingSession.reset();
     ZRAlertHandler::setDefaultResponder(nullptr);
     m_alertWindow.reset();
@@ -151,6 +175,25 @@ ZRMarketingViewController::Services PresenterServices::marketingServices()
     };
     services.openURL = m_platform.openURL;
     services.version = m_platform.version;
+    return services;
+}
+
+ZRFreestandViewController::Services PresenterServices::freestandServices()
+{
+    ZRFreestandViewController::Services services;
+    services.logger = m_platform.logger;
+    services.center = m_platform.center;
+    services.settings = m_platform.settings;
+    services.session = m_pollingSession;
+    services.simulatedPolling = m_platform.simulatedPolling;
+    services.analyticsReporter = m_platform.analyticsReporter;
+    services.remotePollController = m_platform.remotePollController;
+    services.mobileResponses = m_platform.mobileResponses;
+    services.feedbackPageAddress =
+        m_platform.settings->value(kFeedbackPageGroup, kFeedbackPageKey, kDefaultFeedbackPageAddress).toString();
+    services.openURL = m_platform.openURL;
+    services.sessionRunning = m_platform.sessionRunning;
+    services.screenshot = m_platform.screenshot;
     return services;
 }
 

@@ -2,13 +2,17 @@
 
 #include "AppDelegate.h"
 #include "Dashboard/ZRDashboardViewController.h"
+#include "Data Objects/Polling/ZRFreestandPollingSession.h"
+#include "Freestand/ZRFreestandViewController.h"
 #include "Marketing/ZRMarketingViewController.h"
 
+#include <QImage>
 #include <QString>
 #include <QUrl>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class AlertWindowResponder;
 class Clock;
@@ -26,13 +30,14 @@ class ZRMobileResponsesWebServiceProtocol;
 class ZRRemotePollController;
 class ZRSettingsController;
 class ZRSimulatedPolling;
-class ZRVelaPollingSession;
+class ZREndSessionPromptHandler;
+class ZRVelaWebServiceProtocol;
 
 // The presenter's composition root, made on the main thread once per run (by main.cpp, and by
 // the tests' fixture over their own doubles). It makes, in this order: the alert window, the
-// polling session, the application delegate and the "Main" storyboard with the dashboard, its
-// marketing page and the PowerPoint-disabled window; it
-// ends them in reverse.
+// polling session, the end-session prompt, the application delegate, the "Main" storyboard with
+// the dashboard, its marketing page and the PowerPoint-disabled window, and the "Freestand"
+// storyboard with the strip; it ends them in reverse.
 class PresenterServices
 {
 public:
@@ -52,6 +57,8 @@ public:
         ZRMobileResponsesWebServiceProtocol* mobileResponses = nullptr;
         ZRGatewayAPIWebServiceProtocol* gateway = nullptr;
         ZRAccountServerWebService* accountServer = nullptr;
+        // Ends sessions at the service when the presenter confirms the end prompt.
+        ZRVelaWebServiceProtocol* webService = nullptr;
         const Clock* clock = nullptr;
         // "<application support>/Halcyra/Corvina".
         QString dataFolder;
@@ -72,6 +79,8 @@ public:
         std::function<void()> hideApplication;
         // Ends the event loop.
         std::function<void()> quit;
+        // A picture of the screen behind a view, for hot-spot questions.
+        std::function<std::optional<QImage>(QWidget* view)> screenshot;
     };
 
     static inline const QString kFeedbackPageGroup = QStringLiteral("Presenter");
@@ -88,7 +97,7 @@ public:
     PresenterServices& operator=(const PresenterServices&) = delete;
 
     const Platform& platform() const { return m_platform; }
-    ZRVelaPollingSession& pollingSession() { return *m_pollingSession; }
+    ZRFreestandPollingSession& pollingSession() { return *m_pollingSession; }
     AppDelegate& appDelegate() { return *m_appDelegate; }
 
     std::unique_ptr<QMXLauncher> makeLauncher();
@@ -97,9 +106,11 @@ private:
     AppDelegate::Services appDelegateServices();
     ZRDashboardViewController::Services dashboardServices();
     ZRMarketingViewController::Services marketingServices();
+    ZRFreestandViewController::Services freestandServices();
 
     Platform m_platform;
     std::unique_ptr<AlertWindowResponder> m_alertWindow;
-    std::unique_ptr<ZRVelaPollingSession> m_pollingSession;
+    std::shared_ptr<ZRFreestandPollingSession> m_pollingSession;
+    std::unique_ptr<ZREndSessionPromptHandler> m_endSessionPrompt;
     std::unique_ptr<AppDelegate> m_appDelegate;
 };

@@ -3,6 +3,7 @@
 #include "PresenterServices.h"
 #include "ZKDataObjects/ZRGlobalPaths.h"
 #include "ZKMobileResponses/Window/ZRMobileResponsesStoryboard.h"
+#include "ZKPollingWindows/ZRPollingWindowsStoryboards.h"
 #include "ZKSettings/Window/ZRSettingsStoryboard.h"
 #include "ZKSignIn/Window/ZRSignInStoryboard.h"
 #include "ZKSoftwareUpdate/ZRSoftwareUpdateStoryboard.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     registerSoftwareUpdateStoryboard(ZRGlobalPaths::softwareUpdatePath());
     registerSignInStoryboard();
     registerMobileResponsesStoryboard();
+    registerPollingWindowsStoryboards();
 
     PresenterServices services(PresenterServices::processWide());
     AppDelegate& delegate = services.appDelegate();

@@ -7,6 +7,8 @@ class ZRNamedColors
 {
 public:
     static QColor accent1();
+    // accent1 under the mouse.
+    static QColor accent1Hover();
     static QColor customGray5();
     static QColor customTextColor();
     // Strong secondary text and dark backgrounds.
@@ -32,4 +34,6 @@ public:
     static QColor chatInstructorBackground();
     static QColor chatLearnerBorder();
     static QColor chatLearnerBackground();
+    // The ten defined chart colours, numbered 1 to 10; black for any other number.
+    static QColor definedColor(int number);
 };

@@ -39,6 +39,19 @@ const QHash<QString, char16_t>& glyphTable()
         {QStringLiteral("ic_pie_chart"), 0xe6c4}, // pie_chart
         {QStringLiteral("ic_multiple_select"), 0xe896}, // list
         {QStringLiteral("ic_word_cloud"), 0xe2bd}, // cloud
+        {QStringLiteral("repoll"), 0xe042}, // replay
+        {QStringLiteral("animal"), 0xe91d}, // pets
+        {QStringLiteral("phone"), 0xe325}, // phone_iphone
+        {QStringLiteral("clicker_channel"), 0xe0bc}, // dialpad
+        {QStringLiteral("icon-poll-open"), 0xe038}, // play_circle_outline
+        {QStringLiteral("icon-poll-close"), 0xe047}, // stop
+        {QStringLiteral("ic_pause_thin"), 0xe034}, // pause
+        {QStringLiteral("ic_timer"), 0xe425}, // timer
+        {QStringLiteral("ic_receiver"), 0xe1e2}, // wifi_tethering
+        {QStringLiteral("question_menu"), 0xe5c5}, // arrow_drop_down
+        {QStringLiteral("shrink"), 0xe5d6}, // unfold_less
+        {QStringLiteral("expand"), 0xe5d7}, // unfold_more
+        {QStringLiteral("options"), 0xe5d4}, // more_vert
     };
     return table;
 }

@@ -5,6 +5,7 @@
 #include "Foundation/WorkerDispatchQueue.h"
 #include "PowerPoint Setup/ZRPowerPointMessenger.h"
 #include "ZKAnalytics/ZRAnalyticsReporter.h"
+#include "ZKAvatar/ZKAvatar/Avatar/ZRAvatarService.h"
 #include "ZKCharts/ZRChartGenerator.h"
 #include "ZKCharts/ZRHotSpotPlotGenerator.h"
 #include "ZKCharts/ZRWordCloudGenerator.h"
@@ -14,7 +15,9 @@
 #include "ZKPowerPoint/ZRPowerPointUtility.h"
 #include "ZKRemotePoll/ZRRemotePollController.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "ZKWebService/ZRMobileResponsesWebService.h"
 #include "ZKWebService/ZRVelaWebService.h"
+#include "support/FakeImageDownloader.h"
 #include "support/FakeProgressDisplay.h"
 #include "support/FakeWorkspace.h"
 #include "support/ManualClock.h"
@@ -47,6 +50,7 @@ public:
     ZRPowerPointPollingSession::Services sessionServices(ZRPowerPointProxy& proxy);
     // A messenger whose port lives in the folder, not in the user's runtime folder.
     std::unique_ptr<ZRPowerPointMessenger> makeMessenger();
+    ZRLecternViewController::Services lecternServices(ZRPowerPointProxy& proxy, ZRPowerPointPollingSession& session);
 
     QString resourceFolder() const;
     QString portFolder() const;
@@ -70,6 +74,10 @@ public:
     ManualClock clock;
     WorkerDispatchQueue webQueue{QStringLiteral("web completions")};
     ZRVelaWebService webService{logger, webQueue};
+    ZRMobileResponsesWebService mobileResponses{logger, webQueue};
+    ZRAvatarService avatars{logger, folder.filePath(QStringLiteral("tmp"))};
+    FakeImageDownloader imageDownloader;
+    bool signedIn = false;
     ZRSimulatedPolling simulated{center, webService, clock, 7};
     FakeProgressDisplay progress;
 

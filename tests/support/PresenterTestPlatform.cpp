@@ -47,6 +47,7 @@ PresenterServices::Platform PresenterTestPlatform::platform()
     platform.mobileResponses = &mobileResponses;
     platform.gateway = &gateway;
     platform.accountServer = &accountServer;
+    platform.webService = &webService;
     platform.clock = &clock;
     platform.dataFolder = dataFolder();
     platform.softwareUpdateFolder = folder.filePath(QStringLiteral("update"));
@@ -60,7 +61,7 @@ PresenterServices::Platform PresenterTestPlatform::platform()
     platform.setupRegionsAndSignIn = [] {
         ZRRegionsController::setupRegions([] { ZRSignInController::handleAutoSignIn({}); });
     };
-    platform.sessionRunning = [this] { return webService.sessionRunning(); };
+    platform.sessionRunning = [this] { return webSessionRunning || webService.sessionRunning(); };
     platform.openURL = [this](const QUrl& url) {
         m_openedURLs << url;
         return true;
@@ -68,5 +69,6 @@ PresenterServices::Platform PresenterTestPlatform::platform()
     platform.handleLostConnection = [] {};
     platform.hideApplication = [] {};
     platform.quit = [this] { ++m_quitRequests; };
+    platform.screenshot = [this](QWidget*) { return screenshot; };
     return platform;
 }

@@ -16,6 +16,7 @@
 #include "support/ManualClock.h"
 #include "support/RecordingLogger.h"
 
+#include <QImage>
 #include <QList>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -102,6 +103,10 @@ public:
     FakeGatewayWebService gateway;
     ZRAccountServerWebService accountServer{logger};
     bool powerPointInstalled = false;
+    // A web polling session runs as far as the presenter can tell.
+    bool webSessionRunning = false;
+    // What a capture of the screen behind the strip gives.
+    std::optional<QImage> screenshot;
 
 private:
     int m_quitRequests = 0;

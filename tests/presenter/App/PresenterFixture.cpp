@@ -1,10 +1,13 @@
 #include "PresenterFixture.h"
 
+#include "ZKDataObjects/ZRQuestionDefaults.h"
+
 #include "AppKit/Storyboard.h"
 #include "AppKit/ViewController.h"
 #include "AppKit/WindowController.h"
 #include "ZKDataObjects/ZRGlobalPaths.h"
 #include "ZKMobileResponses/Window/ZRMobileResponsesStoryboard.h"
+#include "ZKPollingWindows/ZRPollingWindowsStoryboards.h"
 #include "ZKSettings/Window/ZRSettingsStoryboard.h"
 #include "ZKSignIn/Window/ZRSignInStoryboard.h"
 #include "ZKSoftwareUpdate/ZRSoftwareUpdateStoryboard.h"
@@ -21,12 +24,16 @@ bool freestandWindowAvailable = false;
 
 } // namespace
 
-PresenterFixture::PresenterFixture()
+PresenterFixture::PresenterFixture(Strip strip)
 {
     registerSettingsStoryboard();
     registerSoftwareUpdateStoryboard(platform.folder.filePath(QStringLiteral("update")));
     registerSignInStoryboard();
     registerMobileResponsesStoryboard();
+    registerPollingWindowsStoryboards();
+    services = std::make_unique<PresenterServices>(platform.platform());
+    if (strip == Strip::real)
+        return;
     Storyboard::registerController(ZRDashboardViewController::kFreestandStoryboardName,
                                    QStringLiteral("freestandWindow"), []() -> std::unique_ptr<QObject> {
                                        if (!freestandWindowAvailable)
@@ -38,13 +45,13 @@ PresenterFixture::PresenterFixture()
                                    });
     Storyboard::setInitialController(ZRDashboardViewController::kFreestandStoryboardName,
                                      QStringLiteral("freestandWindow"));
-    services = std::make_unique<PresenterServices>(platform.platform());
 }
 
 PresenterFixture::~PresenterFixture()
 {
     freestandWindowAvailable = false;
     services.reset();
+    ZRQuestionDefaults::setSharedDefaults(nullptr);
     for (QWidget* window : QApplication::topLevelWidgets())
         window->hide();
 }

@@ -12,11 +12,14 @@
 #include <memory>
 
 // The presenter's composition root over the test platform, with the storyboards the program
-// registers and alerts answered by a script. Freestand's window is there only when a test asks.
+// registers and alerts answered by a script. Freestand's window is the program's own strip, or a
+// plain stand-in window that is there only when a test asks.
 class PresenterFixture
 {
 public:
-    PresenterFixture();
+    enum class Strip { standIn, real };
+
+    explicit PresenterFixture(Strip strip = Strip::standIn);
     ~PresenterFixture();
 
     void start();

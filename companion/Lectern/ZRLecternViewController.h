@@ -194,6 +194,7 @@ public:
     void windowDidMove(QWidget* window);
     // Binds a side window opened by a segue of the strip's scene.
     void prepare(const QString& segueIdentifier, QObject* destination);
+    using ViewController::prepare;
 
 protected:
     void viewDidLoad() override;

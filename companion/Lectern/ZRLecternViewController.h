@@ -195,6 +195,7 @@ public:
     // Binds a side window opened by a segue of the strip's scene.
     using ViewController::prepare;
     void prepare(const QString& segueIdentifier, QObject* destination);
+    using ViewController::prepare;
 
 protected:
     void viewDidLoad() override;

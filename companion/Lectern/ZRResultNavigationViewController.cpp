@@ -1,7 +1,9 @@
 #include "Lectern/ZRResultNavigationViewController.h"
 
+#include "AppKit/WindowController.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
+#include "Lectern/ZRLecternViewController.h"
 #include "Lectern/ZRResultPaging.h"
 #include "PowerPoint Setup/ZRPowerPointMacros.h"
 #include "PowerPoint Setup/ZRPowerPointNotifications.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "AppKit/ViewController.h"
-#include "Foundation/NotificationName.h"
 #include "Foundation/ObserverToken.h"
 
 #include <atomic>
@@ -33,10 +32,6 @@ class ZRResultNavigationViewController : public ViewController
     Q_OBJECT
 
 public:
-    // Posted by the strip when the shown panel is to load its page again; no object.
-    static inline const NotificationName<void> kNotificationReloadResultsNavigation{
-        QStringLiteral("ZRReloadResultsNavigation")};
-
     // Every pointer is needed.
     struct Services {
         NotificationCenter* center = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PowerPoint Setup/ZRPowerPointActions.h"
+
 #include <QString>
 
 #include <optional>
@@ -10,9 +12,9 @@
 class ZRResultPaging
 {
 public:
-    static inline const QString kLoadAction = QStringLiteral("ZRResultNavigationLoadAction");
-    static inline const QString kPreviousAction = QStringLiteral("ZRPreviousAction");
-    static inline const QString kNextAction = QStringLiteral("ZRNextAction");
+    static inline const QString& kLoadAction = kActionResultNavigationLoad;
+    static inline const QString& kPreviousAction = kActionPrevious;
+    static inline const QString& kNextAction = kActionNext;
 
     static bool isNavigationAction(const QString& action);
     // ⌈items / pageSize⌉; no items give no pages.

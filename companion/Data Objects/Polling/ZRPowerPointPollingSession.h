@@ -82,10 +82,6 @@ public:
     QList<QuestionPointer> questionsToReAlign() const;
     QList<QuestionPointer> chartsToUpdate() const;
 
-    // A copy of the question with its results and responses, taken under threadLock: what the
-    // proxy is given, so that no macro runs while the lock is held.
-    QuestionPointer questionSnapshot(const QuestionPointer& question) const;
-
     bool pagingAvailable() const { return m_pagingAvailable; }
     ZRUnsupportedFeatureHandler& unsupportedFeatureHandler() { return m_unsupportedFeatureHandler; }
 

@@ -1,5 +1,7 @@
+#include "AppKit/WindowController.h"
 #include "AppleScript/ZRScriptRunner.h"
 #include "Data Objects/Polling/ZRPowerPointPollingSession.h"
+#include "Lectern/ZRLecternViewController.h"
 #include "Lectern/ZRResultNavigationViewController.h"
 #include "PowerPoint Setup/ZRPowerPointMacros.h"
 #include "PowerPoint Setup/ZRPowerPointMessenger.h"
@@ -220,15 +222,15 @@ TEST_F(ResultNavigationTest, ReloadsOnceUntilTheLabelIsClearedAndAnotherActionCl
     ASSERT_TRUE(labelBecomes(QStringLiteral("Results Page 2/3")));
     const qsizetype before = macros(QStringLiteral("SendCurrentSlideInfo")).size();
 
-    center.post(ZRResultNavigationViewController::kNotificationReloadResultsNavigation);
-    center.post(ZRResultNavigationViewController::kNotificationReloadResultsNavigation);
+    center.post(kNotificationReloadResultsNavigation);
+    center.post(kNotificationReloadResultsNavigation);
     EXPECT_EQ(macros(QStringLiteral("SendCurrentSlideInfo")).size(), before + 1);
     EXPECT_EQ(panel->reloadResultsCount(), 1);
 
     proxy->runScript(ZRPowerPointMacros::sendCurrentSlideInfo(QStringLiteral("ZRSlideActionOpenPolling")));
     EXPECT_TRUE(labelBecomes(QString()));
     EXPECT_EQ(panel->reloadResultsCount(), 0);
-    center.post(ZRResultNavigationViewController::kNotificationReloadResultsNavigation);
+    center.post(kNotificationReloadResultsNavigation);
     EXPECT_EQ(macros(QStringLiteral("SendCurrentSlideInfo")).size(), before + 3);
 }
 

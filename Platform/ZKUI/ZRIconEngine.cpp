@@ -39,6 +39,10 @@ const QHash<QString, char16_t>& glyphTable()
         {QStringLiteral("animal"), 0xe91d}, // pets
         {QStringLiteral("phone"), 0xe325}, // phone_iphone
         {QStringLiteral("clicker_channel"), 0xe0bc}, // dialpad
+        {QStringLiteral("ic_bar_chart"), 0xe26b}, // bar_chart
+        {QStringLiteral("ic_pie_chart"), 0xe6c4}, // pie_chart
+        {QStringLiteral("ic_multiple_select"), 0xe896}, // list
+        {QStringLiteral("ic_word_cloud"), 0xe2bd}, // cloud
     };
     return table;
 }

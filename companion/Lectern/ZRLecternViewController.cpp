@@ -7,6 +7,7 @@
 #include "Lectern/ZRConnectionInfoViewController.h"
 #include "Lectern/ZRCountdownViewController.h"
 #include "Lectern/ZRCustomQuestionWindowController.h"
+#include "Lectern/ZRResultNavigationViewController.h"
 #include "PowerPoint Setup/ZRPowerPointActions.h"
 #include "PowerPoint Setup/ZRPowerPointMacros.h"
 #include "PowerPoint Setup/ZRPowerPointProxy.h"
@@ -24,6 +25,7 @@
 #include "ZKSettings/ZRSettingsController.h"
 #include "ZKUI/ZRIconEngine.h"
 #include "ZKWebService/ZRVXBadRequestErrors.h"
+#include "ZKWebService/ZRVelaWebService.h"
 
 #include <QDir>
 #include <QEvent>
@@ -154,10 +156,10 @@ void ZRLecternViewController::buildView()
     m_resultsNavigationView->setObjectName(QStringLiteral("resultsNavigationView"));
     auto* navigationLayout = new QHBoxLayout(m_resultsNavigationView);
     navigationLayout->setContentsMargins(0, 0, 0, 0);
-    if (m_services.makeResultNavigation) {
-        if (ViewController* navigation = m_services.makeResultNavigation())
-            navigationLayout->addWidget(navigation);
-    }
+    auto* navigation = new ZRResultNavigationViewController(
+        {m_services.center, m_services.proxy, m_services.session, m_services.webService, m_services.analytics});
+    navigation->setObjectName(QStringLiteral("resultNavigationViewController"));
+    navigationLayout->addWidget(navigation);
 
     auto* countdown = new ZRCountdownViewController(*m_services.session, *m_services.analytics);
     countdown->setObjectName(QStringLiteral("countdownViewController"));

@@ -52,14 +52,10 @@ class ZRRemotePollController;
 class ZRSettingsController;
 class ZRVelaWebService;
 
-// Posted on the strip's centre when the result navigation shown should load its page again.
-inline const NotificationName<void> kNotificationReloadResultsNavigation{QStringLiteral("ZRReloadResultsNavigation")};
-
 // The floating control strip of the slide show: opens and closes polling on the current slide,
 // shows the live response count, follows the slide show (information, question, leader and join
 // slides, the presenter's remote, chat), adds leader, team, join and custom-question slides, and
-// opens the four side windows. It carries the countdown and connection panels and a container
-// that the result navigation fills.
+// opens the four side windows. It carries the countdown, connection and result navigation panels.
 //
 // Threads: the notification dispatcher runs on the posting thread (an add-in thread, the
 // session's, the receiver's); controls are touched only on the main queue. The response count
@@ -86,8 +82,6 @@ public:
         ZRImageDownloaderProtocol* imageDownloader = nullptr;
         // A presenter is signed in.
         std::function<bool()> signedIn;
-        // Makes the result navigation that fills resultsNavigationView; none leaves it empty.
-        std::function<ViewController*()> makeResultNavigation;
         // Folders of the pictures PowerPoint reads.
         QString hotSpotImagesFolder;
         QString hotSpotImportImagesFolder;
@@ -192,12 +186,10 @@ public:
     void updateButtonsState();
     void windowWillClose(QWidget* window);
     void windowDidMove(QWidget* window);
-    // Binds a side window opened by a segue of the strip's scene.
-    using ViewController::prepare;
-    void prepare(const QString& segueIdentifier, QObject* destination);
-    using ViewController::prepare;
 
 protected:
+    // Binds and shows a side window opened by a segue of the strip's scene.
+    void prepare(const StoryboardSegue& segue, QObject* sender) override;
     void viewDidLoad() override;
     void viewDidAppear() override;
     void viewDidDisappear() override;

@@ -1,10 +1,12 @@
 #include "Lectern/ZRLecternViewController.h"
 
 #include "AppKit/WindowController.h"
+#include "AppKit/WindowPlacement.h"
 #include "Data Objects/Polling/ZRPowerPointPollingSession.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/DispatchQueue.h"
 #include "Foundation/NotificationCenter.h"
+#include "Lectern/ZRResultNavigationViewController.h"
 #include "PowerPoint Setup/ZRPowerPointActions.h"
 #include "PowerPoint Setup/ZRPowerPointMacros.h"
 #include "PowerPoint Setup/ZRPowerPointNotifications.h"
@@ -235,8 +237,13 @@ void ZRLecternViewController::showResultsNavigationView()
     onMain([](ZRLecternViewController& strip) {
         const bool wasHidden = strip.m_resultsNavigationView->isHidden();
         strip.m_resultsNavigationView->setHidden(false);
+        // The strip grows by the navigation; it stays on its screen.
+        if (QWidget* window = strip.window(); window != &strip && window->isVisible()) {
+            window->adjustSize();
+            WindowPlacement::keepOnScreen(window);
+        }
         if (!wasHidden)
-            strip.m_services.center->post(kNotificationReloadResultsNavigation);
+            strip.m_services.center->post(ZRResultNavigationViewController::kNotificationReloadResultsNavigation);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "Lectern/ZRLecternViewController.h"
 
 #include "AppKit/Storyboard.h"
+#include "AppKit/StoryboardSegue.h"
 #include "AppKit/WindowController.h"
 #include "Data Objects/Polling/ZRPowerPointPollingSession.h"
 #include "Foundation/SizeText.h"
@@ -277,24 +278,26 @@ bool ZRLecternViewController::eventFilter(QObject* watched, QEvent* event)
     return ViewController::eventFilter(watched, event);
 }
 
-void ZRLecternViewController::prepare(const QString& segueIdentifier, QObject* destination)
+void ZRLecternViewController::prepare(const StoryboardSegue& segue, QObject*)
 {
-    auto* controller = qobject_cast<WindowController*>(destination);
+    auto* controller = qobject_cast<WindowController*>(segue.destinationController());
     if (!controller)
         return;
     bindSideWindow(controller, false);
-    if (segueIdentifier == u"showResponsesWindow") {
+    const QString& identifier = segue.identifier();
+    if (identifier == u"showResponsesWindow") {
         m_responsesWindow = controller;
         if (auto* responses = qobject_cast<ZRResponsesViewController*>(controller->contentViewController()))
             responses->setPollingSession(sharedSession());
-    } else if (segueIdentifier == u"showParticipantWindow") {
+    } else if (identifier == u"showParticipantWindow") {
         m_participantWindow = controller;
         if (auto* participants = qobject_cast<ZRParticipantViewController*>(controller->contentViewController()))
             participants->setPollingSession(sharedSession());
-    } else if (segueIdentifier == u"showChatWindow") {
+    } else if (identifier == u"showChatWindow") {
         clearChatBadge();
         m_chatWindow = controller;
         if (auto* chat = qobject_cast<ZRChatViewController*>(controller->contentViewController()))
             chat->setPollingSession(sharedSession());
     }
+    showInFront(controller);
 }

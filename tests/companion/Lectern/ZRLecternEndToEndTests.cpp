@@ -6,6 +6,7 @@
 #include "Foundation/DispatchQueue.h"
 #include "Lectern/ZRLecternStoryboard.h"
 #include "Lectern/ZRLecternViewController.h"
+#include "Lectern/ZRResultNavigationViewController.h"
 #include "PowerPoint Setup/ZRPowerPointMacros.h"
 #include "PowerPoint Setup/ZRPowerPointMessenger.h"
 #include "PowerPoint Setup/ZRPowerPointNotifications.h"
@@ -222,6 +223,11 @@ TEST_F(LecternEndToEndTest, ASlideShowIsPolledFromTheStrip)
     EXPECT_EQ(presentationSlide(kLeaderGuid).value(QStringLiteral("resultsIndex")).toInt(), 0);
     EXPECT_FALSE(session->polling());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !strip()->resultsNavigationView()->isHidden(); }, 5000));
+
+    // The navigation is embedded in the strip; leader rows of simulated polling are not paged
+    // (it pages the service's live boards).
+    ASSERT_NE(strip()->resultsNavigationView()->findChild<ZRResultNavigationViewController*>(), nullptr);
+    checkShownWindow(lectern->window(), QStringLiteral("leaders"));
 
     // The add-in reports the end of the show: the strip closes.
     ASSERT_TRUE(MessagePortPeer::sendOnce(messenger->messagePort()->socketPath(), 5, QString()));

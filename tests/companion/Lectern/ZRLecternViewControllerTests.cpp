@@ -457,6 +457,24 @@ TEST_F(StripTest, ChatMessagesCountWhileTheChatWindowIsClosed)
     EXPECT_FALSE(strip->chatButton()->isSelected());
 }
 
+TEST_F(StripTest, AChatWindowOpenedByASegueKeepsItsFieldUntilTheNextClick)
+{
+    strip->connectSegue(QStringLiteral("showChatWindow"),
+                        [] { return Storyboard::named(QStringLiteral("ChatWindow")).instantiateInitialController(); });
+    std::thread([this] { center.post(kNotificationChatMessageReceived, ZRVelaChatMessage{}); }).join();
+    ASSERT_TRUE(waitFor([&] { return strip->unreadChatCount() == 1; }));
+    strip->performSegue(QStringLiteral("showChatWindow"));
+    ASSERT_NE(strip->chatWindow(), nullptr);
+    EXPECT_EQ(strip->unreadChatCount(), 0);
+    strip->chatWindow()->window()->close();
+    QTest::qWait(20);
+    EXPECT_NE(strip->chatWindow(), nullptr);
+    strip->chatButton()->click();
+    EXPECT_EQ(strip->chatWindow(), nullptr);
+    strip->chatButton()->click();
+    EXPECT_NE(strip->chatWindow(), nullptr);
+}
+
 TEST_F(StripTest, EndPollingFromPowerPointClosesThePoll)
 {
     openSimulatedPoll(choiceQuestion(kGuid));

@@ -2,32 +2,41 @@
 
 #include "Alerts/ZRProgressDisplayController.h"
 #include "AppKit/AlertWindowResponder.h"
+#include "AppKit/ZRURLOpening.h"
 #include "AppKit/ZRWorkspace.h"
 #include "AppleScript/ZRScriptRunner.h"
 #include "Data Objects/Tessaron Conversion/ZRWebAddinBetaConverter.h"
 #include "Foundation/MessagePort.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/SystemClock.h"
+#include "Helper/ZRApplicationImages.h"
 #include "PowerPoint Setup/ZRPowerPointMessenger.h"
 #include "RemotePoll/ZRRemotePollAlertHandler.h"
 #include "ZKAlert/ZRAlertHandler.h"
 #include "ZKAnalytics/ZRAnalyticsReporter.h"
+#include "ZKAvatar/ZKAvatar/Avatar/ZRAvatarService.h"
 #include "ZKCharts/ZRChartGenerator.h"
 #include "ZKCharts/ZRHotSpotPlotGenerator.h"
 #include "ZKCharts/ZRWordCloudGenerator.h"
+#include "ZKDataObjects/ZRAccountInfo.h"
 #include "ZKDataObjects/ZRCrashReporter.h"
 #include "ZKDataObjects/ZRFileSystem.h"
 #include "ZKDataObjects/ZRGlobalPaths.h"
 #include "ZKDataObjects/ZRLogger.h"
+#include "ZKMobileResponses/ZRMobileResponsesDisconnectHandler.h"
 #include "ZKPolling/ZRSimulatedPolling.h"
 #include "ZKPowerPoint/ZRPowerPointUtility.h"
 #include "ZKRemotePoll/ZRRemotePollController.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "ZKWebService/ZRAccountServerWebService.h"
+#include "ZKWebService/ZRGatewayAPIWebService.h"
 #include "ZKWebService/ZRServerURLs.h"
 #include "ZKWebService/ZRVelaWebService.h"
 #include "ZRMainStoryboard.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 
 #include <atomic>
@@ -68,6 +77,11 @@ CompanionServices::Platform CompanionServices::processWide()
     platform.remotePollController = &ZRRemotePollController::sharedController();
     platform.simulatedPolling = &ZRSimulatedPolling::sharedInstance();
     platform.clock = &Clock::system();
+    platform.accountInfo = &ZRAccountInfo::sharedInfo();
+    platform.webService = &ZRVelaWebService::sharedInstance();
+    platform.gateway = &ZRGatewayAPIWebService::sharedInstance();
+    platform.accountServer = &ZRAccountServerWebService::sharedInstance();
+    platform.avatars = &ZRAvatarService::sharedInstance();
     platform.messagePortFolder = MessagePort::defaultFolder();
     platform.resourceFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/Resources");
     platform.wordCloudFolder = ZRGlobalPaths::powerPoint2016ChartsDirectory() + QStringLiteral("/WordCloudImages");
@@ -85,6 +99,28 @@ CompanionServices::Platform CompanionServices::processWide()
     platform.makeProgressDisplay = [logger = platform.logger] {
         return std::make_unique<ZRProgressDisplayController>(*logger);
     };
+    platform.openURL = [](const QUrl& url) { return openURL(url); };
+    platform.handleLostConnection = [] { ZRMobileResponsesDisconnectHandler::sharedInstance().handleLostConnection(); };
+    platform.activateApplication = [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible()) {
+                window->raise();
+                window->activateWindow();
+            }
+        }
+    };
+    platform.chooseImageFile = [](const QStringList& fileTypes) -> std::optional<QString> {
+        QStringList patterns;
+        for (const QString& type : fileTypes)
+            patterns << QStringLiteral("*.") + type;
+        const QString filter = QCoreApplication::translate("CompanionServices", "Images (%1)", "open panel filter")
+                                   .arg(patterns.join(u' '));
+        const QString chosen = QFileDialog::getOpenFileName(nullptr, QString(), QString(), filter);
+        return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
+    };
+    platform.joinImagesFolder = ZRGlobalPaths::powerPoint2016JoinInfoImportImagesDirectory();
+    platform.avatarFolder = ZRGlobalPaths::powerPoint2016AvatarDirectory();
+    platform.hotSpotImportFolder = ZRGlobalPaths::powerPoint2016HotSpotImportImagesDirectory();
     return platform;
 }
 
@@ -103,8 +139,14 @@ CompanionServices::CompanionServices(Platform platform)
     m_proxy = std::make_shared<ZRPowerPointProxy>(std::move(services));
     m_session = std::make_unique<ZRPowerPointPollingSession>(sessionServices(m_platform, *m_proxy),
                                                              *m_platform.simulatedPolling, *m_platform.clock);
+    m_sharedSession = std::shared_ptr<ZRPowerPointPollingSession>(m_session.get(), [](ZRPowerPointPollingSession*) {});
     m_remotePollAlerts = std::make_unique<ZRRemotePollAlertHandler>(*m_platform.remotePollController);
-    registerMainStoryboard(taskPaneServices(m_proxy), *m_platform.center);
+    // The storyboard's factory outlives the root: without a root it makes an empty window.
+    registerMainStoryboard(
+        taskPaneServices(m_proxy), *m_platform.center, []() -> std::unique_ptr<ZRToolbarViewController> {
+            CompanionServices* root = currentRoot.load();
+            return root ? std::make_unique<ZRToolbarViewController>(root->toolbarServices()) : nullptr;
+        });
     m_appDelegate = std::make_unique<AppDelegate>(appDelegateServices());
     currentRoot = this;
 }
@@ -117,6 +159,7 @@ CompanionServices::~CompanionServices()
     m_appDelegate.reset();
     m_platform.remotePollController->setDelegate(nullptr);
     m_remotePollAlerts.reset();
+    m_sharedSession.reset();
     m_session.reset();
     m_proxy.reset();
     m_progressDisplay.reset();
@@ -179,6 +222,36 @@ ZRTaskPaneWindowController::Services CompanionServices::taskPaneServices(const s
                 const auto held = proxy.lock();
                 return held && held->runScript(macro);
             }};
+}
+
+ZRToolbarViewController::Services CompanionServices::toolbarServices()
+{
+    ZRToolbarViewController::Services services;
+    services.logger = m_platform.logger;
+    services.center = m_platform.center;
+    services.settings = m_platform.settings;
+    services.accountInfo = m_platform.accountInfo;
+    services.proxy = m_proxy.get();
+    services.pollingSession = m_sharedSession;
+    services.progressDisplay = m_progressDisplay.get();
+    services.webService = m_platform.webService;
+    services.simulatedPolling = m_platform.simulatedPolling;
+    services.remotePollController = m_platform.remotePollController;
+    services.analyticsReporter = m_platform.analyticsReporter;
+    services.crashReporter = m_platform.crashReporter;
+    services.gateway = m_platform.gateway;
+    services.accountServer = m_platform.accountServer;
+    services.fileSystem = m_platform.fileSystem;
+    services.avatars = m_platform.avatars;
+    services.openURL = m_platform.openURL;
+    services.handleLostConnection = m_platform.handleLostConnection;
+    services.activateApplication = m_platform.activateApplication;
+    services.chooseImageFile = m_platform.chooseImageFile;
+    services.applicationImage = [](const QString& name) { return ZRApplicationImages::named(name); };
+    services.joinImagesFolder = m_platform.joinImagesFolder;
+    services.avatarFolder = m_platform.avatarFolder;
+    services.hotSpotImportFolder = m_platform.hotSpotImportFolder;
+    return services;
 }
 
 AppDelegate::Services CompanionServices::appDelegateServices()

@@ -4,14 +4,22 @@
 #include "Data Objects/Polling/ZRPowerPointPollingSession.h"
 #include "PowerPoint Setup/ZRPowerPointProxy.h"
 #include "Task Pane/ZRTaskPaneWindowController.h"
+#include "Toolbar/ZRToolbarViewController.h"
 
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
 
 class AlertWindowResponder;
 class Clock;
+class ZRAccountInfo;
+class ZRAccountServerWebService;
+class ZRAvatarService;
+class ZRGatewayAPIWebServiceProtocol;
+class ZRVelaWebServiceProtocol;
 class NotificationCenter;
 class ZRAnalyticsReporter;
 class ZRChartGenerator;
@@ -62,6 +70,11 @@ public:
         ZRRemotePollController* remotePollController = nullptr;
         ZRSimulatedPolling* simulatedPolling = nullptr;
         const Clock* clock = nullptr;
+        ZRAccountInfo* accountInfo = nullptr;
+        ZRVelaWebServiceProtocol* webService = nullptr;
+        ZRGatewayAPIWebServiceProtocol* gateway = nullptr;
+        ZRAccountServerWebService* accountServer = nullptr;
+        ZRAvatarService* avatars = nullptr;
         // The folder of the message port's socket.
         QString messagePortFolder;
         // The application's resource folder.
@@ -81,6 +94,18 @@ public:
         std::function<void()> quit;
         // Makes the modal progress window of the refreshes; called once, on the main thread.
         std::function<std::unique_ptr<ZRProgressDisplayProtocol>()> makeProgressDisplay;
+        // Hands an address to the default browser or mail program.
+        std::function<bool(const QUrl&)> openURL;
+        // Ends the lost connection of a mobile-responses session.
+        std::function<void()> handleLostConnection;
+        // Brings the companion to the front.
+        std::function<void()> activateApplication;
+        // The open panel of a picture: the chosen file, or none.
+        std::function<std::optional<QString>(const QStringList& fileTypes)> chooseImageFile;
+        // Folders of the pictures PowerPoint imports: join slides, leader placeholders, converted hot spots.
+        QString joinImagesFolder;
+        QString avatarFolder;
+        QString hotSpotImportFolder;
     };
 
     // The process-wide services of the program, made here in this order.
@@ -100,6 +125,7 @@ public:
                                                      ZRProgressDisplayProtocol& progressDisplay);
     static ZRPowerPointPollingSession::Services sessionServices(const Platform& platform, ZRPowerPointProxy& proxy);
     static ZRTaskPaneWindowController::Services taskPaneServices(const std::weak_ptr<ZRPowerPointProxy>& proxy);
+    ZRToolbarViewController::Services toolbarServices();
 
     const Platform& platform() const { return m_platform; }
     ZRProgressDisplayProtocol& progressDisplay() { return *m_progressDisplay; }
@@ -126,6 +152,8 @@ private:
     std::unique_ptr<ZRProgressDisplayProtocol> m_progressDisplay;
     std::shared_ptr<ZRPowerPointProxy> m_proxy;
     std::unique_ptr<ZRPowerPointPollingSession> m_session;
+    // The session as the side windows hold it; it does not own it.
+    std::shared_ptr<ZRPowerPointPollingSession> m_sharedSession;
     std::unique_ptr<ZRRemotePollAlertHandler> m_remotePollAlerts;
     std::unique_ptr<AppDelegate> m_appDelegate;
     std::unique_ptr<ZRPowerPointMessenger> m_messenger;

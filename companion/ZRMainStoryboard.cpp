@@ -3,8 +3,10 @@
 #include "AppKit/Storyboard.h"
 #include "Main Window/ZRMainWindowController.h"
 #include "Task Pane/ZRTaskPaneViewController.h"
+#include "Toolbar/ZRToolbarViewController.h"
 
-void registerMainStoryboard(const ZRTaskPaneWindowController::Services& taskPane, NotificationCenter& center)
+void registerMainStoryboard(const ZRTaskPaneWindowController::Services& taskPane, NotificationCenter& center,
+                            const std::function<std::unique_ptr<ZRToolbarViewController>()>& makeToolbar)
 {
     const QString storyboard = QStringLiteral("Main");
     Storyboard::registerController(storyboard, QStringLiteral("taskPaneWindow"), [taskPane, &center] {
@@ -12,6 +14,12 @@ void registerMainStoryboard(const ZRTaskPaneWindowController::Services& taskPane
         controller->setContentViewController(new ZRTaskPaneViewController(center));
         return controller;
     });
-    Storyboard::registerController(storyboard, QStringLiteral("mainWindow"),
-                                   [] { return std::make_unique<ZRMainWindowController>(); });
+    Storyboard::registerController(storyboard, QStringLiteral("mainWindow"), [makeToolbar] {
+        auto controller = std::make_unique<ZRMainWindowController>();
+        if (makeToolbar) {
+            if (std::unique_ptr<ZRToolbarViewController> toolbar = makeToolbar())
+                controller->setContentViewController(toolbar.release());
+        }
+        return controller;
+    });
 }

@@ -22,6 +22,16 @@ QString ZRGlobalPaths::powerPoint2016HotSpotImagesDirectory()
     return powerPoint2016Directory() + QStringLiteral("/HotSpotImages");
 }
 
+QString ZRGlobalPaths::powerPoint2016HotSpotImportImagesDirectory()
+{
+    return powerPoint2016Directory() + QStringLiteral("/HotSpotImportImages");
+}
+
+QString ZRGlobalPaths::powerPoint2016AvatarDirectory()
+{
+    return powerPoint2016Directory() + QStringLiteral("/Avatars");
+}
+
 QString ZRGlobalPaths::powerPoint2016JoinInfoImportImagesDirectory()
 {
     return powerPoint2016Directory() + QStringLiteral("/JoinInfoImportImages");

@@ -60,6 +60,22 @@ CompanionServices::Platform CompanionTestPlatform::platform(ZRScriptRunnerProtoc
     platform.sessionRunning = [] { return false; };
     platform.quit = [this] { ++m_quitRequests; };
     platform.makeProgressDisplay = [] { return std::make_unique<FakeProgressDisplay>(); };
+    // The sign-in window signs into the process's account.
+    platform.accountInfo = &ZRAccountInfo::sharedInfo();
+    platform.webService = &webService;
+    platform.gateway = &gateway;
+    platform.accountServer = &accountServer;
+    platform.avatars = &avatars;
+    platform.openURL = [this](const QUrl& url) {
+        m_openedURLs << url;
+        return true;
+    };
+    platform.handleLostConnection = [] {};
+    platform.activateApplication = [] {};
+    platform.chooseImageFile = [this](const QStringList&) { return m_chosenImageFile; };
+    platform.joinImagesFolder = folder.filePath(QStringLiteral("PowerPoint/JoinInfoImportImages"));
+    platform.avatarFolder = folder.filePath(QStringLiteral("PowerPoint/Avatars"));
+    platform.hotSpotImportFolder = folder.filePath(QStringLiteral("PowerPoint/HotSpotImportImages"));
     return platform;
 }
 

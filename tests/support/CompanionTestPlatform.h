@@ -5,24 +5,31 @@
 #include "Foundation/WorkerDispatchQueue.h"
 #include "PowerPoint Setup/ZRPowerPointMessenger.h"
 #include "ZKAnalytics/ZRAnalyticsReporter.h"
+#include "ZKAvatar/ZKAvatar/Avatar/ZRAvatarService.h"
 #include "ZKCharts/ZRChartGenerator.h"
 #include "ZKCharts/ZRHotSpotPlotGenerator.h"
 #include "ZKCharts/ZRWordCloudGenerator.h"
+#include "ZKDataObjects/ZRAccountInfo.h"
 #include "ZKDataObjects/ZRCrashReporter.h"
 #include "ZKDataObjects/ZRFileSystem.h"
 #include "ZKPolling/ZRSimulatedPolling.h"
 #include "ZKPowerPoint/ZRPowerPointUtility.h"
 #include "ZKRemotePoll/ZRRemotePollController.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "ZKWebService/ZRAccountServerWebService.h"
+#include "ZKWebService/ZRGatewayAPIWebService.h"
 #include "ZKWebService/ZRVelaWebService.h"
 #include "support/FakeProgressDisplay.h"
 #include "support/FakeWorkspace.h"
 #include "support/ManualClock.h"
 #include "support/RecordingLogger.h"
 
+#include <QList>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <memory>
+#include <optional>
 
 class ZRScriptRunnerProtocol;
 
@@ -53,6 +60,10 @@ public:
     QString wordCloudFolder() const;
     // How often the platform's quit was asked for.
     int quitRequests() const { return m_quitRequests; }
+    // The addresses handed to the browser, in order.
+    QList<QUrl> openedURLs() const { return m_openedURLs; }
+    // What the open panel of a picture answers.
+    void setChosenImageFile(const std::optional<QString>& path) { m_chosenImageFile = path; }
 
     QTemporaryDir folder;
     NotificationCenter center;
@@ -71,8 +82,13 @@ public:
     WorkerDispatchQueue webQueue{QStringLiteral("web completions")};
     ZRVelaWebService webService{logger, webQueue};
     ZRSimulatedPolling simulated{center, webService, clock, 7};
+    ZRGatewayAPIWebService gateway{logger, webQueue};
+    ZRAccountServerWebService accountServer{logger};
+    ZRAvatarService avatars{logger, folder.filePath(QStringLiteral("avatars"))};
     FakeProgressDisplay progress;
 
 private:
     int m_quitRequests = 0;
+    QList<QUrl> m_openedURLs;
+    std::optional<QString> m_chosenImageFile;
 };

@@ -9,7 +9,8 @@
 #include "Foundation/MessagePort.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/SystemClock.h"
-#include "Helper/ZRApplicationImages.h"
+#include "Helper/ZRBundleImages.h"
+#include "Other Window Controllers/ZRAddResultSlideWindowController.h"
 #include "PowerPoint Setup/ZRPowerPointMessenger.h"
 #include "RemotePoll/ZRRemotePollAlertHandler.h"
 #include "ZKAlert/ZRAlertHandler.h"
@@ -211,6 +212,26 @@ ZRPowerPointPollingSession::Services CompanionServices::sessionServices(const Pl
     return services;
 }
 
+ZRSelectedQuestions::Services CompanionServices::selectedQuestionsServices()
+{
+    ZRSelectedQuestions::Services services;
+    services.powerPointProxy = m_proxy.get();
+    services.session = m_session.get();
+    services.settings = m_platform.settings;
+    services.fileSystem = m_platform.fileSystem;
+    services.center = m_platform.center;
+    services.logger = m_platform.logger;
+    services.bundleImage = ZRBundleImages::image;
+    services.joinInfoImagesFolder = ZRGlobalPaths::powerPoint2016JoinInfoImportImagesDirectory();
+    services.avatarFolder = ZRGlobalPaths::powerPoint2016AvatarDirectory();
+    const ZRAddResultSlideWindowController::Services windowServices{m_proxy.get(), m_session.get(), m_platform.settings,
+                                                                    m_platform.center, m_platform.logger};
+    services.makeAddResultSlideWindow = [windowServices]() -> std::unique_ptr<ZRAddResultSlideWindowProtocol> {
+        return std::make_unique<ZRAddResultSlideWindowController>(windowServices);
+    };
+    return services;
+}
+
 ZRTaskPaneWindowController::Services CompanionServices::taskPaneServices(const std::weak_ptr<ZRPowerPointProxy>& proxy)
 {
     // The storyboard's factory outlives the root: the window asks a proxy that is gone nothing.
@@ -247,7 +268,7 @@ ZRToolbarViewController::Services CompanionServices::toolbarServices()
     services.handleLostConnection = m_platform.handleLostConnection;
     services.activateApplication = m_platform.activateApplication;
     services.chooseImageFile = m_platform.chooseImageFile;
-    services.applicationImage = [](const QString& name) { return ZRApplicationImages::named(name); };
+    services.applicationImage = [](const QString& name) { return ZRBundleImages::image(name).value_or(QImage()); };
     services.joinImagesFolder = m_platform.joinImagesFolder;
     services.avatarFolder = m_platform.avatarFolder;
     services.hotSpotImportFolder = m_platform.hotSpotImportFolder;

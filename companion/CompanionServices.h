@@ -2,6 +2,7 @@
 
 #include "AppDelegate.h"
 #include "Data Objects/Polling/ZRPowerPointPollingSession.h"
+#include "Data Objects/Questions/ZRSelectedQuestions.h"
 #include "PowerPoint Setup/ZRPowerPointProxy.h"
 #include "Task Pane/ZRTaskPaneWindowController.h"
 #include "Toolbar/ZRToolbarViewController.h"
@@ -126,6 +127,9 @@ public:
     static ZRPowerPointPollingSession::Services sessionServices(const Platform& platform, ZRPowerPointProxy& proxy);
     static ZRTaskPaneWindowController::Services taskPaneServices(const std::weak_ptr<ZRPowerPointProxy>& proxy);
     ZRToolbarViewController::Services toolbarServices();
+
+    // What every selected-questions model of this run works with.
+    ZRSelectedQuestions::Services selectedQuestionsServices();
 
     const Platform& platform() const { return m_platform; }
     ZRProgressDisplayProtocol& progressDisplay() { return *m_progressDisplay; }

@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "AppKit/Storyboard.h"
+#include "Data Objects/Questions/ZRFreestandQuestionDefaults.h"
 #include "Foundation/NotificationCenter.h"
 #include "ZKAnalytics/ZRAnalyticsReporter.h"
 #include "ZKCharts/ZRChartGenerator.h"
@@ -8,6 +9,7 @@
 #include "ZKDataObjects/ZRFileSystemProtocol.h"
 #include "ZKDataObjects/ZRLoggerProtocol.h"
 #include "ZKDataObjects/ZRProductConstants.h"
+#include "ZKDataObjects/ZRQuestionDefaults.h"
 #include "ZKRemotePoll/ZRRemotePollController.h"
 #include "ZKSettings/Window/ZRSettingsStoryboard.h"
 #include "ZKSettings/Window/ZRSettingsViewController.h"
@@ -76,6 +78,7 @@ void AppDelegate::applicationDidFinishLaunching()
     settings.systemSettings().setCookies({});
     settings.saveSettings();
     m_services.logger->setup(m_services.dataFolder, QStringLiteral("Velamax.log"), QStringLiteral("Velamax_old.log"));
+    ZRQuestionDefaults::setSharedDefaults(std::make_shared<ZRFreestandQuestionDefaults>(settings));
     m_services.chartGenerator->setChartImagesDirectory(chartImagesFolder());
     m_services.chartGenerator->setCorrectAnswerImage(correctAnswerImage());
     m_services.fileSystem->clearDirectory(hotSpotImagesFolder());

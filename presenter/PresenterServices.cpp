@@ -2,6 +2,9 @@
 
 #include "AppKit/AlertWindowResponder.h"
 #include "AppKit/ZRURLOpening.h"
+#include "Data Objects/Polling/ZRFreestandPollingSession.h"
+#include "Data Objects/Questions/ZRQuestionGenerator.h"
+#include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/SystemClock.h"
 #include "Launcher/QMXLauncher.h"
@@ -16,7 +19,6 @@
 #include "ZKDataObjects/ZRLogger.h"
 #include "ZKMobileResponses/ZRMobileResponsesDisconnectHandler.h"
 #include "ZKPolling/ZRSimulatedPolling.h"
-#include "ZKPolling/ZRVelaPollingSession.h"
 #include "ZKPowerPoint/ZRPowerPointUtility.h"
 #include "ZKRemotePoll/ZRRemotePollController.h"
 #include "ZKSettings/ZRSettingsController.h"
@@ -82,8 +84,18 @@ PresenterServices::PresenterServices(Platform platform)
     , m_alertWindow(std::make_unique<AlertWindowResponder>())
 {
     ZRAlertHandler::setDefaultResponder(m_alertWindow.get());
-    m_pollingSession = std::make_unique<ZRVelaPollingSession>(*m_platform.center, *m_platform.simulatedPolling,
-                                                              *m_platform.clock, *m_platform.logger);
+    m_pollingSession = std::make_unique<ZRFreestandPollingSession>(*m_platform.center, *m_platform.simulatedPolling,
+                                                                   *m_platform.clock, *m_platform.logger,
+                                                                   *m_platform.settings, *m_platform.analyticsReporter);
+    ZRFreestandPollingSession::setSharedSession(m_pollingSession.get());
+    ZRQuestionGenerator::Services generatorServices;
+    generatorServices.logger = m_platform.logger;
+    generatorServices.hotSpotImagesFolder = m_platform.dataFolder + QStringLiteral("/HotspotImages");
+    generatorServices.generateAndUploadScreenshot =
+        [logger = m_platform.logger](QWindow* view, ZRPollingSession::ScreenshotCompletion done) {
+            ZRPollingSession::generateAndUploadScreenshot(view, std::move(done), *logger, Dispatch::global());
+        };
+    ZRQuestionGenerator::setServices(generatorServices);
     m_appDelegate = std::make_unique<AppDelegate>(appDelegateServices());
     registerMainStoryboard(dashboardServices(), marketingServices());
 }
@@ -91,6 +103,8 @@ PresenterServices::PresenterServices(Platform platform)
 PresenterServices::~PresenterServices()
 {
     m_appDelegate.reset();
+    ZRQuestionGenerator::setServices(std::nullopt);
+    ZRFreestandPollingSession::setSharedSession(nullptr);
     m_pollingSession.reset();
     ZRAlertHandler::setDefaultResponder(nullptr);
     m_alertWindow.reset();

@@ -2,6 +2,7 @@
 
 #include "AppDelegate.h"
 #include "Dashboard/ZRDashboardViewController.h"
+#include "Data Objects/Polling/ZRFreestandPollingSession.h"
 #include "Marketing/ZRMarketingViewController.h"
 
 #include <QString>
@@ -26,7 +27,6 @@ class ZRMobileResponsesWebServiceProtocol;
 class ZRRemotePollController;
 class ZRSettingsController;
 class ZRSimulatedPolling;
-class ZRVelaPollingSession;
 
 // The presenter's composition root, made on the main thread once per run (by main.cpp, and by
 // the tests' fixture over their own doubles). It makes, in this order: the alert window, the
@@ -88,7 +88,7 @@ public:
     PresenterServices& operator=(const PresenterServices&) = delete;
 
     const Platform& platform() const { return m_platform; }
-    ZRVelaPollingSession& pollingSession() { return *m_pollingSession; }
+    ZRFreestandPollingSession& pollingSession() { return *m_pollingSession; }
     AppDelegate& appDelegate() { return *m_appDelegate; }
 
     std::unique_ptr<QMXLauncher> makeLauncher();
@@ -100,6 +100,6 @@ private:
 
     Platform m_platform;
     std::unique_ptr<AlertWindowResponder> m_alertWindow;
-    std::unique_ptr<ZRVelaPollingSession> m_pollingSession;
+    std::unique_ptr<ZRFreestandPollingSession> m_pollingSession;
     std::unique_ptr<AppDelegate> m_appDelegate;
 };

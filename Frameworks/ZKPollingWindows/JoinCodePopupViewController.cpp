@@ -67,16 +67,12 @@ JoinCodePopupViewController::~JoinCodePopupViewController()
 
 std::shared_ptr<ZRVelaPollingSession> JoinCodePopupViewController::pollingSession() const
 {
-    const std::lock_guard lock(m_sessionMutex);
-    return m_pollingSession;
+    return m_pollingSession.get();
 }
 
 void JoinCodePopupViewController::setPollingSession(std::shared_ptr<ZRVelaPollingSession> session)
 {
-    {
-        const std::lock_guard lock(m_sessionMutex);
-        m_pollingSession = std::move(session);
-    }
+    m_pollingSession.set(std::move(session));
     Dispatch::main().async([popup = m_lifetime.handle(this)] {
         if (!popup.expired())
             popup.lock()->updateJoinInformation();

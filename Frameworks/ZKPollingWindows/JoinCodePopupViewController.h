@@ -1,13 +1,13 @@
 #pragma once
 
 #include "AppKit/ViewController.h"
+#include "Foundation/GuardedSharedPointer.h"
 #include "Foundation/LifetimeGuard.h"
 #include "ZKSettings/ZRSettingsController.h"
 
 #include <QString>
 
 #include <memory>
-#include <mutex>
 
 class QFrame;
 class QLabel;
@@ -52,7 +52,6 @@ private:
     QFrame* m_viewContainer;
     ZRQRCodeImageView* m_imageQRCode;
     ZRSettingsController& m_settings;
-    mutable std::mutex m_sessionMutex;
-    std::shared_ptr<ZRVelaPollingSession> m_pollingSession;
+    GuardedSharedPointer<ZRVelaPollingSession> m_pollingSession;
     LifetimeGuard m_lifetime;
 };

@@ -81,16 +81,12 @@ ZRChatViewController::~ZRChatViewController()
 
 std::shared_ptr<ZRVelaPollingSession> ZRChatViewController::pollingSession() const
 {
-    const std::lock_guard lock(m_sessionMutex);
-    return m_pollingSession;
+    return m_pollingSession.get();
 }
 
 void ZRChatViewController::setPollingSession(std::shared_ptr<ZRVelaPollingSession> session)
 {
-    {
-        const std::lock_guard lock(m_sessionMutex);
-        m_pollingSession = std::move(session);
-    }
+    m_pollingSession.set(std::move(session));
     Dispatch::main().async([controller = m_lifetime.handle(this)] {
         if (!controller.expired())
             controller.lock()->reloadMessages();

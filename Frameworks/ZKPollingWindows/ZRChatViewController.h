@@ -2,6 +2,7 @@
 
 #include "AppKit/ViewController.h"
 #include "Foundation/Dispatch.h"
+#include "Foundation/GuardedSharedPointer.h"
 #include "Foundation/LifetimeGuard.h"
 #include "Foundation/NotificationCenter.h"
 #include "ZKAvatar/ZKAvatar/Avatar/ZRAvatarService.h"
@@ -11,7 +12,6 @@
 #include <QList>
 
 #include <memory>
-#include <mutex>
 
 class QLabel;
 class QLineEdit;
@@ -68,8 +68,7 @@ private:
     ZRVelaWebServiceProtocol& m_webService;
     ZRAvatarService& m_avatars;
     NotificationCenter& m_center;
-    mutable std::mutex m_sessionMutex;
-    std::shared_ptr<ZRVelaPollingSession> m_pollingSession;
+    GuardedSharedPointer<ZRVelaPollingSession> m_pollingSession;
     QList<ZRVelaChatMessage> m_chatMessages;
     // Set by a reload made while the end was shown, until the list has grown to its new end.
     bool m_scrollToEnd = false;

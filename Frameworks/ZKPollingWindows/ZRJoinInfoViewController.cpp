@@ -147,16 +147,12 @@ ZRJoinInfoViewController::~ZRJoinInfoViewController()
 
 std::shared_ptr<ZRVelaPollingSession> ZRJoinInfoViewController::pollingSession() const
 {
-    const std::lock_guard lock(m_sessionMutex);
-    return m_pollingSession;
+    return m_pollingSession.get();
 }
 
 void ZRJoinInfoViewController::setPollingSession(std::shared_ptr<ZRVelaPollingSession> session)
 {
-    {
-        const std::lock_guard lock(m_sessionMutex);
-        m_pollingSession = std::move(session);
-    }
+    m_pollingSession.set(std::move(session));
     Dispatch::main().async([window = m_lifetime.handle(this)] {
         if (!window.expired())
             window.lock()->updateJoinInformation();

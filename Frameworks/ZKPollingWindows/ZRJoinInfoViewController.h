@@ -1,13 +1,13 @@
 #pragma once
 
 #include "AppKit/ViewController.h"
+#include "Foundation/GuardedSharedPointer.h"
 #include "Foundation/LifetimeGuard.h"
 #include "Foundation/NotificationCenter.h"
 #include "ZKRemotePoll/ZRRemotePollController.h"
 #include "ZKSettings/ZRSettingsController.h"
 
 #include <memory>
-#include <mutex>
 
 class QFrame;
 class QLabel;
@@ -57,8 +57,7 @@ private:
     ZRSettingsController& m_settings;
     ZRRemotePollController& m_remotePoll;
     NotificationCenter& m_center;
-    mutable std::mutex m_sessionMutex;
-    std::shared_ptr<ZRVelaPollingSession> m_pollingSession;
+    GuardedSharedPointer<ZRVelaPollingSession> m_pollingSession;
     ObserverToken m_statusUpdatedToken;
     ObserverToken m_stateChangedToken;
     ObserverToken m_clickerSettingsResetToken;

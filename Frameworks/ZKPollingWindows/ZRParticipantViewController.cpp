@@ -148,16 +148,12 @@ ZRImageDownloaderProtocol& ZRParticipantViewController::defaultImageDownloader()
 
 std::shared_ptr<ZRVelaPollingSession> ZRParticipantViewController::pollingSession() const
 {
-    const std::lock_guard lock(m_sessionMutex);
-    return m_pollingSession;
+    return m_pollingSession.get();
 }
 
 void ZRParticipantViewController::setPollingSession(std::shared_ptr<ZRVelaPollingSession> session)
 {
-    {
-        const std::lock_guard lock(m_sessionMutex);
-        m_pollingSession = std::move(session);
-    }
+    m_pollingSession.set(std::move(session));
     onMainQueue(&ZRParticipantViewController::refreshFromSession);
 }
 

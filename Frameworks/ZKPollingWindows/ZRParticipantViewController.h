@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppKit/ViewController.h"
+#include "Foundation/GuardedSharedPointer.h"
 #include "Foundation/LifetimeGuard.h"
 #include "Foundation/NotificationCenter.h"
 #include "ZKPollingWindows/TeamType.h"
@@ -11,7 +12,6 @@
 #include <QList>
 
 #include <memory>
-#include <mutex>
 #include <optional>
 
 class QComboBox;
@@ -108,8 +108,7 @@ private:
     ZRAvatarService& m_avatars;
     ZRImageDownloaderProtocol& m_images;
     NotificationCenter& m_center;
-    mutable std::mutex m_sessionMutex;
-    std::shared_ptr<ZRVelaPollingSession> m_pollingSession;
+    GuardedSharedPointer<ZRVelaPollingSession> m_pollingSession;
     ObserverToken m_connectionCountToken;
     ObserverToken m_pollingOpenedToken;
     ObserverToken m_pollingClosedToken;

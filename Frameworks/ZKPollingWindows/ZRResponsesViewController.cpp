@@ -94,16 +94,12 @@ ZRResponsesViewController::~ZRResponsesViewController()
 
 std::shared_ptr<ZRVelaPollingSession> ZRResponsesViewController::pollingSession() const
 {
-    const std::lock_guard lock(m_sessionMutex);
-    return m_pollingSession;
+    return m_pollingSession.get();
 }
 
 void ZRResponsesViewController::setPollingSession(std::shared_ptr<ZRVelaPollingSession> session)
 {
-    {
-        const std::lock_guard lock(m_sessionMutex);
-        m_pollingSession = std::move(session);
-    }
+    m_pollingSession.set(std::move(session));
     m_mainQueue.async([controller = m_lifetime.handle(this)] {
         if (!controller.expired())
             controller.lock()->refresh();

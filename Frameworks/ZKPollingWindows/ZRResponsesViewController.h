@@ -2,6 +2,7 @@
 
 #include "AppKit/ViewController.h"
 #include "Foundation/Dispatch.h"
+#include "Foundation/GuardedSharedPointer.h"
 #include "Foundation/LifetimeGuard.h"
 #include "Foundation/NotificationCenter.h"
 #include "ZKAvatar/ZKAvatar/Avatar/ZRAvatarService.h"
@@ -12,7 +13,6 @@
 
 #include <chrono>
 #include <memory>
-#include <mutex>
 #include <optional>
 
 class QLabel;
@@ -70,8 +70,7 @@ private:
     ZRAvatarService& m_avatars;
     NotificationCenter& m_center;
     DispatchQueue& m_mainQueue;
-    mutable std::mutex m_sessionMutex;
-    std::shared_ptr<ZRVelaPollingSession> m_pollingSession;
+    GuardedSharedPointer<ZRVelaPollingSession> m_pollingSession;
     QImage m_correctImage;
     QImage m_incorrectImage;
     QImage m_noResponseImage;

@@ -232,7 +232,9 @@ void MessagePort::serve()
     // After a failed accept (too many open files, say) the listening socket rests for a while;
     // polling it at once would find it ready again and spin.
     AcceptBackoff acceptBackoff;
-    std::optional<std::chrono::steady_clock::time_point> acceptResumes;
+    // The epoch while accepting; otherwise the time the listening socket is polled again.
+    std::chrono::steady_clock::time_point acceptResumes{};
+    const auto acceptResting = [&] { return acceptResumes != std::chrono::steady_clock::time_point{}; };
 
     const auto acceptPeers = [&] {
         for (;;) {
@@ -267,17 +269,17 @@ void MessagePort::serve()
 
     for (;;) {
         int timeout = -1;
-        if (acceptResumes) {
+        if (acceptResting()) {
             const auto now = std::chrono::steady_clock::now();
-            if (now >= *acceptResumes)
-                acceptResumes.reset();
+            if (now >= acceptResumes)
+                acceptResumes = {};
             else
-                timeout = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(*acceptResumes - now).count());
+                timeout = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(acceptResumes - now).count());
         }
         polled.clear();
         polled.push_back({m_wakeRead, POLLIN, 0});
         // A negative descriptor is skipped by poll, so the indices stay.
-        polled.push_back({acceptResumes ? -1 : m_listenSocket, POLLIN, 0});
+        polled.push_back({acceptResting() ? -1 : m_listenSocket, POLLIN, 0});
         for (const Connection& connection : connections)
             polled.push_back({connection.socket, POLLIN, 0});
 

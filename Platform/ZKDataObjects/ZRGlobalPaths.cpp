@@ -27,14 +27,14 @@ QString ZRGlobalPaths::powerPoint2016HotSpotImportImagesDirectory()
     return powerPoint2016Directory() + QStringLiteral("/HotSpotImportImages");
 }
 
-QString ZRGlobalPaths::powerPoint2016AvatarDirectory()
-{
-    return powerPoint2016Directory() + QStringLiteral("/Avatars");
-}
-
 QString ZRGlobalPaths::powerPoint2016JoinInfoImportImagesDirectory()
 {
     return powerPoint2016Directory() + QStringLiteral("/JoinInfoImportImages");
+}
+
+QString ZRGlobalPaths::powerPoint2016AvatarDirectory()
+{
+    return powerPoint2016Directory() + QStringLiteral("/Avatars");
 }
 
 QString ZRGlobalPaths::powerPoint2016ChartsDirectory()

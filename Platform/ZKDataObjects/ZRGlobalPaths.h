@@ -15,11 +15,11 @@ public:
     static QString powerPoint2016HotSpotImagesDirectory();
     // Hot-spot pictures converted for the service.
     static QString powerPoint2016HotSpotImportImagesDirectory();
-    // Placeholder and participant pictures of leader slides.
-    static QString powerPoint2016AvatarDirectory();
     static QString powerPoint2016ChartsDirectory();
     // The join-information pictures that PowerPoint imports.
     static QString powerPoint2016JoinInfoImportImagesDirectory();
+    // The placeholder pictures of leader slides.
+    static QString powerPoint2016AvatarDirectory();
     // "<support>/Halcyra/SoftwareUpdate": where the updater keeps what it downloads.
     static QString softwareUpdatePath();
 };

@@ -1,5 +1,6 @@
 #include "ZKDataObjects/ZRImageValidator.h"
 
+#include "ZKDataObjects/ZRImageSaving.h"
 #include "ZKDataObjects/ZRStringFunctions.h"
 
 #include <QDir>
@@ -8,32 +9,26 @@
 #include <QImage>
 #include <QImageReader>
 
-namespace {
-
-constexpr double kScaleStep = 0.8;
-
-} // namespace
-
-ZRImageValidator::Validation ZRImageValidator::validate(const QString& imagePath) const
+ZRImageValidationResult ZRImageValidator::validate(const QString& imagePath) const
 {
-    const QFileInfo file(imagePath);
-    if (!file.isFile())
-        return {};
+    using Outcome = ZRImageValidationResult::Outcome;
     QImageReader reader(imagePath);
-    const QByteArray format = reader.format();
-    if ((format == "png" || format == "jpeg") && file.size() <= kMaximumBytes && reader.canRead())
-        return {Result::valid, std::nullopt};
-    QImage image = reader.read();
-    if (image.isNull() || m_outputDirectory.isEmpty() || !QDir().mkpath(m_outputDirectory))
-        return {};
-    const QString path = QDir(m_outputDirectory).filePath(stringWithNewUUID() + QStringLiteral(".png"));
-    while (!image.isNull()) {
-        if (!image.save(path, "PNG"))
-            return {};
-        if (QFileInfo(path).size() <= kMaximumBytes)
-            return {Result::converted, path};
-        image = image.scaled(image.size() * kScaleStep, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QByteArray format = reader.format().toLower();
+    if (format.isEmpty() || !reader.canRead())
+        return {Outcome::failed, std::nullopt};
+    if (format == "png" || format == "jpeg" || format == "jpg") {
+        const bool fits = QFileInfo(imagePath).size() <= kMaximumFileSize;
+        return {fits ? Outcome::accepted : Outcome::tooLarge, std::nullopt};
     }
-    QFile::remove(path);
-    return {};
+
+    const QImage image = reader.read();
+    const QString folder = m_outputDirectory.isEmpty() ? QFileInfo(imagePath).absolutePath() : m_outputDirectory;
+    const QString convertedPath = QDir(folder).filePath(stringWithNewUnhyphenatedUUID() + QStringLiteral(".png"));
+    if (!saveAsPNG(image, convertedPath))
+        return {Outcome::failed, std::nullopt};
+    if (QFileInfo(convertedPath).size() > kMaximumFileSize) {
+        QFile::remove(convertedPath);
+        return {Outcome::tooLarge, std::nullopt};
+    }
+    return {Outcome::converted, convertedPath};
 }

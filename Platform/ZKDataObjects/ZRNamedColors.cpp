@@ -1,5 +1,7 @@
 #include "ZKDataObjects/ZRNamedColors.h"
 
+#include <array>
+
 QColor ZRNamedColors::accent1()
 {
     return QColor(0x2f, 0x6f, 0xeb);
@@ -78,4 +80,15 @@ QColor ZRNamedColors::customGray2()
 QColor ZRNamedColors::customGray4()
 {
     return QColor(0xd1, 0xd5, 0xdb);
+}
+
+QColor ZRNamedColors::definedColor(int number)
+{
+    static const std::array<QColor, 10> colors{
+        QColor(0x1f, 0x5b, 0xd8), QColor(0xf2, 0x8d, 0x2a), QColor(0x1e, 0xa0, 0x88), QColor(0xc6, 0x28, 0x28),
+        QColor(0x8e, 0x5c, 0xc2), QColor(0xf9, 0xce, 0x58), QColor(0x38, 0x97, 0xd3), QColor(0x6b, 0x72, 0x80),
+        QColor(0xb0, 0x65, 0x92), QColor(0x5c, 0x9e, 0x31)};
+    if (number < 1 || number > static_cast<int>(colors.size()))
+        return QColor(0, 0, 0);
+    return colors.at(static_cast<std::size_t>(number - 1));
 }

@@ -32,4 +32,6 @@ public:
     static QColor chatInstructorBackground();
     static QColor chatLearnerBorder();
     static QColor chatLearnerBackground();
+    // The ten defined chart colours, numbered 1 to 10; black for any other number.
+    static QColor definedColor(int number);
 };

@@ -88,3 +88,8 @@ QString stringWithNewUUID()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
 }
+
+QString stringWithNewUnhyphenatedUUID()
+{
+    return QUuid::createUuid().toString(QUuid::Id128).toUpper();
+}

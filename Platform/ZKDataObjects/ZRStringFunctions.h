@@ -19,3 +19,5 @@ QString hyphenatedUUIDRepresentation(const QString& text);
 
 // A new random UUID, hyphenated, upper-case.
 QString stringWithNewUUID();
+// A new random UUID as 32 upper-case hex digits, without hyphens.
+QString stringWithNewUnhyphenatedUUID();

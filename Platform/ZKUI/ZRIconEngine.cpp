@@ -42,6 +42,10 @@ const QHash<QString, char16_t>& glyphTable()
         {QStringLiteral("start_session"), 0xe038}, // play_circle_outline
         {QStringLiteral("slideshow"), 0xe41b}, // slideshow
         {QStringLiteral("feedback"), 0xe87f}, // feedback
+        {QStringLiteral("ic_bar_chart"), 0xe26b}, // bar_chart
+        {QStringLiteral("ic_pie_chart"), 0xe6c4}, // pie_chart
+        {QStringLiteral("ic_multiple_select"), 0xe896}, // list
+        {QStringLiteral("ic_word_cloud"), 0xe2bd}, // cloud
     };
     return table;
 }

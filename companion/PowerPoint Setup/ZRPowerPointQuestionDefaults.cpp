@@ -14,7 +14,7 @@ ZRPowerPointQuestionDefaults::ZRPowerPointQuestionDefaults()
 
 bool ZRPowerPointQuestionDefaults::showResultsValue() const
 {
-    return showResults() != ZRShowResultsType::hide;
+    return textForShowResultsType(showResults()) != QLatin1String("HIDE");
 }
 
 ZRShowResultsType ZRPowerPointQuestionDefaults::showResults() const
@@ -59,12 +59,15 @@ QList<QColor> ZRPowerPointQuestionDefaults::definedColors() const
 
 QList<ZRGradientColor> ZRPowerPointQuestionDefaults::definedGradientColors() const
 {
-    return m_settings.softwareSettings().definedGradientColors();
+    QList<ZRGradientColor> gradients;
+    for (const QColor& color : m_settings.softwareSettings().definedColors())
+        gradients.append({color, std::nullopt});
+    return gradients;
 }
 
 QList<QColor> ZRPowerPointQuestionDefaults::definedWordCloudColors() const
 {
-    return m_settings.softwareSettings().definedWordCloudColors();
+    return m_settings.softwareSettings().definedColors();
 }
 
 QColor ZRPowerPointQuestionDefaults::definedLabelColor() const
@@ -74,5 +77,5 @@ QColor ZRPowerPointQuestionDefaults::definedLabelColor() const
 
 bool ZRPowerPointQuestionDefaults::forceDefinedColors() const
 {
-    return m_settings.softwareSettings().forceDefinedColors();
+    return false;
 }

@@ -5,7 +5,9 @@
 class ZRSettingsController;
 
 // The companion's question defaults: each is read from the software settings when it is
-// asked for, so new questions follow later settings changes.
+// asked for, so new questions follow later settings changes. The companion has one list of
+// defined colours: the word-cloud colours are that list and each gradient is one of its
+// colours without an end colour; defined colours are never forced.
 class ZRPowerPointQuestionDefaults final : public ZRQuestionDefaultsProtocol
 {
 public:

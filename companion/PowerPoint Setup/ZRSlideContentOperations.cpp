@@ -553,16 +553,17 @@ void ZRSlideContentOperations::refreshLeaderSlide(ZRPowerPointMacros::LeaderSlid
                                          questionListXML(question), jsonText, question->itemsToDisplay()));
 }
 
-void ZRSlideContentOperations::insertJoinInfoSlide(const std::shared_ptr<ZRQuestion>& question,
+bool ZRSlideContentOperations::insertJoinInfoSlide(const std::shared_ptr<ZRQuestion>& question,
                                                    const ZRPowerPointMacros::JoinInfoSlideTexts& texts)
 {
     if (!question)
-        return;
-    if (!runScript(Macros::addJoinInfoSlide(question->slideType(), question->guid(), question->questionText(),
-                                            questionListXML(question), texts, question->joinCode(), question->qRCode(),
-                                            question->clickerChannel(),
-                                            question->joinInfoOptions().powerPointString())))
-        logError(QStringLiteral("Error adding join info slide"));
+        return false;
+    if (runScript(Macros::addJoinInfoSlide(question->slideType(), question->guid(), question->questionText(),
+                                           questionListXML(question), texts, question->joinCode(), question->qRCode(),
+                                           question->clickerChannel(), question->joinInfoOptions().powerPointString())))
+        return true;
+    logError(QStringLiteral("Error adding join info slide"));
+    return false;
 }
 
 void ZRSlideContentOperations::advanceSlide(bool isForward, bool shouldEndPolling)

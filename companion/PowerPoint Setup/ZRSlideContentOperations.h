@@ -85,7 +85,8 @@ public:
     void refreshParticipantLeaderSlide(const std::shared_ptr<ZRQuestion>& question, const QString& participantsJsonStr);
     void refreshTeamLeaderSlide(const std::shared_ptr<ZRQuestion>& question, const QString& teamsJsonStr);
     void refreshTeamRankingSlide(const std::shared_ptr<ZRQuestion>& question, const QString& teamsJsonStr);
-    void insertJoinInfoSlide(const std::shared_ptr<ZRQuestion>& question,
+    // True when the slide was built.
+    bool insertJoinInfoSlide(const std::shared_ptr<ZRQuestion>& question,
                              const ZRPowerPointMacros::JoinInfoSlideTexts& texts);
 
     void advanceSlide(bool isForward, bool shouldEndPolling);

@@ -142,19 +142,21 @@ std::optional<QString> ZRToolbarViewController::validatedHotSpotImage(const QStr
 {
     ZRImageValidator validator;
     validator.setOutputDirectory(m_services.hotSpotImportFolder);
-    const ZRImageValidator::Validation validation = validator.validate(chosenPath);
-    switch (validation.result) {
-    case ZRImageValidator::Result::valid:
+    const ZRImageValidationResult validation = validator.validate(chosenPath);
+    switch (validation.outcome) {
+    case ZRImageValidationResult::Outcome::accepted:
         return chosenPath;
-    case ZRImageValidator::Result::invalid:
+    case ZRImageValidationResult::Outcome::tooLarge:
         if (m_services.activateApplication)
             m_services.activateApplication();
         ZRAlertHandler::showAlert(
             kAppName.toString(),
             tr("The image selected is too large. Image sizes must be 1mb or less.", "alert message"));
         return std::nullopt;
-    case ZRImageValidator::Result::converted:
+    case ZRImageValidationResult::Outcome::converted:
         return validation.convertedPath.value_or(chosenPath);
+    case ZRImageValidationResult::Outcome::failed:
+        break;
     }
     return std::nullopt;
 }

@@ -18,7 +18,8 @@ class ZRSettingsController;
 // ({"themeColors", "labelColor", "presentationInfo", "slides"}; a default presentation of five
 // slides otherwise; a slide with "beta": {"question", "options", "answers", "pollingType",
 // "chartType"} is a slide of the beta web add-in), "currentSlideIndex", "selectedSlides", "slideShowWindowBounds",
-// "messagePortPath" (the message port's socket), "useSocket" and "port".
+// "messagePortPath" (the message port's socket), "useSocket", "port" and "failingMacros" (names
+// of macros whose runs fail: logged with "failed", the program exits with status 1).
 class FakePowerPoint
 {
 public:

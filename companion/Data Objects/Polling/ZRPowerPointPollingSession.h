@@ -82,6 +82,10 @@ public:
     QList<QuestionPointer> questionsToReAlign() const;
     QList<QuestionPointer> chartsToUpdate() const;
 
+    // A copy of the question with its results and responses, taken under threadLock: what the
+    // proxy is given, so that no macro runs while the lock is held.
+    QuestionPointer questionSnapshot(const QuestionPointer& question) const;
+
     bool pagingAvailable() const { return m_pagingAvailable; }
     ZRUnsupportedFeatureHandler& unsupportedFeatureHandler() { return m_unsupportedFeatureHandler; }
 
@@ -110,8 +114,6 @@ private:
     void updateHorizontalChartData(const ZRSlideHorizontalChartData& data);
     void updateHotSpotAreas(const ZRHotSpotQuestionData& data);
 
-    // A copy of the question with its results and responses, taken under threadLock.
-    QuestionPointer questionSnapshot(const QuestionPointer& question) const;
     void copyHorizontalChartData(const QuestionPointer& question);
     void drawHotSpotPlot(const QuestionPointer& question, bool final);
 

@@ -79,4 +79,13 @@ TEST(NewUUIDTests, IsAnUpperCaseHyphenatedUniqueUUID)
     EXPECT_NE(first, stringWithNewUUID());
 }
 
+TEST(NewUUIDTests, TheUnhyphenatedFormIsThirtyTwoUpperCaseHexDigits)
+{
+    const QString first = stringWithNewUnhyphenatedUUID();
+    EXPECT_EQ(first.size(), 32);
+    EXPECT_EQ(first, first.toUpper());
+    EXPECT_FALSE(QUuid::fromString(hyphenatedUUIDRepresentation(first)).isNull());
+    EXPECT_NE(first, stringWithNewUnhyphenatedUUID());
+}
+
 } // namespace

@@ -41,10 +41,39 @@ TEST(ZRPowerPointQuestionDefaultsTests, EachDefaultFollowsTheCurrentSoftwareSett
     EXPECT_TRUE(defaults.useBulletsOnChart());
     EXPECT_EQ(defaults.chartColorType(), ZRChartColorType::defined);
     EXPECT_EQ(defaults.definedColors(), QList<QColor>{QColor(10, 20, 30)});
-    EXPECT_EQ(defaults.definedGradientColors(), (QList<ZRGradientColor>{{QColor(1, 2, 3), std::nullopt}}));
-    EXPECT_EQ(defaults.definedWordCloudColors(), (QList<QColor>{QColor(40, 50, 60), QColor(70, 80, 90)}));
+    // The separate gradient, word-cloud and force settings are not the companion's.
+    EXPECT_EQ(defaults.definedGradientColors(), (QList<ZRGradientColor>{{QColor(10, 20, 30), std::nullopt}}));
+    EXPECT_EQ(defaults.definedWordCloudColors(), QList<QColor>{QColor(10, 20, 30)});
     EXPECT_EQ(defaults.definedLabelColor(), QColor(255, 255, 255));
-    EXPECT_TRUE(defaults.forceDefinedColors());
+    EXPECT_FALSE(defaults.forceDefinedColors());
+
+    for (const ZRShowResultsType shown : {ZRShowResultsType::duringPolling, ZRShowResultsType::afterPolling}) {
+        software.setShowResults(shown);
+        EXPECT_TRUE(defaults.showResultsValue());
+    }
+}
+
+TEST(ZRPowerPointQuestionDefaultsTests, EveryColourListComesFromTheDefinedColours)
+{
+    QTemporaryDir folder;
+    NotificationCenter center;
+    ZRSettingsController settings(center);
+    settings.setSettingsFilePath(folder.filePath(QStringLiteral("settings.json")));
+    const ZRPowerPointQuestionDefaults defaults(settings);
+    ZRSoftwareSettings& software = settings.softwareSettings();
+
+    software.setDefinedColors({});
+    EXPECT_TRUE(defaults.definedColors().isEmpty());
+    EXPECT_TRUE(defaults.definedGradientColors().isEmpty());
+    EXPECT_TRUE(defaults.definedWordCloudColors().isEmpty());
+
+    const QList<QColor> colors{Qt::red, Qt::green, Qt::blue};
+    software.setDefinedColors(colors);
+    EXPECT_EQ(defaults.definedWordCloudColors(), colors);
+    EXPECT_EQ(defaults.definedGradientColors(),
+              (QList<ZRGradientColor>{{QColor(Qt::red), std::nullopt},
+                                      {QColor(Qt::green), std::nullopt},
+                                      {QColor(Qt::blue), std::nullopt}}));
 }
 
 } // namespace

@@ -267,6 +267,10 @@ TEST_F(ToolbarEndToEndTests, APresenterPreparesAndRunsAPolledPresentationFromThe
     EXPECT_TRUE(button(QStringLiteral("mobileResponsesButton"))->isVisible());
     EXPECT_FALSE(button(QStringLiteral("saveButton"))->isVisible());
     EXPECT_FALSE(m_root->session().allowSimulated());
+
+    // The application menu's help opens the support page through the toolbar.
+    m_root->appDelegate().helpMenuItem()->trigger();
+    EXPECT_EQ(m_platform.openedURLs(), QList<QUrl>{QUrl(ZRServerURLs::supportPageURL())});
 }
 
 } // namespace

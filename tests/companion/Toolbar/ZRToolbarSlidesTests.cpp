@@ -166,7 +166,7 @@ TEST_F(ToolbarSlidesTests, HotSpotSlidesTakeAValidatedPicture)
     EXPECT_TRUE(QFileInfo::exists(second));
     expectAfterInsertRefresh();
 
-    // A refused picture: the alert, once, and nothing inserted.
+    // An unreadable file inserts nothing and says nothing.
     m_fixture.runner.clear();
     const QString broken = m_fixture.platform.folder.filePath(QStringLiteral("broken.png"));
     QFile file(broken);
@@ -174,6 +174,21 @@ TEST_F(ToolbarSlidesTests, HotSpotSlidesTakeAValidatedPicture)
     file.write("not a picture");
     file.close();
     m_fixture.platform.setChosenImageFile(broken);
+    choose(Tag::hotSpotTag);
+    EXPECT_TRUE(m_fixture.alerts->alerts().isEmpty());
+
+    // A picture over 1 MB: the alert, once, and nothing inserted.
+    QImage noise(1024, 768, QImage::Format_RGB32);
+    quint32 seed = 1;
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            noise.setPixel(x, y, seed);
+        }
+    }
+    const QString big = m_fixture.platform.folder.filePath(QStringLiteral("big.png"));
+    ASSERT_TRUE(noise.save(big, "PNG"));
+    m_fixture.platform.setChosenImageFile(big);
     choose(Tag::hotSpotTag);
     ASSERT_EQ(m_fixture.alerts->alerts().size(), 1);
     EXPECT_EQ(m_fixture.alerts->alerts().first().title, QStringLiteral("Corvina"));

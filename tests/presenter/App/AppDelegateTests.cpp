@@ -1,5 +1,7 @@
+#include "Data Objects/Questions/ZRFreestandQuestionDefaults.h"
 #include "Foundation/NotificationCenter.h"
 #include "PresenterFixture.h"
+#include "ZKDataObjects/ZRQuestionDefaults.h"
 #include "ZKSettings/ZRSettingsController.h"
 #include "ZKSignIn/ZKSignInNotifications.h"
 #include "ZKSoftwareUpdate/ZRUpdateViewController.h"
@@ -56,6 +58,7 @@ TEST_F(AppDelegateTests, StartUpPreparesTheDataFolderAndShowsTheDashboard)
     EXPECT_EQ(ZRServerURLs::currentRegion(), ZRServerURLs::defaultRegion());
     EXPECT_TRUE(settings.systemSettings().cookies().isEmpty());
     EXPECT_TRUE(m_fixture.platform.analytics.reportFilePath().startsWith(data + QStringLiteral("/Analytics/")));
+    EXPECT_TRUE(dynamic_cast<const ZRFreestandQuestionDefaults*>(ZRQuestionDefaults::sharedDefaults().get()));
     EXPECT_EQ(m_fixture.platform.chartGenerator.chartImagesDirectory(), data + QStringLiteral("/ChartImages"));
     EXPECT_FALSE(m_fixture.platform.chartGenerator.correctAnswerImage().isNull());
     EXPECT_TRUE(isEmptyFolder(data + QStringLiteral("/HotspotImages")));

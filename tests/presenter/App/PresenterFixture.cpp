@@ -1,5 +1,7 @@
 #include "PresenterFixture.h"
 
+#include "ZKDataObjects/ZRQuestionDefaults.h"
+
 #include "AppKit/Storyboard.h"
 #include "AppKit/ViewController.h"
 #include "AppKit/WindowController.h"
@@ -45,6 +47,7 @@ PresenterFixture::~PresenterFixture()
 {
     freestandWindowAvailable = false;
     services.reset();
+    ZRQuestionDefaults::setSharedDefaults(nullptr);
     for (QWidget* window : QApplication::topLevelWidgets())
         window->hide();
 }

@@ -10,6 +10,7 @@
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/SystemClock.h"
 #include "Helper/ZRBundleImages.h"
+#include "Lectern/ZRLecternStoryboard.h"
 #include "Other Window Controllers/ZRAddResultSlideWindowController.h"
 #include "PowerPoint Setup/ZRPowerPointMessenger.h"
 #include "RemotePoll/ZRRemotePollAlertHandler.h"
@@ -26,11 +27,14 @@
 #include "ZKDataObjects/ZRLogger.h"
 #include "ZKMobileResponses/ZRMobileResponsesDisconnectHandler.h"
 #include "ZKPolling/ZRSimulatedPolling.h"
+#include "ZKPollingWindows/ZRPollingWindowsStoryboards.h"
 #include "ZKPowerPoint/ZRPowerPointUtility.h"
 #include "ZKRemotePoll/ZRRemotePollController.h"
 #include "ZKSettings/ZRSettingsController.h"
 #include "ZKWebService/ZRAccountServerWebService.h"
 #include "ZKWebService/ZRGatewayAPIWebService.h"
+#include "ZKWebService/ZRImageDownloader.h"
+#include "ZKWebService/ZRMobileResponsesWebService.h"
 #include "ZKWebService/ZRServerURLs.h"
 #include "ZKWebService/ZRVelaWebService.h"
 #include "ZRMainStoryboard.h"
@@ -77,12 +81,14 @@ CompanionServices::Platform CompanionServices::processWide()
     platform.crashReporter = &ZRCrashReporter::sharedReporter();
     platform.remotePollController = &ZRRemotePollController::sharedController();
     platform.simulatedPolling = &ZRSimulatedPolling::sharedInstance();
+    platform.webService = &ZRVelaWebService::sharedInstance();
+    platform.mobileResponses = &ZRMobileResponsesWebService::sharedInstance();
+    platform.avatars = &ZRAvatarService::sharedInstance();
+    platform.imageDownloader = &ZRImageDownloader::sharedInstance();
     platform.clock = &Clock::system();
     platform.accountInfo = &ZRAccountInfo::sharedInfo();
-    platform.webService = &ZRVelaWebService::sharedInstance();
     platform.gateway = &ZRGatewayAPIWebService::sharedInstance();
     platform.accountServer = &ZRAccountServerWebService::sharedInstance();
-    platform.avatars = &ZRAvatarService::sharedInstance();
     platform.messagePortFolder = MessagePort::defaultFolder();
     platform.resourceFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/Resources");
     platform.wordCloudFolder = ZRGlobalPaths::powerPoint2016ChartsDirectory() + QStringLiteral("/WordCloudImages");
@@ -96,6 +102,11 @@ CompanionServices::Platform CompanionServices::processWide()
         ZRServerURLs::setCurrentRegion(regionId == known.id ? std::optional<ZRRegion>(known) : std::nullopt);
     };
     platform.sessionRunning = [] { return ZRVelaWebService::sharedInstance().sessionRunning(); };
+    platform.signedIn = [] { return ZRAccountInfo::sharedInfo().userAccount() != nullptr; };
+    platform.hotSpotImagesFolder = ZRGlobalPaths::powerPoint2016HotSpotImagesDirectory();
+    platform.hotSpotImportImagesFolder = ZRGlobalPaths::powerPoint2016HotSpotImportImagesDirectory();
+    platform.avatarFolder = ZRGlobalPaths::powerPoint2016AvatarDirectory();
+    platform.joinInfoFolder = ZRGlobalPaths::powerPoint2016JoinInfoImportImagesDirectory();
     platform.quit = [] { QCoreApplication::quit(); };
     platform.makeProgressDisplay = [logger = platform.logger] {
         return std::make_unique<ZRProgressDisplayController>(*logger);
@@ -119,9 +130,6 @@ CompanionServices::Platform CompanionServices::processWide()
         const QString chosen = QFileDialog::getOpenFileName(nullptr, QString(), QString(), filter);
         return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
     };
-    platform.joinImagesFolder = ZRGlobalPaths::powerPoint2016JoinInfoImportImagesDirectory();
-    platform.avatarFolder = ZRGlobalPaths::powerPoint2016AvatarDirectory();
-    platform.hotSpotImportFolder = ZRGlobalPaths::powerPoint2016HotSpotImportImagesDirectory();
     return platform;
 }
 
@@ -148,6 +156,10 @@ CompanionServices::CompanionServices(Platform platform)
             CompanionServices* root = currentRoot.load();
             return root ? std::make_unique<ZRToolbarViewController>(root->toolbarServices()) : nullptr;
         });
+    registerPollingWindowsStoryboards();
+    registerLecternStoryboard([this]() -> std::optional<ZRLecternViewController::Services> {
+        return lecternServices(m_platform, *m_proxy, *m_session);
+    });
     m_appDelegate = std::make_unique<AppDelegate>(appDelegateServices());
     currentRoot = this;
 }
@@ -156,6 +168,8 @@ CompanionServices::~CompanionServices()
 {
     stop();
     currentRoot = nullptr;
+    // A strip made later would have no services.
+    registerLecternStoryboard({});
     m_messenger.reset();
     m_appDelegate.reset();
     m_platform.remotePollController->setDelegate(nullptr);
@@ -269,9 +283,33 @@ ZRToolbarViewController::Services CompanionServices::toolbarServices()
     services.activateApplication = m_platform.activateApplication;
     services.chooseImageFile = m_platform.chooseImageFile;
     services.applicationImage = [](const QString& name) { return ZRBundleImages::image(name).value_or(QImage()); };
-    services.joinImagesFolder = m_platform.joinImagesFolder;
+    services.joinImagesFolder = m_platform.joinInfoFolder;
     services.avatarFolder = m_platform.avatarFolder;
-    services.hotSpotImportFolder = m_platform.hotSpotImportFolder;
+    services.hotSpotImportFolder = m_platform.hotSpotImportImagesFolder;
+    return services;
+}
+
+ZRLecternViewController::Services CompanionServices::lecternServices(const Platform& platform, ZRPowerPointProxy& proxy,
+                                                                     ZRPowerPointPollingSession& session)
+{
+    ZRLecternViewController::Services services;
+    services.session = &session;
+    services.proxy = &proxy;
+    services.settings = platform.settings;
+    services.analytics = platform.analyticsReporter;
+    services.center = platform.center;
+    services.logger = platform.logger;
+    services.fileSystem = platform.fileSystem;
+    services.webService = platform.webService;
+    services.mobileResponses = platform.mobileResponses;
+    services.remotePoll = platform.remotePollController;
+    services.avatars = platform.avatars;
+    services.imageDownloader = platform.imageDownloader;
+    services.signedIn = platform.signedIn;
+    services.hotSpotImagesFolder = platform.hotSpotImagesFolder;
+    services.hotSpotImportImagesFolder = platform.hotSpotImportImagesFolder;
+    services.avatarFolder = platform.avatarFolder;
+    services.joinInfoFolder = platform.joinInfoFolder;
     return services;
 }
 

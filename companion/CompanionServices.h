@@ -3,6 +3,7 @@
 #include "AppDelegate.h"
 #include "Data Objects/Polling/ZRPowerPointPollingSession.h"
 #include "Data Objects/Questions/ZRSelectedQuestions.h"
+#include "Lectern/ZRLecternViewController.h"
 #include "PowerPoint Setup/ZRPowerPointProxy.h"
 #include "Task Pane/ZRTaskPaneWindowController.h"
 #include "Toolbar/ZRToolbarViewController.h"
@@ -23,11 +24,14 @@ class ZRGatewayAPIWebServiceProtocol;
 class ZRVelaWebServiceProtocol;
 class NotificationCenter;
 class ZRAnalyticsReporter;
+class ZRAvatarService;
 class ZRChartGenerator;
 class ZRCrashReporter;
 class ZRFileSystemProtocol;
 class ZRHotSpotPlotGenerator;
+class ZRImageDownloaderProtocol;
 class ZRLoggerProtocol;
+class ZRMobileResponsesWebServiceProtocol;
 class ZRPowerPointMessenger;
 class ZRPowerPointUtility;
 class ZRProgressDisplayProtocol;
@@ -36,6 +40,7 @@ class ZRRemotePollController;
 class ZRScriptRunnerProtocol;
 class ZRSettingsController;
 class ZRSimulatedPolling;
+class ZRVelaWebService;
 class ZRWordCloudGenerator;
 class ZRWorkspaceProtocol;
 
@@ -70,12 +75,15 @@ public:
         ZRCrashReporter* crashReporter = nullptr;
         ZRRemotePollController* remotePollController = nullptr;
         ZRSimulatedPolling* simulatedPolling = nullptr;
+        ZRVelaWebService* webService = nullptr;
+        ZRMobileResponsesWebServiceProtocol* mobileResponses = nullptr;
+        ZRAvatarService* avatars = nullptr;
+        // Used on the main thread only.
+        ZRImageDownloaderProtocol* imageDownloader = nullptr;
         const Clock* clock = nullptr;
         ZRAccountInfo* accountInfo = nullptr;
-        ZRVelaWebServiceProtocol* webService = nullptr;
         ZRGatewayAPIWebServiceProtocol* gateway = nullptr;
         ZRAccountServerWebService* accountServer = nullptr;
-        ZRAvatarService* avatars = nullptr;
         // The folder of the message port's socket.
         QString messagePortFolder;
         // The application's resource folder.
@@ -91,6 +99,13 @@ public:
         std::function<void(const QString& regionId)> setCurrentRegion;
         // A web polling session runs.
         std::function<bool()> sessionRunning;
+        // A presenter is signed in.
+        std::function<bool()> signedIn;
+        // Folders of the pictures PowerPoint reads for hot-spot, leader and join slides.
+        QString hotSpotImagesFolder;
+        QString hotSpotImportImagesFolder;
+        QString avatarFolder;
+        QString joinInfoFolder;
         // Ends the event loop.
         std::function<void()> quit;
         // Makes the modal progress window of the refreshes; called once, on the main thread.
@@ -103,10 +118,6 @@ public:
         std::function<void()> activateApplication;
         // The open panel of a picture: the chosen file, or none.
         std::function<std::optional<QString>(const QStringList& fileTypes)> chooseImageFile;
-        // Folders of the pictures PowerPoint imports: join slides, leader placeholders, converted hot spots.
-        QString joinImagesFolder;
-        QString avatarFolder;
-        QString hotSpotImportFolder;
     };
 
     // The process-wide services of the program, made here in this order.
@@ -130,6 +141,9 @@ public:
 
     // What every selected-questions model of this run works with.
     ZRSelectedQuestions::Services selectedQuestionsServices();
+    // The slide show's control strip over the root's proxy and session.
+    static ZRLecternViewController::Services lecternServices(const Platform& platform, ZRPowerPointProxy& proxy,
+                                                             ZRPowerPointPollingSession& session);
 
     const Platform& platform() const { return m_platform; }
     ZRProgressDisplayProtocol& progressDisplay() { return *m_progressDisplay; }

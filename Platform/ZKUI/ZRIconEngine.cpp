@@ -46,6 +46,10 @@ const QHash<QString, char16_t>& glyphTable()
         {QStringLiteral("ic_pie_chart"), 0xe6c4}, // pie_chart
         {QStringLiteral("ic_multiple_select"), 0xe896}, // list
         {QStringLiteral("ic_word_cloud"), 0xe2bd}, // cloud
+        {QStringLiteral("repoll"), 0xe042}, // replay
+        {QStringLiteral("animal"), 0xe91d}, // pets
+        {QStringLiteral("phone"), 0xe325}, // phone_iphone
+        {QStringLiteral("clicker_channel"), 0xe0bc}, // dialpad
     };
     return table;
 }

@@ -48,6 +48,10 @@ CompanionServices::Platform CompanionTestPlatform::platform(ZRScriptRunnerProtoc
     platform.crashReporter = &crashReporter;
     platform.remotePollController = &remotePoll;
     platform.simulatedPolling = &simulated;
+    platform.webService = &webService;
+    platform.mobileResponses = &mobileResponses;
+    platform.avatars = &avatars;
+    platform.imageDownloader = &imageDownloader;
     platform.clock = &clock;
     platform.messagePortFolder = portFolder();
     platform.resourceFolder = resourceFolder();
@@ -58,14 +62,17 @@ CompanionServices::Platform CompanionTestPlatform::platform(ZRScriptRunnerProtoc
     platform.screenCount = [] { return 1; };
     platform.setCurrentRegion = [](const QString&) {};
     platform.sessionRunning = [] { return false; };
+    platform.signedIn = [this] { return signedIn; };
+    platform.hotSpotImagesFolder = folder.filePath(QStringLiteral("HotSpotImages"));
+    platform.hotSpotImportImagesFolder = folder.filePath(QStringLiteral("HotSpotImportImages"));
+    platform.avatarFolder = folder.filePath(QStringLiteral("Avatars"));
+    platform.joinInfoFolder = folder.filePath(QStringLiteral("JoinInfoImages"));
     platform.quit = [this] { ++m_quitRequests; };
     platform.makeProgressDisplay = [] { return std::make_unique<FakeProgressDisplay>(); };
     // The sign-in window signs into the process's account.
     platform.accountInfo = &ZRAccountInfo::sharedInfo();
-    platform.webService = &webService;
     platform.gateway = &gateway;
     platform.accountServer = &accountServer;
-    platform.avatars = &avatars;
     platform.openURL = [this](const QUrl& url) {
         m_openedURLs << url;
         return true;
@@ -73,9 +80,6 @@ CompanionServices::Platform CompanionTestPlatform::platform(ZRScriptRunnerProtoc
     platform.handleLostConnection = [] {};
     platform.activateApplication = [] {};
     platform.chooseImageFile = [this](const QStringList&) { return m_chosenImageFile; };
-    platform.joinImagesFolder = folder.filePath(QStringLiteral("PowerPoint/JoinInfoImportImages"));
-    platform.avatarFolder = folder.filePath(QStringLiteral("PowerPoint/Avatars"));
-    platform.hotSpotImportFolder = folder.filePath(QStringLiteral("PowerPoint/HotSpotImportImages"));
     return platform;
 }
 
@@ -89,6 +93,12 @@ ZRPowerPointProxy::Services CompanionTestPlatform::proxyServices(ZRScriptRunnerP
 ZRPowerPointPollingSession::Services CompanionTestPlatform::sessionServices(ZRPowerPointProxy& proxy)
 {
     return CompanionServices::sessionServices(platform(nullptr), proxy);
+}
+
+ZRLecternViewController::Services CompanionTestPlatform::lecternServices(ZRPowerPointProxy& proxy,
+                                                                         ZRPowerPointPollingSession& session)
+{
+    return CompanionServices::lecternServices(platform(nullptr), proxy, session);
 }
 
 std::unique_ptr<ZRPowerPointMessenger> CompanionTestPlatform::makeMessenger()

@@ -18,7 +18,9 @@
 #include "ZKSettings/ZRSettingsController.h"
 #include "ZKWebService/ZRAccountServerWebService.h"
 #include "ZKWebService/ZRGatewayAPIWebService.h"
+#include "ZKWebService/ZRMobileResponsesWebService.h"
 #include "ZKWebService/ZRVelaWebService.h"
+#include "support/FakeImageDownloader.h"
 #include "support/FakeProgressDisplay.h"
 #include "support/FakeWorkspace.h"
 #include "support/ManualClock.h"
@@ -54,6 +56,7 @@ public:
     ZRPowerPointPollingSession::Services sessionServices(ZRPowerPointProxy& proxy);
     // A messenger whose port lives in the folder, not in the user's runtime folder.
     std::unique_ptr<ZRPowerPointMessenger> makeMessenger();
+    ZRLecternViewController::Services lecternServices(ZRPowerPointProxy& proxy, ZRPowerPointPollingSession& session);
 
     QString resourceFolder() const;
     QString portFolder() const;
@@ -81,10 +84,13 @@ public:
     ManualClock clock;
     WorkerDispatchQueue webQueue{QStringLiteral("web completions")};
     ZRVelaWebService webService{logger, webQueue};
+    ZRMobileResponsesWebService mobileResponses{logger, webQueue};
+    ZRAvatarService avatars{logger, folder.filePath(QStringLiteral("tmp"))};
+    FakeImageDownloader imageDownloader;
+    bool signedIn = false;
     ZRSimulatedPolling simulated{center, webService, clock, 7};
     ZRGatewayAPIWebService gateway{logger, webQueue};
     ZRAccountServerWebService accountServer{logger};
-    ZRAvatarService avatars{logger, folder.filePath(QStringLiteral("avatars"))};
     FakeProgressDisplay progress;
 
 private:

@@ -18,8 +18,13 @@ class ZRSettingsController;
 // ({"themeColors", "labelColor", "presentationInfo", "slides"}; a default presentation of five
 // slides otherwise; a slide with "beta": {"question", "options", "answers", "pollingType",
 // "chartType"} is a slide of the beta web add-in), "currentSlideIndex", "selectedSlides", "slideShowWindowBounds",
-// "messagePortPath" (the message port's socket), "useSocket", "port" and "failingMacros" (names
-// of macros whose runs fail: logged with "failed", the program exits with status 1).
+// "messagePortPath" (the message port's socket), "useSocket", "port", "failingMacros" (names
+// of macros whose runs fail: logged with "failed", the program exits with status 1) and
+// "eventsSupported" (the
+// add-in pushes slide-show events: it announces them on "SetUseSocket", reports the start of a
+// show it runs, and reports every slide shown during a show as slide information with the action
+// "PowerPointEvent"; "AdvanceSlide" and "GoToSlide" move the show). "UpdateResultsIndex" stores
+// the index on its slide, which later slide information reports.
 class FakePowerPoint
 {
 public:

@@ -12,6 +12,10 @@
 #include "PowerPoint Setup/ZRPowerPointSocketServer.h"
 #include "Toolbar/ZRToolbarViewController.h"
 #include "UI/Buttons/ZRRibbonButtonCell.h"
+#include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
+#include "ZKDataObjects/ZRNumericResponseQuestion.h"
+#include "ZKDataObjects/ZRQuestionList.h"
+#include "ZKDataObjects/ZRShortAnswerQuestion.h"
 #include "support/CompanionTestPlatform.h"
 #include "support/FakePowerPoint.h"
 
@@ -38,13 +42,28 @@ QJsonObject presentation()
                             QStringLiteral("NumericSlide"), QStringLiteral("WordCloudSlideV2"),
                             QStringLiteral("PowerPoint")};
     for (int i = 0; i < kSlides; ++i) {
-        const QString kind = kinds.at(i % kinds.size());
+        const QString& kind = kinds.at(i % kinds.size());
         QJsonObject slide{{QStringLiteral("guid"), QStringLiteral("%1").arg(i + 1, 32, 16, QLatin1Char('A'))},
                           {QStringLiteral("slideType"), kind},
                           {QStringLiteral("questionText"), QStringLiteral("Question %1?").arg(i + 1)},
                           {QStringLiteral("chartType"), 1}};
-        if (kind == QLatin1String("MultiChoiceSlide"))
+        // The question data the add-in keeps on each question slide.
+        std::shared_ptr<ZRQuestion> question;
+        if (kind == QLatin1String("MultiChoiceSlide")) {
+            auto multipleChoice = std::make_shared<ZRMultipleChoiceQuestion>();
+            for (const QString& answer : {QStringLiteral("Red"), QStringLiteral("Green"), QStringLiteral("Blue")})
+                multipleChoice->addAnswer(ZRAnswer(answer));
+            question = multipleChoice;
             slide.insert(QStringLiteral("answerText"), QStringLiteral("Red\nGreen\nBlue"));
+        } else if (kind == QLatin1String("NumericSlide")) {
+            question = std::make_shared<ZRNumericResponseQuestion>();
+        } else if (kind != QLatin1String("PowerPoint")) {
+            question = std::make_shared<ZRShortAnswerQuestion>();
+        }
+        if (question) {
+            question->setQuestionText(slide.value(QStringLiteral("questionText")).toString());
+            slide.insert(QStringLiteral("questionXML"), ZRQuestionList({question}).xmlString());
+        }
         slides.append(slide);
     }
     return {{QStringLiteral("themeColors"),

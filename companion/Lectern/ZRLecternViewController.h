@@ -196,6 +196,7 @@ public:
     void prepare(const QString& segueIdentifier, QObject* destination);
 
 protected:
+    using ViewController::prepare;
     void viewDidLoad() override;
     void viewDidAppear() override;
     void viewDidDisappear() override;

@@ -68,7 +68,7 @@ protected:
     {
         QImage image(side, side, QImage::Format_RGB32);
         image.fill(Qt::blue);
-        const QString path = m_fixture.platform.folder.filePath(name);
+        QString path = m_fixture.platform.folder.filePath(name);
         image.save(path, format);
         return path;
     }

@@ -439,7 +439,7 @@ TEST_F(ToolbarTests, SideWindowSeguesBindTheSharedSession)
     m_fixture.make();
     m_fixture.platform.center.post(kNotificationSimulatedSessionStarted);
     QCoreApplication::processEvents();
-    const auto bound = [this](WindowController* controller) { return controller && controller->window()->isVisible(); };
+    const auto bound = [](WindowController* controller) { return controller && controller->window()->isVisible(); };
     QTest::mouseClick(button(QStringLiteral("participantsButton")), Qt::LeftButton);
     QTest::mouseClick(button(QStringLiteral("responsesButton")), Qt::LeftButton);
     EXPECT_TRUE(bound(m_fixture.toolbar->participantsWindowController()));

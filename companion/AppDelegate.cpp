@@ -11,6 +11,7 @@
 #include "PowerPoint Setup/ZRPowerPointQuestionDefaults.h"
 #include "Task Pane/ZRTaskPaneNotifications.h"
 #include "Task Pane/ZRTaskPaneWindowController.h"
+#include "Toolbar/ZRToolbarViewController.h"
 #include "ZKAnalytics/ZRAnalyticsReporter.h"
 #include "ZKDataObjects/ZRAccountInfo.h"
 #include "ZKDataObjects/ZRCrashReporter.h"
@@ -194,9 +195,18 @@ void AppDelegate::setupUI()
 
 void AppDelegate::menuClicked(QObject* sender)
 {
-    // The toolbar's preferences and help come with the toolbar.
-    if (sender == m_aboutMenuItem)
+    auto* toolbar = m_mainWindowController
+        ? qobject_cast<ZRToolbarViewController*>(m_mainWindowController->contentViewController())
+        : nullptr;
+    if (sender == m_preferencesMenuItem) {
+        if (toolbar)
+            toolbar->showPreferences(std::nullopt);
+    } else if (sender == m_helpMenuItem) {
+        if (toolbar)
+            toolbar->performSegue(QStringLiteral("showHelp"));
+    } else if (sender == m_aboutMenuItem) {
         showAbout();
+    }
 }
 
 void AppDelegate::notificationCallback(const Notification& notification)

@@ -2,6 +2,7 @@
 
 #include "Alerts/ZRProgressDisplayController.h"
 #include "AppKit/AlertWindowResponder.h"
+#include "AppKit/ZRURLOpening.h"
 #include "AppKit/ZRWorkspace.h"
 #include "AppleScript/ZRScriptRunner.h"
 #include "Data Objects/Tessaron Conversion/ZRWebAddinBetaConverter.h"
@@ -24,18 +25,23 @@
 #include "ZKDataObjects/ZRFileSystem.h"
 #include "ZKDataObjects/ZRGlobalPaths.h"
 #include "ZKDataObjects/ZRLogger.h"
+#include "ZKMobileResponses/ZRMobileResponsesDisconnectHandler.h"
 #include "ZKPolling/ZRSimulatedPolling.h"
 #include "ZKPollingWindows/ZRPollingWindowsStoryboards.h"
 #include "ZKPowerPoint/ZRPowerPointUtility.h"
 #include "ZKRemotePoll/ZRRemotePollController.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "ZKWebService/ZRAccountServerWebService.h"
+#include "ZKWebService/ZRGatewayAPIWebService.h"
 #include "ZKWebService/ZRImageDownloader.h"
 #include "ZKWebService/ZRMobileResponsesWebService.h"
 #include "ZKWebService/ZRServerURLs.h"
 #include "ZKWebService/ZRVelaWebService.h"
 #include "ZRMainStoryboard.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 
 #include <atomic>
@@ -80,6 +86,9 @@ CompanionServices::Platform CompanionServices::processWide()
     platform.avatars = &ZRAvatarService::sharedInstance();
     platform.imageDownloader = &ZRImageDownloader::sharedInstance();
     platform.clock = &Clock::system();
+    platform.accountInfo = &ZRAccountInfo::sharedInfo();
+    platform.gateway = &ZRGatewayAPIWebService::sharedInstance();
+    platform.accountServer = &ZRAccountServerWebService::sharedInstance();
     platform.messagePortFolder = MessagePort::defaultFolder();
     platform.resourceFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/Resources");
     platform.wordCloudFolder = ZRGlobalPaths::powerPoint2016ChartsDirectory() + QStringLiteral("/WordCloudImages");
@@ -102,6 +111,25 @@ CompanionServices::Platform CompanionServices::processWide()
     platform.makeProgressDisplay = [logger = platform.logger] {
         return std::make_unique<ZRProgressDisplayController>(*logger);
     };
+    platform.openURL = [](const QUrl& url) { return openURL(url); };
+    platform.handleLostConnection = [] { ZRMobileResponsesDisconnectHandler::sharedInstance().handleLostConnection(); };
+    platform.activateApplication = [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible()) {
+                window->raise();
+                window->activateWindow();
+            }
+        }
+    };
+    platform.chooseImageFile = [](const QStringList& fileTypes) -> std::optional<QString> {
+        QStringList patterns;
+        for (const QString& type : fileTypes)
+            patterns << QStringLiteral("*.") + type;
+        const QString filter = QCoreApplication::translate("CompanionServices", "Images (%1)", "open panel filter")
+                                   .arg(patterns.join(u' '));
+        const QString chosen = QFileDialog::getOpenFileName(nullptr, QString(), QString(), filter);
+        return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
+    };
     return platform;
 }
 
@@ -120,8 +148,14 @@ CompanionServices::CompanionServices(Platform platform)
     m_proxy = std::make_shared<ZRPowerPointProxy>(std::move(services));
     m_session = std::make_unique<ZRPowerPointPollingSession>(sessionServices(m_platform, *m_proxy),
                                                              *m_platform.simulatedPolling, *m_platform.clock);
+    m_sharedSession = std::shared_ptr<ZRPowerPointPollingSession>(m_session.get(), [](ZRPowerPointPollingSession*) {});
     m_remotePollAlerts = std::make_unique<ZRRemotePollAlertHandler>(*m_platform.remotePollController);
-    registerMainStoryboard(taskPaneServices(m_proxy), taskPaneHostServices());
+    // The storyboard's factory outlives the root: without a root it makes an empty window.
+    registerMainStoryboard(
+        taskPaneServices(m_proxy), taskPaneHostServices(), []() -> std::unique_ptr<ZRToolbarViewController> {
+            CompanionServices* root = currentRoot.load();
+            return root ? std::make_unique<ZRToolbarViewController>(root->toolbarServices()) : nullptr;
+        });
     registerPollingWindowsStoryboards();
     registerLecternStoryboard([this]() -> std::optional<ZRLecternViewController::Services> {
         return lecternServices(m_platform, *m_proxy, *m_session);
@@ -140,6 +174,7 @@ CompanionServices::~CompanionServices()
     m_appDelegate.reset();
     m_platform.remotePollController->setDelegate(nullptr);
     m_remotePollAlerts.reset();
+    m_sharedSession.reset();
     m_session.reset();
     m_proxy.reset();
     m_progressDisplay.reset();
@@ -236,6 +271,36 @@ ZRTaskPaneWindowController::Services CompanionServices::taskPaneServices(const s
                 const auto held = proxy.lock();
                 return held && held->runScript(macro);
             }};
+}
+
+ZRToolbarViewController::Services CompanionServices::toolbarServices()
+{
+    ZRToolbarViewController::Services services;
+    services.logger = m_platform.logger;
+    services.center = m_platform.center;
+    services.settings = m_platform.settings;
+    services.accountInfo = m_platform.accountInfo;
+    services.proxy = m_proxy.get();
+    services.pollingSession = m_sharedSession;
+    services.progressDisplay = m_progressDisplay.get();
+    services.webService = m_platform.webService;
+    services.simulatedPolling = m_platform.simulatedPolling;
+    services.remotePollController = m_platform.remotePollController;
+    services.analyticsReporter = m_platform.analyticsReporter;
+    services.crashReporter = m_platform.crashReporter;
+    services.gateway = m_platform.gateway;
+    services.accountServer = m_platform.accountServer;
+    services.fileSystem = m_platform.fileSystem;
+    services.avatars = m_platform.avatars;
+    services.openURL = m_platform.openURL;
+    services.handleLostConnection = m_platform.handleLostConnection;
+    services.activateApplication = m_platform.activateApplication;
+    services.chooseImageFile = m_platform.chooseImageFile;
+    services.applicationImage = [](const QString& name) { return ZRBundleImages::image(name).value_or(QImage()); };
+    services.joinImagesFolder = m_platform.joinInfoFolder;
+    services.avatarFolder = m_platform.avatarFolder;
+    services.hotSpotImportFolder = m_platform.hotSpotImportImagesFolder;
+    return services;
 }
 
 ZRLecternViewController::Services CompanionServices::lecternServices(const Platform& platform, ZRPowerPointProxy& proxy,

@@ -7,14 +7,22 @@
 #include "PowerPoint Setup/ZRPowerPointProxy.h"
 #include "Task Pane/ZRTaskPaneViewController.h"
 #include "Task Pane/ZRTaskPaneWindowController.h"
+#include "Toolbar/ZRToolbarViewController.h"
 
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
 
 class AlertWindowResponder;
 class Clock;
+class ZRAccountInfo;
+class ZRAccountServerWebService;
+class ZRAvatarService;
+class ZRGatewayAPIWebServiceProtocol;
+class ZRVelaWebServiceProtocol;
 class NotificationCenter;
 class ZRAnalyticsReporter;
 class ZRAvatarService;
@@ -74,6 +82,9 @@ public:
         // Used on the main thread only.
         ZRImageDownloaderProtocol* imageDownloader = nullptr;
         const Clock* clock = nullptr;
+        ZRAccountInfo* accountInfo = nullptr;
+        ZRGatewayAPIWebServiceProtocol* gateway = nullptr;
+        ZRAccountServerWebService* accountServer = nullptr;
         // The folder of the message port's socket.
         QString messagePortFolder;
         // The application's resource folder.
@@ -100,6 +111,14 @@ public:
         std::function<void()> quit;
         // Makes the modal progress window of the refreshes; called once, on the main thread.
         std::function<std::unique_ptr<ZRProgressDisplayProtocol>()> makeProgressDisplay;
+        // Hands an address to the default browser or mail program.
+        std::function<bool(const QUrl&)> openURL;
+        // Ends the lost connection of a mobile-responses session.
+        std::function<void()> handleLostConnection;
+        // Brings the companion to the front.
+        std::function<void()> activateApplication;
+        // The open panel of a picture: the chosen file, or none.
+        std::function<std::optional<QString>(const QStringList& fileTypes)> chooseImageFile;
     };
 
     // The process-wide services of the program, made here in this order.
@@ -119,15 +138,16 @@ public:
                                                      ZRProgressDisplayProtocol& progressDisplay);
     static ZRPowerPointPollingSession::Services sessionServices(const Platform& platform, ZRPowerPointProxy& proxy);
     static ZRTaskPaneWindowController::Services taskPaneServices(const std::weak_ptr<ZRPowerPointProxy>& proxy);
-    // The slide show's control strip over the root's proxy and session.
-    static ZRLecternViewController::Services lecternServices(const Platform& platform, ZRPowerPointProxy& proxy,
-                                                             ZRPowerPointPollingSession& session);
+    ZRToolbarViewController::Services toolbarServices();
 
     // What every selected-questions model of this run works with.
     ZRSelectedQuestions::Services selectedQuestionsServices();
     // The task pane's host: the session's questions, a new model for each selection and the
     // options pane's services.
     ZRTaskPaneViewController::Services taskPaneHostServices();
+    // The slide show's control strip over the root's proxy and session.
+    static ZRLecternViewController::Services lecternServices(const Platform& platform, ZRPowerPointProxy& proxy,
+                                                             ZRPowerPointPollingSession& session);
 
     const Platform& platform() const { return m_platform; }
     ZRProgressDisplayProtocol& progressDisplay() { return *m_progressDisplay; }
@@ -154,6 +174,8 @@ private:
     std::unique_ptr<ZRProgressDisplayProtocol> m_progressDisplay;
     std::shared_ptr<ZRPowerPointProxy> m_proxy;
     std::unique_ptr<ZRPowerPointPollingSession> m_session;
+    // The session as the side windows hold it; it does not own it.
+    std::shared_ptr<ZRPowerPointPollingSession> m_sharedSession;
     std::unique_ptr<ZRRemotePollAlertHandler> m_remotePollAlerts;
     std::unique_ptr<AppDelegate> m_appDelegate;
     std::unique_ptr<ZRPowerPointMessenger> m_messenger;

@@ -2,9 +2,11 @@
 
 #include "AppKit/Storyboard.h"
 #include "Main Window/ZRMainWindowController.h"
+#include "Toolbar/ZRToolbarViewController.h"
 
 void registerMainStoryboard(const ZRTaskPaneWindowController::Services& taskPane,
-                            const ZRTaskPaneViewController::Services& taskPaneHost)
+                            const ZRTaskPaneViewController::Services& taskPaneHost,
+                            const std::function<std::unique_ptr<ZRToolbarViewController>()>& makeToolbar)
 {
     const QString storyboard = QStringLiteral("Main");
     Storyboard::registerController(storyboard, QStringLiteral("taskPaneWindow"), [taskPane, taskPaneHost] {
@@ -12,6 +14,12 @@ void registerMainStoryboard(const ZRTaskPaneWindowController::Services& taskPane
         controller->setContentViewController(new ZRTaskPaneViewController(taskPaneHost));
         return controller;
     });
-    Storyboard::registerController(storyboard, QStringLiteral("mainWindow"),
-                                   [] { return std::make_unique<ZRMainWindowController>(); });
+    Storyboard::registerController(storyboard, QStringLiteral("mainWindow"), [makeToolbar] {
+        auto controller = std::make_unique<ZRMainWindowController>();
+        if (makeToolbar) {
+            if (std::unique_ptr<ZRToolbarViewController> toolbar = makeToolbar())
+                controller->setContentViewController(toolbar.release());
+        }
+        return controller;
+    });
 }

@@ -2,7 +2,10 @@
 #include "CompanionServices.h"
 #include "Foundation/ZRTerminationSignals.h"
 #include "ZKDataObjects/ZRGlobalPaths.h"
+#include "ZKMobileResponses/Window/ZRMobileResponsesStoryboard.h"
+#include "ZKPollingWindows/ZRPollingWindowsStoryboards.h"
 #include "ZKSettings/Window/ZRSettingsStoryboard.h"
+#include "ZKSignIn/Window/ZRSignInStoryboard.h"
 #include "ZKSoftwareUpdate/ZRSoftwareUpdateStoryboard.h"
 
 #include <QApplication>
@@ -16,6 +19,9 @@ int main(int argc, char** argv)
     application.setQuitOnLastWindowClosed(false);
     registerSettingsStoryboard();
     registerSoftwareUpdateStoryboard(ZRGlobalPaths::softwareUpdatePath());
+    registerSignInStoryboard();
+    registerMobileResponsesStoryboard();
+    registerPollingWindowsStoryboards();
 
     CompanionServices services(CompanionServices::processWide());
     AppDelegate& delegate = services.appDelegate();

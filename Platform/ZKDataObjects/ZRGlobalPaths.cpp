@@ -27,11 +27,6 @@ QString ZRGlobalPaths::powerPoint2016HotSpotImportImagesDirectory()
     return powerPoint2016Directory() + QStringLiteral("/HotSpotImportImages");
 }
 
-QString ZRGlobalPaths::powerPoint2016AvatarDirectory()
-{
-    return powerPoint2016Directory() + QStringLiteral("/Avatars");
-}
-
 QString ZRGlobalPaths::powerPoint2016JoinInfoImportImagesDirectory()
 {
     return powerPoint2016Directory() + QStringLiteral("/JoinInfoImportImages");

@@ -35,6 +35,13 @@ const QHash<QString, char16_t>& glyphTable()
         {QStringLiteral("add_slide"), 0xe146}, // add_box
         {QStringLiteral("qr_code"), 0xe8ed}, // view_module
         {QStringLiteral("drag_handle"), 0xe25d}, // drag_handle
+        {QStringLiteral("user"), 0xe853}, // account_circle
+        {QStringLiteral("ic_receiver_small_colored"), 0xe8bf}, // settings_input_antenna
+        {QStringLiteral("ic_receiver_disabled_small_colored"), 0xe0ce}, // portable_wifi_off
+        {QStringLiteral("question_options"), 0xe429}, // tune
+        {QStringLiteral("start_session"), 0xe038}, // play_circle_outline
+        {QStringLiteral("slideshow"), 0xe41b}, // slideshow
+        {QStringLiteral("feedback"), 0xe87f}, // feedback
         {QStringLiteral("ic_bar_chart"), 0xe26b}, // bar_chart
         {QStringLiteral("ic_pie_chart"), 0xe6c4}, // pie_chart
         {QStringLiteral("ic_multiple_select"), 0xe896}, // list

@@ -13,6 +13,9 @@ struct ZRRegion {
     QString shortCutServer;
     // The join address shown to the audience, without a scheme.
     QString pollingDomain;
+    // The product's feedback board and support page, the same public pages unless a region has its own.
+    QString feedbackBoardUrl = QStringLiteral("https://feedback.halcyra.example/velamax");
+    QString supportPageUrl = QStringLiteral("https://support.halcyra.example/corvina");
 
     bool operator==(const ZRRegion&) const = default;
 };

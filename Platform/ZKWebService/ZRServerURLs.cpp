@@ -54,3 +54,13 @@ QString ZRServerURLs::shortCutServer()
 {
     return effectiveRegion().shortCutServer;
 }
+
+QString ZRServerURLs::feedbackBoardURL()
+{
+    return effectiveRegion().feedbackBoardUrl;
+}
+
+QString ZRServerURLs::supportPageURL()
+{
+    return effectiveRegion().supportPageUrl;
+}

@@ -19,4 +19,6 @@ public:
     static QString instructorServerURL();
     static QString pollingDomain();
     static QString shortCutServer();
+    static QString feedbackBoardURL();
+    static QString supportPageURL();
 };

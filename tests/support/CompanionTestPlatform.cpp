@@ -69,6 +69,17 @@ CompanionServices::Platform CompanionTestPlatform::platform(ZRScriptRunnerProtoc
     platform.joinInfoFolder = folder.filePath(QStringLiteral("JoinInfoImages"));
     platform.quit = [this] { ++m_quitRequests; };
     platform.makeProgressDisplay = [] { return std::make_unique<FakeProgressDisplay>(); };
+    // The sign-in window signs into the process's account.
+    platform.accountInfo = &ZRAccountInfo::sharedInfo();
+    platform.gateway = &gateway;
+    platform.accountServer = &accountServer;
+    platform.openURL = [this](const QUrl& url) {
+        m_openedURLs << url;
+        return true;
+    };
+    platform.handleLostConnection = [] {};
+    platform.activateApplication = [] {};
+    platform.chooseImageFile = [this](const QStringList&) { return m_chosenImageFile; };
     return platform;
 }
 

@@ -9,12 +9,15 @@
 #include "ZKCharts/ZRChartGenerator.h"
 #include "ZKCharts/ZRHotSpotPlotGenerator.h"
 #include "ZKCharts/ZRWordCloudGenerator.h"
+#include "ZKDataObjects/ZRAccountInfo.h"
 #include "ZKDataObjects/ZRCrashReporter.h"
 #include "ZKDataObjects/ZRFileSystem.h"
 #include "ZKPolling/ZRSimulatedPolling.h"
 #include "ZKPowerPoint/ZRPowerPointUtility.h"
 #include "ZKRemotePoll/ZRRemotePollController.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "ZKWebService/ZRAccountServerWebService.h"
+#include "ZKWebService/ZRGatewayAPIWebService.h"
 #include "ZKWebService/ZRMobileResponsesWebService.h"
 #include "ZKWebService/ZRVelaWebService.h"
 #include "support/FakeImageDownloader.h"
@@ -23,9 +26,12 @@
 #include "support/ManualClock.h"
 #include "support/RecordingLogger.h"
 
+#include <QList>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <memory>
+#include <optional>
 
 class ZRScriptRunnerProtocol;
 
@@ -57,6 +63,10 @@ public:
     QString wordCloudFolder() const;
     // How often the platform's quit was asked for.
     int quitRequests() const { return m_quitRequests; }
+    // The addresses handed to the browser, in order.
+    QList<QUrl> openedURLs() const { return m_openedURLs; }
+    // What the open panel of a picture answers.
+    void setChosenImageFile(const std::optional<QString>& path) { m_chosenImageFile = path; }
 
     QTemporaryDir folder;
     NotificationCenter center;
@@ -79,8 +89,12 @@ public:
     FakeImageDownloader imageDownloader;
     bool signedIn = false;
     ZRSimulatedPolling simulated{center, webService, clock, 7};
+    ZRGatewayAPIWebService gateway{logger, webQueue};
+    ZRAccountServerWebService accountServer{logger};
     FakeProgressDisplay progress;
 
 private:
     int m_quitRequests = 0;
+    QList<QUrl> m_openedURLs;
+    std::optional<QString> m_chosenImageFile;
 };

@@ -87,6 +87,28 @@ void ZRRibbonButtonCell::setImageName(const QString& imageName)
     update();
 }
 
+QImage ZRRibbonButtonCell::image() const
+{
+    return m_image;
+}
+
+void ZRRibbonButtonCell::setImage(const QImage& image)
+{
+    m_image = image;
+    update();
+}
+
+bool ZRRibbonButtonCell::isBordered() const
+{
+    return m_bordered;
+}
+
+void ZRRibbonButtonCell::setBordered(bool bordered)
+{
+    m_bordered = bordered;
+    update();
+}
+
 bool ZRRibbonButtonCell::showsHoverBackground() const
 {
     return m_showsHoverBackground;
@@ -162,9 +184,17 @@ void ZRRibbonButtonCell::paintEvent(QPaintEvent*)
         path.addRoundedRect(QRectF(rect()), kHoverCornerRadius, kHoverCornerRadius);
         painter.fillPath(path, hoverBackgroundColor());
     }
-    if (!m_imageName.isEmpty()) {
+    if (m_bordered) {
+        QPainterPath outline;
+        outline.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kHoverCornerRadius, kHoverCornerRadius);
+        painter.strokePath(outline, QPen(ZRNamedColors::customGray4(), 1));
+    }
+    const QRectF imageRect = ZRControlGeometry::padded(imageFrame(), m_imagePaddingLeft, m_imagePaddingTop);
+    if (!m_image.isNull()) {
+        painter.drawImage(imageRect, m_image);
+    } else if (!m_imageName.isEmpty()) {
         const QIcon image = ZRIconEngine::icon(m_imageName, titleColor());
-        image.paint(&painter, ZRControlGeometry::padded(imageFrame(), m_imagePaddingLeft, m_imagePaddingTop).toRect());
+        image.paint(&painter, imageRect.toRect());
     }
     painter.setPen(titleColor());
     painter.drawText(ZRControlGeometry::padded(titleFrame(), m_textPaddingLeft, m_textPaddingTop), Qt::AlignCenter,

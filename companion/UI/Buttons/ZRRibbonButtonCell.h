@@ -2,6 +2,8 @@
 
 #include "ZKUI/ZRBaseButtonCell.h"
 
+#include <QImage>
+
 #include <optional>
 
 // A ribbon button: icon above the title, each shifted by its own padding, a count badge, and a
@@ -27,6 +29,12 @@ public:
     void setBadgeCount(std::optional<int> count);
     QString imageName() const;
     void setImageName(const QString& imageName);
+    // A picture shown in place of the named icon (a presenter's avatar); a null image shows the icon.
+    QImage image() const;
+    void setImage(const QImage& image);
+    // Drawn with a thin rounded outline.
+    bool isBordered() const;
+    void setBordered(bool bordered);
 
     bool showsHoverBackground() const;
     QColor hoverBackgroundColor() const;
@@ -51,5 +59,7 @@ private:
     double m_textPaddingTop = 0;
     std::optional<int> m_badgeCount;
     QString m_imageName;
+    QImage m_image;
+    bool m_bordered = false;
     bool m_showsHoverBackground = false;
 };

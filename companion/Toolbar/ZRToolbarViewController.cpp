@@ -1,0 +1,492 @@
+#include "Toolbar/ZRToolbarViewController.h"
+
+#include "Alerts/ZRProgressDisplayProtocol.h"
+#include "AppKit/Storyboard.h"
+#include "AppKit/WindowController.h"
+#include "Foundation/NotificationCenter.h"
+#include "PowerPoint Setup/ZRPowerPointActions.h"
+#include "PowerPoint Setup/ZRPowerPointMacros.h"
+#include "PowerPoint Setup/ZRPowerPointProxy.h"
+#include "Task Pane/ZRTaskPaneNotifications.h"
+#include "UI/Buttons/ZRRibbonButtonCell.h"
+#include "UI/ZRCustomBox.h"
+#include "ZKAlert/ZRAlertHandler.h"
+#include "ZKAvatar/ZKAvatar/Avatar/ZRAvatarService.h"
+#include "ZKDataObjects/ZRAccountInfo.h"
+#include "ZKDataObjects/ZRCrashReporter.h"
+#include "ZKDataObjects/ZRLoggerProtocol.h"
+#include "ZKDataObjects/ZRNamedColors.h"
+#include "ZKDataObjects/ZRProductConstants.h"
+#include "ZKDataObjects/ZRUserAccountProtocol.h"
+#include "ZKMobileResponses/Window/ZRMobileResponsesStoryboard.h"
+#include "ZKMobileResponses/ZKMobileResponsesNotifications.h"
+#include "ZKPolling/ZRSimulatedPolling.h"
+#include "ZKPolling/ZRVelaPollingSession.h"
+#include "ZKPollingWindows/ZRChatViewController.h"
+#include "ZKPollingWindows/ZRParticipantViewController.h"
+#include "ZKPollingWindows/ZRResponsesViewController.h"
+#include "ZKRemotePoll/ZRRemotePollController.h"
+#include "ZKSettings/Window/ZRSettingsStoryboard.h"
+#include "ZKSettings/Window/ZRSettingsViewController.h"
+#include "ZKSettings/ZRSettingsController.h"
+#include "ZKSignIn/Window/ZRSelectRegionWindowController.h"
+#include "ZKSignIn/Window/ZRSignInStoryboard.h"
+#include "ZKSignIn/ZRSignInController.h"
+#include "ZKUI/ZRModalWindowController.h"
+#include "ZKWebService/ZRAccountServerWebService.h"
+#include "ZKWebService/ZRServerURLs.h"
+#include "ZKWebService/ZRVelaWebServiceProtocol.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kSource = QStringLiteral("ZRToolbarViewController");
+
+template <class T>
+std::unique_ptr<T> instantiateInitial(const QString& storyboard)
+{
+    return controllerCast<T>(Storyboard::named(storyboard).instantiateInitialController());
+}
+
+template <class T>
+std::unique_ptr<T> instantiate(const QString& storyboard, const QString& identifier)
+{
+    return controllerCast<T>(Storyboard::named(storyboard).instantiateController(identifier));
+}
+
+void showAndRaise(WindowController& controller)
+{
+    controller.showWindow();
+    if (QWidget* window = controller.window()) {
+        window->raise();
+        window->activateWindow();
+    }
+}
+
+// Centres the window and runs it modally.
+void runModal(WindowController& controller)
+{
+    showAndRaise(controller);
+    if (auto* modal = qobject_cast<ZRModalWindowController*>(&controller))
+        modal->runModal();
+}
+
+bool isShown(const WindowController* controller)
+{
+    return controller && controller->window() && controller->window()->isVisible();
+}
+
+} // namespace
+
+ZRToolbarViewController::ZRToolbarViewController(Services services, QWidget* parent)
+    : ViewController(parent)
+    , m_services(std::move(services))
+{
+    setObjectName(QStringLiteral("toolbar"));
+    buildView();
+}
+
+ZRToolbarViewController::~ZRToolbarViewController()
+{
+    m_observers.clear();
+}
+
+void ZRToolbarViewController::buildView()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    m_appBox = new ZRCustomBox(this);
+    m_appBox->setObjectName(QStringLiteral("appBox"));
+    layout->addWidget(m_appBox);
+    auto* ribbon = new QHBoxLayout;
+    ribbon->setSpacing(2);
+    m_appBox->contentLayout()->addLayout(ribbon);
+
+    // Ribbon titles are captions, a step smaller than body text.
+    QFont caption = font();
+    caption.setPointSizeF(caption.pointSizeF() * kCaptionScale);
+    const auto button = [this, ribbon, caption](const QString& name, const QString& title, const QString& imageName) {
+        auto* control = new ZRRibbonButtonCell(title, m_appBox);
+        control->setObjectName(name);
+        control->setFont(caption);
+        control->setImageName(imageName);
+        ribbon->addWidget(control);
+        return control;
+    };
+    const auto separator = [ribbon] { ribbon->addSpacing(8); };
+
+    m_signInSignOutButton = button(QStringLiteral("signInSignOutButton"), QString(), QStringLiteral("sign_in"));
+    m_userInfoButton =
+        button(QStringLiteral("userInfoButton"), tr("Profile", "user info button title"), QStringLiteral("user"));
+    separator();
+    m_questionOptionsButton =
+        button(QStringLiteral("questionOptionsButton"), tr("Options", "question options button title"),
+               QStringLiteral("question_options"));
+    m_questionOptionsButton->setCheckable(true);
+    m_questionOptionsButton->setChecked(true);
+    m_questionOptionsButton->setBordered(true);
+    m_addSlideButton = button(QStringLiteral("addSlideButton"), tr("Add Slide", "add slide button title"),
+                              QStringLiteral("add_slide"));
+    m_refreshButton =
+        button(QStringLiteral("refreshButton"), tr("Refresh", "refresh button title"), QStringLiteral("refresh"));
+    separator();
+    m_mobileResponsesButton =
+        button(QStringLiteral("mobileResponsesButton"), tr("Start", "button text"), QStringLiteral("start_session"));
+    m_saveButton = button(QStringLiteral("saveButton"), tr("End", "end button text"), QStringLiteral("stop"));
+    m_slideShowButton = button(QStringLiteral("slideShowButton"), tr("Slide Show", "slide show button title"),
+                               QStringLiteral("slideshow"));
+    m_participantsButton = button(QStringLiteral("participantsButton"), tr("Participants", "participants button title"),
+                                  QStringLiteral("participants"));
+    m_responsesButton = button(QStringLiteral("responsesButton"), tr("Responses", "responses button title"),
+                               QStringLiteral("responses"));
+    m_chatButton = button(QStringLiteral("chatButton"), tr("Chat", "chat button title"), QStringLiteral("chat"));
+    separator();
+    m_resultsPopUpButton =
+        button(QStringLiteral("resultsPopUpButton"), tr("Results", "results button title"), QStringLiteral("results"));
+    m_receiverButton = button(QStringLiteral("receiverButton"), tr("Clickers", "receiver button title"),
+                              QStringLiteral("ic_receiver_disabled_small_colored"));
+    m_preferencesButton = button(QStringLiteral("preferencesButton"), tr("Settings", "settings button title"),
+                                 QStringLiteral("settings"));
+    m_feedbackButton =
+        button(QStringLiteral("feedbackButton"), tr("Feedback", "feedback button title"), QStringLiteral("feedback"));
+    m_helpButton = button(QStringLiteral("helpButton"), tr("Help", "help button title"), QStringLiteral("helpButton"));
+    ribbon->addStretch();
+
+    m_menuQuestions = new QMenu(this);
+    m_menuQuestions->setObjectName(QStringLiteral("menuQuestions"));
+    const auto item = [this](const QString& title, int tag) {
+        QAction* action = m_menuQuestions->addAction(title);
+        action->setData(tag);
+        connect(action, &QAction::triggered, this, [this, action] { addSlideMenuClicked(action); });
+    };
+    item(tr("Multiple Choice", "add slide menu item"), multipleChoiceTag);
+    item(tr("Multiple Select", "add slide menu item"), multipleSelectTag);
+    item(tr("True or False", "add slide menu item"), trueFalseTag);
+    item(tr("Short Answer", "add slide menu item"), shortAnswerTag);
+    item(tr("Word Cloud", "add slide menu item"), wordCloudTag);
+    item(tr("Numeric Response", "add slide menu item"), numericResponseTag);
+    item(tr("Hot Spot…", "add slide menu item"), hotSpotTag);
+    m_menuQuestions->addSeparator();
+    item(tr("Join Information", "add slide menu item"), joinInformationTag);
+    m_menuQuestions->addSeparator();
+    item(tr("Participant Leaders", "add slide menu item"), participantLeadersTag);
+    item(tr("Team Leaders", "add slide menu item"), teamLeadersTag);
+    item(tr("Team Ranking", "add slide menu item"), teamRankingTag);
+    m_addSlideButton->setMenu(m_menuQuestions);
+
+    // A pull-down menu: its first item is its own title and always stays.
+    m_resultsMenu = new QMenu(this);
+    m_resultsMenu->setObjectName(QStringLiteral("resultsMenu"));
+    QAction* titleItem = m_resultsMenu->addAction(m_resultsPopUpButton->text());
+    titleItem->setVisible(false);
+    m_resultsPopUpButton->setMenu(m_resultsMenu);
+
+    for (ZRRibbonButtonCell* control :
+         {m_signInSignOutButton, m_questionOptionsButton, m_refreshButton, m_receiverButton, m_mobileResponsesButton,
+          m_saveButton, m_feedbackButton, m_preferencesButton, m_slideShowButton, m_userInfoButton, m_helpButton})
+        connect(control, &QPushButton::clicked, this, [this, control] { buttonClicked(control); });
+    connect(m_participantsButton, &QPushButton::clicked, this,
+            [this] { performSegue(QStringLiteral("showParticipantWindow")); });
+    connect(m_responsesButton, &QPushButton::clicked, this,
+            [this] { performSegue(QStringLiteral("showResponsesWindow")); });
+    connect(m_chatButton, &QPushButton::clicked, this, [this] { performSegue(QStringLiteral("showChatWindow")); });
+}
+
+void ZRToolbarViewController::viewDidLoad()
+{
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, ZRNamedColors::customViewBackground());
+    setPalette(background);
+    for (QWidget* control : {static_cast<QWidget*>(m_saveButton), static_cast<QWidget*>(m_participantsButton),
+                             static_cast<QWidget*>(m_responsesButton), static_cast<QWidget*>(m_chatButton)})
+        control->hide();
+    updateResultsMenuCourses();
+
+    const auto callback = [this](const Notification& notification) { notificationCallback(notification); };
+    for (const QString& name : observedNotificationNames())
+        m_observers.push_back(m_services.center->addObserver(name, callback));
+
+    updateButtonStates();
+    setWindowTitle(kAppName.toString());
+    if (window() != this)
+        window()->setWindowTitle(kAppName.toString());
+    m_appBox->setTitle(kAppName.toString());
+}
+
+void ZRToolbarViewController::showEvent(QShowEvent* event)
+{
+    ViewController::showEvent(event);
+    viewWillAppear();
+}
+
+void ZRToolbarViewController::viewWillAppear()
+{
+    if (m_updatedWindow || window() == this)
+        return;
+    m_updatedWindow = true;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    window()->move(screen->availableGeometry().topLeft());
+}
+
+bool ZRToolbarViewController::isSignedIn() const
+{
+    return m_services.accountInfo->userAccount() != nullptr;
+}
+
+void ZRToolbarViewController::buttonClicked(QObject* sender)
+{
+    if (sender == m_signInSignOutButton) {
+        m_showMobileResponsesAfterSignIn = false;
+        handleSignIn();
+    } else if (sender == m_refreshButton) {
+        refreshSlides();
+    } else if (sender == m_mobileResponsesButton) {
+        m_showMobileResponsesAfterSignIn = !isSignedIn();
+        if (isSignedIn())
+            showMobileResponses();
+        else
+            handleSignIn();
+    } else if (sender == m_saveButton) {
+        endSession();
+    } else if (sender == m_slideShowButton) {
+        m_services.proxy->startSlideShow(false);
+    } else if (sender == m_preferencesButton) {
+        showPreferences(std::nullopt);
+    } else if (sender == m_feedbackButton) {
+        openPage(ZRServerURLs::feedbackBoardURL());
+    } else if (sender == m_questionOptionsButton) {
+        const bool on = m_questionOptionsButton->isChecked();
+        m_questionOptionsButton->setBordered(on);
+        m_services.center->post(kNotificationTaskPaneVisibilityChanged, on);
+    } else if (sender == m_helpButton) {
+        openPage(ZRServerURLs::supportPageURL());
+    } else if (sender == m_userInfoButton) {
+        openSignedPage(ZRServerURLs::instructorServerURL() + QStringLiteral("usersettings/profile"));
+    } else if (sender == m_receiverButton) {
+        showConnectionPreferences();
+    }
+}
+
+void ZRToolbarViewController::refreshSlides()
+{
+    ZRPowerPointProxy* proxy = m_services.proxy;
+    m_services.progressDisplay->showModalProgress(tr("Refreshing Slides", "progress text"), [proxy] {
+        proxy->runScript(ZRPowerPointMacros::sendThemeColors(kActionRefreshRequestThemeColors));
+        proxy->runScript(ZRPowerPointMacros::getPresentationInfo(kActionToolbarRefresh));
+    });
+}
+
+void ZRToolbarViewController::handleSignIn()
+{
+    if (isSignedIn()) {
+        // The presenter ends the session before signing out.
+        if (m_services.webService->sessionRunning())
+            m_services.center->post(kNotificationEndSessionPrompt, ZREndMobileResponsesAction::signOut);
+        else
+            ZRSignInController::signOut();
+        return;
+    }
+    ZRSystemSettings& system = m_services.settings->systemSettings();
+    if (system.region().isEmpty()) {
+        ZRSelectRegionWindowController regionWindow(*m_services.settings);
+        if (regionWindow.window())
+            regionWindow.runModal();
+        if (system.region().isEmpty())
+            return;
+    }
+    showSignIn();
+}
+
+void ZRToolbarViewController::showSignIn()
+{
+    m_services.logger->log(QStringLiteral("Starting sign in"), kSource, ZRLogLevel::progress);
+    if (!m_signInWindowController)
+        m_signInWindowController = instantiate<WindowController>(kSignInStoryboardName, kSignInWindowIdentifier);
+    if (m_signInWindowController)
+        showAndRaise(*m_signInWindowController);
+}
+
+void ZRToolbarViewController::showMobileResponses()
+{
+    if (!m_mobileResponsesWindowController)
+        m_mobileResponsesWindowController = instantiateInitial<WindowController>(kMobileResponsesStoryboardName);
+    if (m_mobileResponsesWindowController)
+        showAndRaise(*m_mobileResponsesWindowController);
+}
+
+void ZRToolbarViewController::endSession()
+{
+    const int answer = ZRAlertHandler::showAlert(tr("End Session", "alert title text"),
+                                                 tr("Are you sure you want to end this session?", "alert message text"),
+                                                 {tr("Yes", "button text"), tr("No", "button text")});
+    if (answer != 0)
+        return;
+    // The mode is read once: ending a simulated session must not also end a live one.
+    if (m_pollingMode == ZRPollingModeTag::simulatedPolling) {
+        m_pollingMode = ZRPollingModeTag::livePolling;
+        m_services.pollingSession->setAllowSimulated(false);
+        m_services.pollingSession->clearPolledQuestions();
+        m_services.simulatedPolling->stop();
+        m_services.simulatedPolling->endTeams();
+        updateUIForSessionEnded();
+        return;
+    }
+    std::weak_ptr<ZRVelaPollingSession> session = m_services.pollingSession;
+    ZRCrashReporter* crashReporter = m_services.crashReporter;
+    m_services.webService->endSession([session, crashReporter] {
+        if (const auto held = session.lock()) {
+            held->clearPolledQuestions();
+            held->clearTeams();
+        }
+        crashReporter->setTag(kCrashReportingTagValueNoCourse, kCrashReportingTagCourse);
+    });
+}
+
+void ZRToolbarViewController::updateUIForSessionEnded()
+{
+    m_mobileResponsesButton->setText(tr("Start", "button text"));
+    m_mobileResponsesButton->show();
+    for (QWidget* control : {static_cast<QWidget*>(m_saveButton), static_cast<QWidget*>(m_participantsButton),
+                             static_cast<QWidget*>(m_responsesButton), static_cast<QWidget*>(m_chatButton)})
+        control->hide();
+    for (std::unique_ptr<WindowController>* controller :
+         {&m_participantsWindowController, &m_responsesWindowController, &m_chatWindowController}) {
+        if (*controller)
+            (*controller)->close();
+        controller->reset();
+    }
+}
+
+void ZRToolbarViewController::updateButtonStates()
+{
+    const std::shared_ptr<const ZRUserAccountProtocol> account = m_services.accountInfo->userAccount();
+    const bool signedIn = account != nullptr;
+    m_signInSignOutButton->setText(signedIn ? tr("Sign Out", "button text") : tr("Sign In", "button text"));
+    m_signInSignOutButton->setImageName(signedIn ? QStringLiteral("sign_out") : QStringLiteral("sign_in"));
+    m_signInSignOutButton->setToolTip(signedIn ? tr("Sign out of the software", "sign out tool tip text")
+                                               : tr("Sign in to the software", "sign in tool tip text"));
+    m_userInfoButton->setEnabled(signedIn);
+    m_userInfoButton->setToolTip(
+        signedIn ? tr("View your user information", "user info button tool tip")
+                 : tr("Please sign in to access this function", "user info button tool tip when signed out"));
+    m_resultsPopUpButton->setEnabled(signedIn);
+    m_receiverButton->setVisible(signedIn);
+    m_resultsPopUpButton->setToolTip(
+        signedIn ? tr("Open a course to view results in your account", "results button tool tip")
+                 : tr("Please sign in to access this function", "results button tool tip when signed out"));
+    m_pollingMode = signedIn ? ZRPollingModeTag::livePolling : ZRPollingModeTag::simulatedPolling;
+    m_services.pollingSession->setAllowSimulated(!signedIn);
+
+    QImage avatar;
+    if (account && m_services.avatars->hasAvatar(account->email()))
+        avatar = m_services.avatars->avatar(account->email(), QString(), QString());
+    if (!avatar.isNull())
+        avatar = avatar.scaled(kAvatarSize, kAvatarSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_userInfoButton->setImageName(QStringLiteral("user"));
+    m_userInfoButton->setImage(avatar);
+}
+
+void ZRToolbarViewController::updateReceiverState()
+{
+    m_receiverButton->setImageName(QStringLiteral("ic_receiver_disabled_small_colored"));
+    if (m_services.settings->softwareSettings().clickerSupportEnabled())
+        m_receiverButton->setImageName(QStringLiteral("ic_receiver_small_colored"));
+}
+
+void ZRToolbarViewController::showConnectionPreferences()
+{
+    m_connectionPreferencesWindowController =
+        instantiate<WindowController>(kSettingsStoryboardName, kClickerSettingsWindowIdentifier);
+    if (m_connectionPreferencesWindowController && m_connectionPreferencesWindowController->window())
+        runModal(*m_connectionPreferencesWindowController);
+    m_connectionPreferencesWindowController.reset();
+}
+
+void ZRToolbarViewController::showPreferences(const std::optional<ZRSettingsTab>& withSelectedTab)
+{
+    m_settingsWindowController = instantiateInitial<WindowController>(kSettingsStoryboardName);
+    if (!m_settingsWindowController || !m_settingsWindowController->window()) {
+        m_settingsWindowController.reset();
+        return;
+    }
+    if (auto* settings = qobject_cast<ZRSettingsViewController*>(m_settingsWindowController->contentViewController());
+        settings && withSelectedTab)
+        settings->setSelectedTab(*withSelectedTab);
+    runModal(*m_settingsWindowController);
+    m_settingsWindowController.reset();
+}
+
+bool ZRToolbarViewController::chatWindowOpen() const
+{
+    return isShown(m_chatWindowController.get());
+}
+
+void ZRToolbarViewController::clearChatBadge()
+{
+    m_unreadChatCount = 0;
+    m_chatButton->setBadgeCount(std::nullopt);
+    m_chatButton->update();
+}
+
+void ZRToolbarViewController::performSegue(const QString& identifier)
+{
+    if (identifier == QLatin1String("showHelp")) {
+        openPage(ZRServerURLs::supportPageURL());
+        return;
+    }
+    std::unique_ptr<WindowController>* field = nullptr;
+    QString storyboard;
+    if (identifier == QLatin1String("showParticipantWindow")) {
+        field = &m_participantsWindowController;
+        storyboard = QStringLiteral("ParticipantWindow");
+    } else if (identifier == QLatin1String("showResponsesWindow")) {
+        field = &m_responsesWindowController;
+        storyboard = QStringLiteral("ResponsesWindow");
+    } else if (identifier == QLatin1String("showChatWindow")) {
+        field = &m_chatWindowController;
+        storyboard = QStringLiteral("ChatWindow");
+        clearChatBadge();
+    } else {
+        return;
+    }
+    // A second click brings the open window forward.
+    if (isShown(field->get())) {
+        showAndRaise(**field);
+        return;
+    }
+    *field = instantiateInitial<WindowController>(storyboard);
+    if (!*field)
+        return;
+    ViewController* content = (*field)->contentViewController();
+    if (auto* participants = qobject_cast<ZRParticipantViewController*>(content))
+        participants->setPollingSession(m_services.pollingSession);
+    else if (auto* responses = qobject_cast<ZRResponsesViewController*>(content))
+        responses->setPollingSession(m_services.pollingSession);
+    else if (auto* chat = qobject_cast<ZRChatViewController*>(content))
+        chat->setPollingSession(m_services.pollingSession);
+    showAndRaise(**field);
+}
+
+void ZRToolbarViewController::openPage(const QString& address)
+{
+    m_services.openURL(QUrl(address));
+}
+
+void ZRToolbarViewController::openSignedPage(const QString& address)
+{
+    const std::optional<QString> signedAddress = m_services.accountServer->signedURL(address);
+    if (!signedAddress)
+        return;
+    const QUrl url(*signedAddress);
+    if (url.isValid())
+        m_services.openURL(url);
+}

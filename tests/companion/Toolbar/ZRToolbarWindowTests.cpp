@@ -1,0 +1,94 @@
+#include "Main Window/ZRMainWindowController.h"
+#include "ToolbarFixture.h"
+#include "UI/Buttons/ZRRibbonButtonCell.h"
+#include "ZKDataObjects/ZRNamedColors.h"
+#include "support/WindowCheck.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+class ToolbarWindowTests : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_fixture.make();
+        m_window.setContentViewController(m_fixture.toolbar.release());
+        m_toolbar = qobject_cast<ZRToolbarViewController*>(m_window.contentViewController());
+        m_window.showWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.window()));
+        std::printf("toolbar window %d x %d, screen %d x %d\n", m_window.window()->width(), m_window.window()->height(),
+                    QGuiApplication::primaryScreen()->availableGeometry().width(),
+                    QGuiApplication::primaryScreen()->availableGeometry().height());
+    }
+
+    QList<ZRRibbonButtonCell*> shownButtons() const
+    {
+        QList<ZRRibbonButtonCell*> buttons;
+        for (ZRRibbonButtonCell* button : m_toolbar->findChildren<ZRRibbonButtonCell*>()) {
+            if (button->isVisible())
+                buttons << button;
+        }
+        std::sort(buttons.begin(), buttons.end(), [](const auto* a, const auto* b) { return a->x() < b->x(); });
+        return buttons;
+    }
+
+    // One row: every shown button on the same line, none overlapping the next, each as wide as
+    // its title and icon need.
+    void expectOneRow()
+    {
+        const QList<ZRRibbonButtonCell*> buttons = shownButtons();
+        ASSERT_GE(buttons.size(), 8);
+        for (qsizetype i = 0; i < buttons.size(); ++i) {
+            const ZRRibbonButtonCell* button = buttons.at(i);
+            SCOPED_TRACE(button->objectName().toStdString());
+            EXPECT_EQ(button->geometry().center().y(), buttons.first()->geometry().center().y());
+            EXPECT_GE(button->width(), button->sizeHint().width());
+            EXPECT_GE(button->height(), 28);
+            if (i > 0) {
+                EXPECT_GT(button->x(), buttons.at(i - 1)->geometry().right());
+            }
+        }
+    }
+
+    ToolbarFixture m_fixture;
+    ZRMainWindowController m_window;
+    ZRToolbarViewController* m_toolbar = nullptr;
+};
+
+TEST_F(ToolbarWindowTests, SignedOutAndSignedInTheRibbonFitsItsWindowAtTheTopLeft)
+{
+    QWidget* window = m_window.window();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Corvina"));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_TRUE(screen);
+    // Placed at the top-left of the visible screen; the window system may add its frame's margin.
+    const QRect available = screen->availableGeometry();
+    EXPECT_LE(std::abs(window->frameGeometry().left() - available.left()), 10);
+    EXPECT_LE(std::abs(window->frameGeometry().top() - available.top()), 40);
+    expectOneRow();
+    checkShownWindow(window, QStringLiteral("signedOut"));
+
+    const QImage picture = m_toolbar->grab().toImage();
+    // The content background around the box, the white box behind the buttons.
+    EXPECT_EQ(picture.pixelColor(3, 3), ZRNamedColors::customViewBackground());
+    const QRect box = m_toolbar->findChild<QWidget*>(QStringLiteral("appBox"))->geometry();
+    EXPECT_EQ(picture.pixelColor(box.right() - 4, box.center().y()), QColor(Qt::white));
+
+    m_fixture.signIn();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_fixture.button(QStringLiteral("receiverButton"))->isVisible());
+    expectOneRow();
+    checkShownWindow(window, QStringLiteral("signedIn"));
+}
+
+} // namespace

@@ -123,6 +123,19 @@ ZRVelaPollingSession::QuestionPointer ZRVelaPollingSession::question(const QStri
     return m_questionLookup.value(forGUID);
 }
 
+ZRVelaPollingSession::QuestionPointer ZRVelaPollingSession::questionSnapshot(const QuestionPointer& question) const
+{
+    if (!question)
+        return {};
+    const std::scoped_lock lock(m_threadLock);
+    QuestionPointer snapshot = ZRQuestion::fromJson(question->toJson());
+    if (!snapshot)
+        return {};
+    snapshot->setResults(question->results());
+    snapshot->setResponses(question->responses());
+    return snapshot;
+}
+
 void ZRVelaPollingSession::clearQuestions()
 {
     std::lock_guard lock(m_threadLock);

@@ -91,6 +91,9 @@ public:
     void addQuestion(const QuestionPointer& question);
     QuestionPointer question(const QString& forGUID) const;
     void clearQuestions();
+    // A copy of the question with its responses and results, taken under threadLock, for a
+    // reader on another thread; none without a question.
+    QuestionPointer questionSnapshot(const QuestionPointer& question) const;
 
     // Poll state.
     bool polling() const;

@@ -44,6 +44,10 @@ const QHash<QString, char16_t>& glyphTable()
         {QStringLiteral("shrink"), 0xe5d6}, // unfold_less
         {QStringLiteral("expand"), 0xe5d7}, // unfold_more
         {QStringLiteral("options"), 0xe5d4}, // more_vert
+        {QStringLiteral("ic_bar_chart"), 0xe26b}, // bar_chart
+        {QStringLiteral("ic_pie_chart"), 0xe6c4}, // pie_chart
+        {QStringLiteral("ic_multiple_select"), 0xe896}, // list
+        {QStringLiteral("ic_word_cloud"), 0xe2bd}, // cloud
     };
     return table;
 }

@@ -135,16 +135,3 @@ QList<ZRVelaPollingSession::QuestionPointer> ZRPowerPointPollingSession::chartsT
     return m_chartsToUpdate;
 }
 
-ZRVelaPollingSession::QuestionPointer
-ZRPowerPointPollingSession::questionSnapshot(const QuestionPointer& question) const
-{
-    if (!question)
-        return {};
-    const std::scoped_lock lock(threadLock());
-    QuestionPointer snapshot = ZRQuestion::fromJson(question->toJson());
-    if (!snapshot)
-        return {};
-    snapshot->setResults(question->results());
-    snapshot->setResponses(question->responses());
-    return snapshot;
-}

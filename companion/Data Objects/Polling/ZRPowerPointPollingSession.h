@@ -110,8 +110,6 @@ private:
     void updateHorizontalChartData(const ZRSlideHorizontalChartData& data);
     void updateHotSpotAreas(const ZRHotSpotQuestionData& data);
 
-    // A copy of the question with its results and responses, taken under threadLock.
-    QuestionPointer questionSnapshot(const QuestionPointer& question) const;
     void copyHorizontalChartData(const QuestionPointer& question);
     void drawHotSpotPlot(const QuestionPointer& question, bool final);
 

@@ -549,3 +549,24 @@ TEST_F(ZRVelaPollingSessionTest, TheBaseHooksGiveTheBasesAnswers)
 }
 
 } // namespace
+
+TEST_F(ZRVelaPollingSessionTest, ASnapshotCopiesTheQuestionWithItsPollState)
+{
+    auto question = addQuestion(TestQuestionKind::multipleChoice);
+    ZRResponse response;
+    response.participantId = QStringLiteral("p1");
+    response.answerIndexes = {2};
+    question->addResponse(response);
+    question->setResults(ZRResults({ZRResult(QStringLiteral("Blue"), 1, true)}, 1));
+
+    const auto snapshot = session->questionSnapshot(question);
+    ASSERT_NE(snapshot, nullptr);
+    EXPECT_NE(snapshot, question);
+    EXPECT_EQ(*snapshot, *question);
+    EXPECT_EQ(snapshot->results(), question->results());
+    EXPECT_EQ(snapshot->responses().keys(), question->responses().keys());
+
+    question->setResults(std::nullopt);
+    EXPECT_TRUE(snapshot->results().has_value()) << "the copy shares nothing";
+    EXPECT_EQ(session->questionSnapshot(nullptr), nullptr);
+}

@@ -2,16 +2,22 @@
 
 #include "AppKit/AlertWindowResponder.h"
 #include "AppKit/ZRURLOpening.h"
+#include "Charts/ZRChartScenes.h"
+#include "Charts/ZRLecternContentContainerViewController.h"
+#include "Charts/ZRSharedChartImageSource.h"
 #include "Data Objects/Polling/ZRFreestandPollingSession.h"
 #include "Data Objects/Questions/ZRQuestionGenerator.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/SystemClock.h"
+#include "Foundation/WorkerDispatchQueue.h"
 #include "Freestand/ZRFreestandStoryboard.h"
 #include "Launcher/QMXLauncher.h"
 #include "ZKAlert/ZRAlertHandler.h"
 #include "ZKAnalytics/ZRAnalyticsReporter.h"
 #include "ZKCharts/ZRChartGenerator.h"
+#include "ZKCharts/ZRHotSpotPlotGenerator.h"
+#include "ZKCharts/ZRWordCloudGenerator.h"
 #include "ZKDataObjects/ZRAccountInfo.h"
 #include "ZKDataObjects/ZRCrashReporter.h"
 #include "ZKDataObjects/ZRFileSystem.h"
@@ -96,6 +102,7 @@ PresenterServices::PresenterServices(Platform platform)
                                                                    *m_platform.settings, *m_platform.analyticsReporter);
     ZRFreestandPollingSession::setSharedSession(m_pollingSession.get());
     m_endSessionPrompt = std::make_unique<ZREndSessionPromptHandler>(*m_platform.center, *m_platform.webService);
+    m_chartDrawing = std::make_unique<WorkerDispatchQueue>(QStringLiteral("chart drawing"), 2);
     ZRQuestionGenerator::Services generatorServices;
     generatorServices.logger = m_platform.logger;
     generatorServices.hotSpotImagesFolder = m_platform.dataFolder + QStringLiteral("/HotspotImages");
@@ -113,6 +120,7 @@ PresenterServices::~PresenterServices()
 {
     m_appDelegate.reset();
     m_endSessionPrompt.reset();
+    m_chartDrawing.reset();
     ZRQuestionGenerator::setServices(std::nullopt);
     ZRFreestandPollingSession::setSharedSession(nullptr);
     m_pollingSession.reset();
@@ -194,6 +202,16 @@ ZRFreestandViewController::Services PresenterServices::freestandServices()
     services.openURL = m_platform.openURL;
     services.sessionRunning = m_platform.sessionRunning;
     services.screenshot = m_platform.screenshot;
+    ZRChartViewController::Services chart;
+    chart.pollingSession = m_pollingSession.get();
+    chart.center = m_platform.center;
+    chart.settings = m_platform.settings;
+    chart.analytics = m_platform.analyticsReporter;
+    chart.imageSource = std::make_shared<ZRSharedChartImageSource>(
+        *m_platform.chartGenerator, ZRWordCloudGenerator::sharedGenerator(), ZRHotSpotPlotGenerator::sharedGenerator());
+    chart.background = m_chartDrawing.get();
+    chart.sessionRunning = m_platform.sessionRunning;
+    services.makeContentContainer = [chart] { return ZRChartScenes::makeContentContainer(chart); };
     return services;
 }
 

@@ -30,6 +30,7 @@ class ZRMobileResponsesWebServiceProtocol;
 class ZRRemotePollController;
 class ZRSettingsController;
 class ZRSimulatedPolling;
+class WorkerDispatchQueue;
 class ZREndSessionPromptHandler;
 class ZRVelaWebServiceProtocol;
 
@@ -112,5 +113,8 @@ private:
     std::unique_ptr<AlertWindowResponder> m_alertWindow;
     std::shared_ptr<ZRFreestandPollingSession> m_pollingSession;
     std::unique_ptr<ZREndSessionPromptHandler> m_endSessionPrompt;
+    // Draws the strip's charts; its threads end with the composition root, and with them what
+    // the drawing kept per thread.
+    std::unique_ptr<WorkerDispatchQueue> m_chartDrawing;
     std::unique_ptr<AppDelegate> m_appDelegate;
 };

@@ -2,8 +2,11 @@
 
 #include "AppKit/SheetWindow.h"
 #include "AppKit/Storyboard.h"
+#include "AppKit/StoryboardSegue.h"
 #include "AppKit/WindowController.h"
 #include "AppKit/WindowPlacement.h"
+#include "Charts/ZRChartViewController.h"
+#include "Charts/ZRLecternContentContainerViewController.h"
 #include "Data Objects/Polling/ZRFreestandPollingSession.h"
 #include "Data Objects/Questions/ZRQuestionGenerator.h"
 #include "Foundation/Dispatch.h"
@@ -404,11 +407,17 @@ void ZRFreestandViewController::buildView()
     m_containerViewGraphHolder->setMinimumSize(kChartAreaWidth, kChartAreaHeight);
     auto* chartLayout = new QVBoxLayout(m_containerViewGraphHolder);
     chartLayout->setContentsMargins(0, 0, 0, 0);
-    auto* noResults = plainLabel(QStringLiteral("noResultsLabel"), tr("No results to show", "chart area text"),
-                                 m_containerViewGraphHolder);
-    noResults->setAlignment(Qt::AlignCenter);
-    noResults->setStyleSheet(QStringLiteral("color: #6B7280;"));
-    chartLayout->addWidget(noResults);
+    if (m_services.makeContentContainer) {
+        connectSegue(QStringLiteral("lecternContentContainerView"),
+                     [make = m_services.makeContentContainer]() -> std::unique_ptr<QObject> { return make(); });
+        performSegue(QStringLiteral("lecternContentContainerView"));
+    } else {
+        auto* noResults = plainLabel(QStringLiteral("noResultsLabel"), tr("No results to show", "chart area text"),
+                                     m_containerViewGraphHolder);
+        noResults->setAlignment(Qt::AlignCenter);
+        noResults->setStyleSheet(QStringLiteral("color: #6B7280;"));
+        chartLayout->addWidget(noResults);
+    }
     column->addWidget(m_containerViewGraphHolder);
 
     m_lecternFooterView = new QWidget(card);
@@ -732,6 +741,7 @@ void ZRFreestandViewController::setChartVisible(bool visible)
         m_customViewTopBarHolder->hide();
         m_containerViewGraphHolder->hide();
         m_customViewTopBarHolder->show();
+        clearChart();
         m_btnOutletShowChart->setText(QStringLiteral("Show"));
     }
     m_chartVisible = visible;
@@ -762,11 +772,31 @@ void ZRFreestandViewController::refreshChartContent()
 void ZRFreestandViewController::showQuestionInChart(const std::shared_ptr<ZRQuestion>& question)
 {
     m_chartQuestion = question;
+    if (m_lecternContentContainerViewController)
+        m_lecternContentContainerViewController->showQuestion(question);
 }
 
 void ZRFreestandViewController::clearChart()
 {
     m_chartQuestion.reset();
+    if (!m_lecternContentContainerViewController)
+        return;
+    m_lecternContentContainerViewController->setChartViewController(nullptr);
+    m_lecternContentContainerViewController->performSegue(QStringLiteral("showNoResultsView"));
+}
+
+ZRLecternContentContainerViewController* ZRFreestandViewController::lecternContentContainerViewController() const
+{
+    return m_lecternContentContainerViewController;
+}
+
+void ZRFreestandViewController::prepare(const StoryboardSegue& segue, QObject*)
+{
+    if (segue.identifier() != QLatin1String("lecternContentContainerView"))
+        return;
+    m_lecternContentContainerViewController =
+        qobject_cast<ZRLecternContentContainerViewController*>(segue.destinationController());
+    displayViewController(m_lecternContentContainerViewController, m_containerViewGraphHolder);
 }
 
 void ZRFreestandViewController::relayout()

@@ -29,10 +29,12 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTimer;
+class StoryboardSegue;
 class WindowController;
 class ZRAnalyticsReporter;
 class ZRButtonHoverCell;
 class ZRFreestandPollingButtonCell;
+class ZRLecternContentContainerViewController;
 class ZRLecternFooterViewController;
 class ZRLoggerProtocol;
 class ZRMobileResponsesWebServiceProtocol;
@@ -72,6 +74,8 @@ public:
         std::function<bool(const QUrl&)> openURL;
         // A web polling session runs.
         std::function<bool()> sessionRunning;
+        // The chart area's content container; without it the chart area says there are no results.
+        std::function<std::unique_ptr<ZRLecternContentContainerViewController>()> makeContentContainer;
         // A picture of the screen behind the strip's view, or none.
         std::function<std::optional<QImage>(QWidget* view)> screenshot;
         std::chrono::milliseconds countdownInterval{1000};
@@ -139,10 +143,12 @@ public:
     ZRQuestionMenuController* controllerQuestionMenu() const { return m_controllerQuestionMenu.get(); }
     ZROptionsMenuController* controllerOptionsMenu() const { return m_controllerOptionsMenu.get(); }
     ZRLecternFooterViewController* footerViewController() const { return m_footerViewController; }
+    ZRLecternContentContainerViewController* lecternContentContainerViewController() const;
 
 protected:
     void viewDidLoad() override;
     void viewDidDisappear() override;
+    void prepare(const StoryboardSegue& segue, QObject* sender) override;
 
 private:
     void buildView();
@@ -208,6 +214,7 @@ private:
     std::unique_ptr<ZRQuestionMenuController> m_controllerQuestionMenu;
     std::unique_ptr<ZROptionsMenuController> m_controllerOptionsMenu;
     ZRLecternFooterViewController* m_footerViewController = nullptr;
+    QPointer<ZRLecternContentContainerViewController> m_lecternContentContainerViewController;
 
     QWidget* m_customViewTopBarHolder = nullptr;
     QWidget* m_containerViewGraphHolder = nullptr;

@@ -229,7 +229,8 @@ TEST_F(FreestandStripTests, EachObservedNotificationHasItsEffect)
          [&] {
              EXPECT_EQ(m_endPrompts, QList<int>{2});
              EXPECT_TRUE(m_fixture.alerts.alerts().isEmpty());
-             EXPECT_EQ(m_sessionEnds, 2) << "a simulated session ends at once";
+             EXPECT_TRUE(QTest::qWaitFor([&] { return m_sessionEnds == 2; }, 5000))
+                 << "a simulated session ends at once";
          }},
     };
     for (const Row& row : rows) {

@@ -93,8 +93,11 @@ void ZRDefinedColorsWindowController::setDefinedColors(const QList<std::optional
         }
     }
     m_labelColor->setColor(labelColor && labelColor->isValid() ? *labelColor : opaqueWhite());
-    m_definedColors = definedColors;
-    m_definedLabelColor = labelColor;
+    // A colour that is not valid is kept as absent, so it never reaches a question.
+    m_definedColors.clear();
+    for (const std::optional<QColor>& color : definedColors)
+        m_definedColors.append(color && color->isValid() ? color : std::nullopt);
+    m_definedLabelColor = labelColor && labelColor->isValid() ? labelColor : std::nullopt;
     m_applyHandler = applyHandler;
 }
 

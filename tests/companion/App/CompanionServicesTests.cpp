@@ -1,5 +1,6 @@
 #include "AppleScript/ZRScriptRunner.h"
 #include "CompanionServices.h"
+#include "Other Window Controllers/ZRAddResultSlideWindowController.h"
 #include "PowerPoint Setup/ZRPowerPointMessenger.h"
 #include "PowerPoint Setup/ZRPowerPointNotifications.h"
 #include "PowerPoint Setup/ZRPresentationInfoWrapper.h"
@@ -131,6 +132,21 @@ TEST_F(CompanionServicesTests,
     EXPECT_EQ(madeOn.size(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return made->hides() == 1; }, 5000))
         << "the conversion did not end on the start-up window";
+}
+
+// The model of every selection is made on the run's own services, and its result-slide button
+// opens the add-result-slide window.
+TEST_F(CompanionServicesTests, SelectedQuestionsWorkWithTheRunsServices)
+{
+    CompanionServices services(m_platform.platform(&m_runner));
+    const ZRSelectedQuestions::Services made = services.selectedQuestionsServices();
+    EXPECT_EQ(made.powerPointProxy, &services.proxy());
+    EXPECT_EQ(made.session, &services.session());
+    EXPECT_EQ(made.center, &m_platform.center);
+    EXPECT_TRUE(made.bundleImage && made.bundleImage(QStringLiteral("animal1")).has_value());
+    ASSERT_TRUE(made.makeAddResultSlideWindow);
+    const std::unique_ptr<ZRAddResultSlideWindowProtocol> window = made.makeAddResultSlideWindow();
+    EXPECT_NE(dynamic_cast<ZRAddResultSlideWindowController*>(window.get()), nullptr);
 }
 
 } // namespace

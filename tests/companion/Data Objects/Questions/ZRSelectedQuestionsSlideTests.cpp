@@ -1,9 +1,11 @@
 #include "SelectedQuestionsFixture.h"
 
 #include "Foundation/NotificationCenter.h"
+#include "Helper/ZRBundleImages.h"
 #include "Task Pane/ZRTaskPaneNotifications.h"
 #include "ZKDataObjects/ZRXMLValues.h"
 #include "ZKWebService/ZRServerURLs.h"
+#include "support/QRCodeReader.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -287,6 +289,32 @@ TEST_F(SelectedQuestionsSlideTest, ReadsAndEditsShareTheSessionsLock)
     delivery.join();
     EXPECT_TRUE(question->anonymous());
     EXPECT_TRUE(question->answer(1)->correct);
+}
+
+} // namespace
+
+namespace {
+
+// With the companion's own pictures: the QR code of a rebuilt join slide leads to the region's
+// join web address, and every leader placeholder exists.
+TEST_F(SelectedQuestionsSlideTest, JoinSlidesCarryTheRegionsJoinAddress)
+{
+    ZRSelectedQuestions::Services services = modelServices();
+    services.bundleImage = ZRBundleImages::image;
+    ZRSelectedQuestions model(services);
+    model.addQuestion(joinSlide(QStringLiteral("4e5f6a7b-8c9d-4e0f-8a1b-2c3d4e5f6a7b")));
+    model.setJoinCode(false);
+    ASSERT_EQ(macroNames(), QStringList{QStringLiteral("AddJoinInfoSlide")});
+    const QImage qr(parameters(macroCalls().first()).value(5));
+    ASSERT_FALSE(qr.isNull());
+    EXPECT_EQ(readQRCode(paddedWithWhite(qr, 40)), QStringLiteral("https://") + ZRServerURLs::pollingDomain());
+    for (const QString& name : {QStringLiteral("join-session-phone-image"), QStringLiteral("ic_channel_big")})
+        EXPECT_TRUE(ZRBundleImages::image(name).has_value()) << name.toStdString();
+
+    for (int n = 1; n <= ZRBundleImages::kAnimalCount; ++n)
+        EXPECT_TRUE(ZRBundleImages::image(QStringLiteral("animal%1").arg(n)).has_value()) << n;
+    for (const char* missing : {"animal0", "animal01", "animal35", "animal", "qr"})
+        EXPECT_FALSE(ZRBundleImages::image(QString::fromLatin1(missing)).has_value()) << missing;
 }
 
 } // namespace

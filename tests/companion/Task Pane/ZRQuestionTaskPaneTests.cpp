@@ -6,6 +6,7 @@
 #include "SelectedQuestionsFixture.h"
 #include "Task Pane/ZRQuestionTaskPaneViewController.h"
 #include "Task Pane/ZRTaskPaneNotifications.h"
+#include "ZKRemotePoll/ZKRemotePollNotifications.h"
 #include "ZKUI/ZRThemeButtonCell.h"
 #include "support/WindowCheck.h"
 
@@ -551,6 +552,23 @@ TEST_F(QuestionPaneTest, TheUpdateNotificationRedrawsOnTheMainThread)
     EXPECT_TRUE(QTest::qWaitFor(
         [this] { return control<QLineEdit>(QStringLiteral("countdownTimeTextField"))->text() == QStringLiteral("77"); },
         2000));
+}
+
+TEST_F(QuestionPaneTest, ClickersTurnedOffTakeTheChannelOffAJoinSlideWhenTheReceiverChanges)
+{
+    settings.softwareSettings().setClickerSupportEnabled(true);
+    const auto join = TestQuestions::joinSlide(kJoin);
+    join->setJoinCode(true);
+    join->setClickerChannel(true);
+    show({join});
+    EXPECT_TRUE(shown(QStringLiteral("clickerChannelCheckbox")));
+
+    settings.softwareSettings().setClickerSupportEnabled(false);
+    center.post(kNotificationRemotePollStateChanged, ZRRemotePollState::none);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !join->clickerChannel(); }, 10000));
+    EXPECT_FALSE(shown(QStringLiteral("clickerChannelCheckbox")));
+    EXPECT_TRUE(join->joinCode());
+    EXPECT_TRUE(macroNames().contains(QStringLiteral("AddJoinInfoSlide")));
 }
 
 // --- The look -------------------------------------------------------------------------------------

@@ -32,6 +32,11 @@ QString ZRGlobalPaths::powerPoint2016JoinInfoImportImagesDirectory()
     return powerPoint2016Directory() + QStringLiteral("/JoinInfoImportImages");
 }
 
+QString ZRGlobalPaths::powerPoint2016AvatarDirectory()
+{
+    return powerPoint2016Directory() + QStringLiteral("/Avatars");
+}
+
 QString ZRGlobalPaths::powerPoint2016ChartsDirectory()
 {
     return powerPoint2016Directory() + QStringLiteral("/Charts");

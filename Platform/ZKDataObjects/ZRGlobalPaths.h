@@ -15,6 +15,8 @@ public:
     static QString powerPoint2016HotSpotImagesDirectory();
     // Hot-spot pictures converted for the service.
     static QString powerPoint2016HotSpotImportImagesDirectory();
+    // Placeholder and participant pictures of leader slides.
+    static QString powerPoint2016AvatarDirectory();
     static QString powerPoint2016ChartsDirectory();
     // The join-information pictures that PowerPoint imports.
     static QString powerPoint2016JoinInfoImportImagesDirectory();

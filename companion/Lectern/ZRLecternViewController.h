@@ -52,6 +52,9 @@ class ZRRemotePollController;
 class ZRSettingsController;
 class ZRVelaWebService;
 
+// Posted on the strip's centre when the result navigation shown should load its page again.
+inline const NotificationName<void> kNotificationReloadResultsNavigation{QStringLiteral("ZRReloadResultsNavigation")};
+
 // The floating control strip of the slide show: opens and closes polling on the current slide,
 // shows the live response count, follows the slide show (information, question, leader and join
 // slides, the presenter's remote, chat), adds leader, team, join and custom-question slides, and

@@ -243,7 +243,7 @@ void ZRLecternViewController::showResultsNavigationView()
             WindowPlacement::keepOnScreen(window);
         }
         if (!wasHidden)
-            strip.m_services.center->post(ZRResultNavigationViewController::kNotificationReloadResultsNavigation);
+            strip.m_services.center->post(kNotificationReloadResultsNavigation);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "Main Window/ZRMainWindowController.h"
 #include "ToolbarFixture.h"
 #include "UI/Buttons/ZRRibbonButtonCell.h"
+#include "UI/ZRCustomBox.h"
 #include "ZKDataObjects/ZRNamedColors.h"
 #include "support/WindowCheck.h"
 
@@ -79,10 +80,11 @@ TEST_F(ToolbarWindowTests, SignedOutAndSignedInTheRibbonFitsItsWindowAtTheTopLef
     checkShownWindow(window, QStringLiteral("signedOut"));
 
     const QImage picture = m_toolbar->grab().toImage();
-    // The content background around the box, the white box behind the buttons.
+    // The content background around the section box, which carries the program's name.
     EXPECT_EQ(picture.pixelColor(3, 3), ZRNamedColors::customViewBackground());
-    const QRect box = m_toolbar->findChild<QWidget*>(QStringLiteral("appBox"))->geometry();
-    EXPECT_EQ(picture.pixelColor(box.right() - 4, box.center().y()), QColor(Qt::white));
+    const auto* box = m_toolbar->findChild<ZRCustomBox*>(QStringLiteral("appBox"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->title(), QStringLiteral("Corvina"));
 
     m_fixture.signIn();
     QCoreApplication::processEvents();

@@ -93,6 +93,7 @@ void ZRResultNavigationViewController::sendRequest(const QString& action, bool s
     if (showBusy) {
         m_countLabel->hide();
         m_progressIndicator->show();
+        layout()->activate();
     }
     m_services.proxy->runScript(ZRPowerPointMacros::sendCurrentSlideInfo(action));
     m_services.proxy->runScript(ZRPowerPointMacros::sendSelectedSlides());
@@ -232,5 +233,6 @@ void ZRResultNavigationViewController::showLabel(const QString& text)
         panel->m_countLabel->setText(text);
         panel->m_countLabel->show();
         panel->m_progressIndicator->hide();
+        panel->layout()->activate();
     });
 }

@@ -4,12 +4,12 @@
 #include "Foundation/Dispatch.h"
 #include "Foundation/DispatchQueue.h"
 #include "Helper/JoinQRCodeGenerator.h"
+#include "Helper/ZRBundleImages.h"
 #include "Lectern/ZRCustomQuestionWindowController.h"
 #include "PowerPoint Setup/ZRCompanionConstants.h"
 #include "PowerPoint Setup/ZRPowerPointActions.h"
 #include "PowerPoint Setup/ZRPowerPointMacros.h"
 #include "PowerPoint Setup/ZRPowerPointProxy.h"
-#include "UI/ZRApplicationImages.h"
 #include "ZKAnalytics/ZRAnalyticsReporter.h"
 #include "ZKAvatar/ZKAvatar/Avatar/ZRAvatarService.h"
 #include "ZKDataObjects/ZRFileSystemProtocol.h"
@@ -79,7 +79,7 @@ void ZRLecternViewController::addParticipantLeaderSlide()
 {
     auto slide = std::make_shared<ZRParticipantLeaderSlide>();
     slide->setQuestionText(tr("Participant Leaders", "default title text"));
-    const std::optional<QImage> image = ZRApplicationImages::named(QStringLiteral("animal2"));
+    const std::optional<QImage> image = ZRBundleImages::image(QStringLiteral("animal2"));
     if (!image)
         return;
     m_services.fileSystem->createDirectory(m_services.avatarFolder, true);
@@ -119,7 +119,7 @@ QStringList ZRLecternViewController::getAnimalURLs(int count)
         const QString name = QStringLiteral("animal") + QString::number(n);
         const QString path = QDir(m_services.avatarFolder).filePath(name + QStringLiteral(".png"));
         if (!QFileInfo::exists(path)) {
-            const std::optional<QImage> image = ZRApplicationImages::named(name);
+            const std::optional<QImage> image = ZRBundleImages::image(name);
             if (!image || !writePicture(*image, path))
                 continue;
         }
@@ -137,8 +137,8 @@ void ZRLecternViewController::addJoinInfoSlide()
     const bool signedIn = m_services.signedIn && m_services.signedIn();
     slide->setClickerChannel(signedIn && m_services.settings->softwareSettings().clickerSupportEnabled());
     const std::optional<QImage> qrImage = JoinQRCodeGenerator::generateRegionSpecificQRCodeImage();
-    const std::optional<QImage> phoneImage = ZRApplicationImages::named(QStringLiteral("join-session-phone-image"));
-    const std::optional<QImage> channelImage = ZRApplicationImages::named(QStringLiteral("ic_channel_big"));
+    const std::optional<QImage> phoneImage = ZRBundleImages::image(QStringLiteral("join-session-phone-image"));
+    const std::optional<QImage> channelImage = ZRBundleImages::image(QStringLiteral("ic_channel_big"));
     if (!qrImage || !phoneImage || !channelImage)
         return;
     m_services.fileSystem->createDirectory(m_services.joinInfoFolder, true);

@@ -153,18 +153,8 @@ void ZRLecternViewController::addJoinInfoSlide()
     slide->phoneImage()->fileName = QFileInfo(phonePath).fileName();
     slide->setChannelImage(ZRJoinInfoImage{QFileInfo(channelPath).fileName()});
     m_services.session->addQuestion(slide);
-    ZRPowerPointMacros::JoinInfoSlideTexts texts;
-    texts.joinUrl = ZRServerURLs::pollingDomain();
-    texts.qrImageFile = qrPath;
-    texts.phoneImageFile = phonePath;
-    texts.channelImageFile = channelPath;
-    texts.qrTitle = QStringLiteral("Scan the QR code with your device");
-    texts.linkTitle = QStringLiteral("Go to");
-    texts.joinCodeTitle = QStringLiteral("Enter Code");
-    texts.joinCodeText = QStringLiteral("join code");
-    texts.channelTitleText = QStringLiteral("Set your clicker to one of the channels below");
-    texts.channelNoTitle = QStringLiteral("Channel");
-    texts.channelNoText = kChannelPlaceholder;
+    const ZRPowerPointMacros::JoinInfoSlideTexts texts =
+        ZRPowerPointMacros::joinInfoSlideTexts(ZRServerURLs::pollingDomain(), qrPath, phonePath, channelPath);
     m_services.proxy->insertJoinInfoSlide(slide, texts);
     onMainAfter(kRefreshDelay, [slide](ZRLecternViewController& strip) {
         strip.m_services.proxy->runScript(ZRPowerPointMacros::sendCurrentSlideInfo(kActionRefreshTaskPane));

@@ -405,3 +405,23 @@ ZRPowerPointMacro ZRPowerPointMacros::updateJoinInfo(const QString& guid, const 
     return {QStringLiteral("UpdateJoinInfo"),
             {identifierParameter(guid), qrImageFile, joinCode, joinAddress, clickerChannelText}};
 }
+
+ZRPowerPointMacros::JoinInfoSlideTexts ZRPowerPointMacros::joinInfoSlideTexts(const QString& joinUrl,
+                                                                              const QString& qrImageFile,
+                                                                              const QString& phoneImageFile,
+                                                                              const QString& channelImageFile)
+{
+    JoinInfoSlideTexts texts;
+    texts.joinUrl = joinUrl;
+    texts.qrImageFile = qrImageFile;
+    texts.phoneImageFile = phoneImageFile;
+    texts.channelImageFile = channelImageFile;
+    texts.qrTitle = QStringLiteral("Scan the QR code with your device");
+    texts.linkTitle = QStringLiteral("Go to");
+    texts.joinCodeTitle = QStringLiteral("Enter Code");
+    texts.joinCodeText = QStringLiteral("join code");
+    texts.channelTitleText = QStringLiteral("Set your clicker to one of the channels below");
+    texts.channelNoTitle = QStringLiteral("Channel");
+    texts.channelNoText = QStringLiteral("##, ##, ##, ##, ##");
+    return texts;
+}

@@ -35,6 +35,9 @@ public:
         QString channelNoTitle;
         QString channelNoText;
     };
+    // The join address and pictures with the fixed texts every join-information slide carries.
+    static JoinInfoSlideTexts joinInfoSlideTexts(const QString& joinUrl, const QString& qrImageFile,
+                                                 const QString& phoneImageFile, const QString& channelImageFile);
 
     // Parameter forms.
     static QString identifierParameter(const QString& guid);

@@ -226,19 +226,8 @@ void ZRToolbarViewController::insertJoinInfoSlide()
     slide->setChannelImage(ZRJoinInfoImage{QFileInfo(channelPath).fileName()});
 
     m_services.pollingSession->addQuestion(slide);
-    // Passed as they stand: the slide's texts, not the program's.
-    ZRPowerPointMacros::JoinInfoSlideTexts texts;
-    texts.joinUrl = ZRServerURLs::pollingDomain();
-    texts.qrImageFile = qrPath;
-    texts.phoneImageFile = phonePath;
-    texts.channelImageFile = channelPath;
-    texts.qrTitle = QStringLiteral("Scan the QR code with your device");
-    texts.linkTitle = QStringLiteral("Go to");
-    texts.joinCodeTitle = QStringLiteral("Enter Code");
-    texts.joinCodeText = QStringLiteral("join code");
-    texts.channelTitleText = QStringLiteral("Set your clicker to one of the channels below");
-    texts.channelNoTitle = QStringLiteral("Channel");
-    texts.channelNoText = QStringLiteral("##, ##, ##, ##, ##");
+    const ZRPowerPointMacros::JoinInfoSlideTexts texts =
+        ZRPowerPointMacros::joinInfoSlideTexts(ZRServerURLs::pollingDomain(), qrPath, phonePath, channelPath);
     m_services.proxy->insertJoinInfoSlide(slide, texts);
     // The slide holds its own copies of the pictures an earlier one took.
     removeFiles(m_joinImageFiles);

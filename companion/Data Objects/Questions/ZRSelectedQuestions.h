@@ -222,14 +222,6 @@ public:
     void setItemsToDisplayInTeamRankingSlide(std::optional<int> items);
     void setAnimationEffectInTeamRankingSlide(std::optional<QMAnimationEffect> effect);
 
-    // The texts of every join-information slide.
-    static inline const QString kQRTitle = QStringLiteral("Scan the QR code with your device");
-    static inline const QString kLinkTitle = QStringLiteral("Go to");
-    static inline const QString kJoinCodeTitle = QStringLiteral("Enter Code");
-    static inline const QString kJoinCodeText = QStringLiteral("join code");
-    static inline const QString kChannelTitleText = QStringLiteral("Set your clicker to one of the channels below");
-    static inline const QString kChannelNoTitle = QStringLiteral("Channel");
-    static inline const QString kChannelNoText = QStringLiteral("##, ##, ##, ##, ##");
     static inline const QString kAnimalImageURLDelimiter = QStringLiteral("|$|");
 
 private:

@@ -183,18 +183,8 @@ void ZRSelectedQuestions::updateJoinInfoSlide(const QuestionPointer& slide)
         return;
     }
 
-    ZRPowerPointMacros::JoinInfoSlideTexts texts;
-    texts.joinUrl = ZRServerURLs::pollingDomain();
-    texts.qrImageFile = qrPath;
-    texts.phoneImageFile = phonePath;
-    texts.channelImageFile = channelPath;
-    texts.qrTitle = kQRTitle;
-    texts.linkTitle = kLinkTitle;
-    texts.joinCodeTitle = kJoinCodeTitle;
-    texts.joinCodeText = kJoinCodeText;
-    texts.channelTitleText = kChannelTitleText;
-    texts.channelNoTitle = kChannelNoTitle;
-    texts.channelNoText = kChannelNoText;
+    const ZRPowerPointMacros::JoinInfoSlideTexts texts =
+        ZRPowerPointMacros::joinInfoSlideTexts(ZRServerURLs::pollingDomain(), qrPath, phonePath, channelPath);
     if (!m_services.powerPointProxy->insertJoinInfoSlide(slide, texts)) {
         // The slide keeps the pictures of its previous rebuild.
         removeFiles(written);

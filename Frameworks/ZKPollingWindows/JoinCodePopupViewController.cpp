@@ -74,8 +74,8 @@ void JoinCodePopupViewController::setPollingSession(std::shared_ptr<ZRVelaPollin
 {
     m_pollingSession.set(std::move(session));
     Dispatch::main().async([popup = m_lifetime.handle(this)] {
-        if (!popup.expired())
-            popup.lock()->updateJoinInformation();
+        if (JoinCodePopupViewController* alive = popup.alive())
+            alive->updateJoinInformation();
     });
 }
 

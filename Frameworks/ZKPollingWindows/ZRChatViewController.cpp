@@ -88,8 +88,8 @@ void ZRChatViewController::setPollingSession(std::shared_ptr<ZRVelaPollingSessio
 {
     m_pollingSession.set(std::move(session));
     Dispatch::main().async([controller = m_lifetime.handle(this)] {
-        if (!controller.expired())
-            controller.lock()->reloadMessages();
+        if (ZRChatViewController* alive = controller.alive())
+            alive->reloadMessages();
     });
 }
 
@@ -127,8 +127,8 @@ void ZRChatViewController::notificationCallback(const Notification& notification
     if (notification.name() != kNotificationChatMessageReceived)
         return;
     Dispatch::main().async([controller = m_lifetime.handle(this)] {
-        if (!controller.expired())
-            controller.lock()->reloadMessages();
+        if (ZRChatViewController* alive = controller.alive())
+            alive->reloadMessages();
     });
 }
 
@@ -151,8 +151,8 @@ void ZRChatViewController::sendMessage()
     setInputEnabled(false);
     m_webService.sendChatMessage(m_messageTextField->text(), [controller = m_lifetime.handle(this)](bool sent) {
         Dispatch::main().async([controller, sent] {
-            if (!controller.expired())
-                controller.lock()->sentMessage(sent);
+            if (ZRChatViewController* alive = controller.alive())
+                alive->sentMessage(sent);
         });
     });
 }

@@ -154,8 +154,8 @@ void ZRJoinInfoViewController::setPollingSession(std::shared_ptr<ZRVelaPollingSe
 {
     m_pollingSession.set(std::move(session));
     Dispatch::main().async([window = m_lifetime.handle(this)] {
-        if (!window.expired())
-            window.lock()->updateJoinInformation();
+        if (ZRJoinInfoViewController* alive = window.alive())
+            alive->updateJoinInformation();
     });
 }
 
@@ -229,7 +229,7 @@ void ZRJoinInfoViewController::updateClickerChannels()
 void ZRJoinInfoViewController::updateClickerChannelsOnMainQueue()
 {
     Dispatch::main().async([window = m_lifetime.handle(this)] {
-        if (!window.expired())
-            window.lock()->updateClickerChannels();
+        if (ZRJoinInfoViewController* alive = window.alive())
+            alive->updateClickerChannels();
     });
 }

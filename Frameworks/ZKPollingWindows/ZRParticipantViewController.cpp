@@ -160,8 +160,8 @@ void ZRParticipantViewController::setPollingSession(std::shared_ptr<ZRVelaPollin
 void ZRParticipantViewController::onMainQueue(void (ZRParticipantViewController::*step)())
 {
     Dispatch::main().async([window = m_lifetime.handle(this), step] {
-        if (!window.expired())
-            (window.lock().get()->*step)();
+        if (ZRParticipantViewController* alive = window.alive())
+            (alive->*step)();
     });
 }
 
@@ -182,26 +182,26 @@ void ZRParticipantViewController::notificationCallback(const Notification& notif
     const QString& name = notification.name();
     if (name == kNotificationMobileResponsesConnectionCountUpdated) {
         Dispatch::main().async([window = m_lifetime.handle(this)] {
-            if (!window.expired())
-                window.lock()->refreshParticipants(window.lock()->m_searchField->text());
+            if (ZRParticipantViewController* alive = window.alive())
+                alive->refreshParticipants(alive->m_searchField->text());
         });
     } else if (name == kNotificationPollingOpened) {
         Dispatch::main().async([window = m_lifetime.handle(this)] {
-            if (!window.expired())
-                window.lock()->m_btnStartTeams->setEnabled(false);
+            if (ZRParticipantViewController* alive = window.alive())
+                alive->m_btnStartTeams->setEnabled(false);
         });
     } else if (name == kNotificationPollingClosed) {
         Dispatch::main().async([window = m_lifetime.handle(this)] {
             Dispatch::main().async([window] {
-                if (!window.expired())
-                    window.lock()->m_btnStartTeams->setEnabled(true);
+                if (ZRParticipantViewController* alive = window.alive())
+                    alive->m_btnStartTeams->setEnabled(true);
             });
         });
     } else if (name == kNotificationTeamsDataUpdated) {
         Dispatch::main().async([window = m_lifetime.handle(this)] {
-            if (window.expired())
+            ZRParticipantViewController* self = window.alive();
+            if (!self)
                 return;
-            ZRParticipantViewController* self = window.lock().get();
             if (const std::shared_ptr<ZRVelaPollingSession> session = self->pollingSession())
                 self->m_teams = session->getTeams();
             self->reloadTeamsPopUp();
@@ -306,8 +306,8 @@ void ZRParticipantViewController::createTeamsAtService(const QList<TeamRequest>&
     Dispatch::global().async([&service = m_webService, teams, teamType, window = m_lifetime.handle(this)] {
         service.createTeams(teams, [count = teams.size(), teamType, window](bool success, int statusCode) {
             Dispatch::main().async([=] {
-                if (!window.expired())
-                    window.lock()->teamsCreated(success, statusCode, count, teamType);
+                if (ZRParticipantViewController* alive = window.alive())
+                    alive->teamsCreated(success, statusCode, count, teamType);
             });
         });
     });
@@ -338,9 +338,9 @@ void ZRParticipantViewController::endCurrentTeams()
     m_btnStartTeams->setEnabled(false);
     m_webService.deleteTeams([window = m_lifetime.handle(this)](bool success) {
         Dispatch::main().async([window, success] {
-            if (window.expired())
+            ZRParticipantViewController* self = window.alive();
+            if (!self)
                 return;
-            ZRParticipantViewController* self = window.lock().get();
             // Enabled after a failure too, so the presenter can try again.
             self->m_btnStartTeams->setEnabled(true);
             if (success)

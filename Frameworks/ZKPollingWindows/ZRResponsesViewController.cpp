@@ -101,8 +101,8 @@ void ZRResponsesViewController::setPollingSession(std::shared_ptr<ZRVelaPollingS
 {
     m_pollingSession.set(std::move(session));
     m_mainQueue.async([controller = m_lifetime.handle(this)] {
-        if (!controller.expired())
-            controller.lock()->refresh();
+        if (ZRResponsesViewController* alive = controller.alive())
+            alive->refresh();
     });
 }
 
@@ -131,18 +131,18 @@ void ZRResponsesViewController::notificationCallback(const Notification& notific
             return;
         QList<ZRVelaParticipant> sorted = ZRResponsesTableModel::sortedByDisplayName(session->getParticipants());
         m_mainQueue.async([controller = m_lifetime.handle(this), sorted = std::move(sorted)]() mutable {
-            if (!controller.expired())
-                controller.lock()->showParticipants(std::move(sorted));
+            if (ZRResponsesViewController* alive = controller.alive())
+                alive->showParticipants(std::move(sorted));
         });
     } else if (name == kNotificationPollingOpened) {
         m_mainQueue.async([controller = m_lifetime.handle(this)] {
-            if (!controller.expired())
-                controller.lock()->updateHeader(true);
+            if (ZRResponsesViewController* alive = controller.alive())
+                alive->updateHeader(true);
         });
     } else if (name == kNotificationPollingClosed) {
         m_mainQueue.async([controller = m_lifetime.handle(this)] {
-            if (!controller.expired())
-                controller.lock()->updateHeader(false);
+            if (ZRResponsesViewController* alive = controller.alive())
+                alive->updateHeader(false);
         });
     } else if (name == kNotificationMobileResponsesResponse || name == kNotificationMobileResponsesResponseCleared) {
         m_responseReload.request();

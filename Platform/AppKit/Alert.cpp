@@ -4,19 +4,26 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-int Alert::runModal() const
+#include <utility>
+
+void Alert::open(std::function<void(int button)> completion) const
 {
-    QMessageBox box;
-    box.setWindowTitle(title);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(message);
+    auto* box = new QMessageBox;
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setWindowTitle(title);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(message);
     const QStringList labels =
         buttons.isEmpty() ? QStringList{QCoreApplication::translate("Alert", "OK", "button text")} : buttons;
     QList<QAbstractButton*> added;
     for (const QString& label : labels)
-        added.append(box.addButton(label, QMessageBox::AcceptRole));
-    box.setDefaultButton(static_cast<QPushButton*>(added.first()));
-    box.setEscapeButton(added.last());
-    box.exec();
-    return static_cast<int>(added.indexOf(box.clickedButton()));
+        added.append(box->addButton(label, QMessageBox::AcceptRole));
+    box->setDefaultButton(static_cast<QPushButton*>(added.first()));
+    box->setEscapeButton(added.last());
+    QObject::connect(box, &QDialog::finished, box, [box, added, completion = std::move(completion)] {
+        if (completion)
+            completion(static_cast<int>(added.indexOf(box->clickedButton())));
+    });
+    box->show();
 }

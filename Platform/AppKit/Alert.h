@@ -3,12 +3,16 @@
 #include <QString>
 #include <QStringList>
 
-// A modal alert window.
+#include <functional>
+
+// An alert window.
 struct Alert {
     QString title;
     QString message;
     QStringList buttons; // in order; none gives one "OK" button
 
-    // Runs the alert modally and answers the index of the button pressed.
-    int runModal() const;
+    // Shows the alert application-modal without waiting for it (a dialog's open() would make it
+    // window-modal, and without a parent that blocks nothing); the window deletes itself when
+    // answered, and completion gets the index of the button pressed (-1 for none).
+    void open(std::function<void(int button)> completion) const;
 };

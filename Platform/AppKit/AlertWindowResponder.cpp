@@ -2,7 +2,10 @@
 
 #include "AppKit/Alert.h"
 
-int AlertWindowResponder::respond(const QString& title, const QString& message, const QStringList& buttons)
+#include <utility>
+
+void AlertWindowResponder::respond(const QString& title, const QString& message, const QStringList& buttons,
+                                   Completion completion)
 {
-    return Alert{title, message, buttons}.runModal();
+    Alert{title, message, buttons}.open(std::move(completion));
 }

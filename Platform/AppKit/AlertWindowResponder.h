@@ -7,5 +7,6 @@
 class AlertWindowResponder final : public ZRAlertResponder
 {
 public:
-    int respond(const QString& title, const QString& message, const QStringList& buttons) override;
+    void respond(const QString& title, const QString& message, const QStringList& buttons,
+                 Completion completion) override;
 };

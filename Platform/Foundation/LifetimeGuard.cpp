@@ -3,14 +3,8 @@
 #include <utility>
 
 LifetimeGuard::LifetimeGuard()
-    : m_holds(std::make_shared<Holds>())
-    , m_anchor(m_holds.get(), [holds = m_holds](void*) {
-        {
-            const std::lock_guard lock(holds->mutex);
-            holds->none = true;
-        }
-        holds->released.notify_all();
-    })
+    : m_holds(std::make_shared<LifetimeHolds>())
+    , m_anchor(m_holds.get(), [holds = m_holds](void*) { holds->noneLeft(); })
 {
 }
 
@@ -27,6 +21,5 @@ void LifetimeGuard::end()
         anchor = std::exchange(m_anchor, nullptr);
     }
     anchor.reset();
-    std::unique_lock lock(m_holds->mutex);
-    m_holds->released.wait(lock, [this] { return m_holds->none; });
+    m_holds->awaitNone();
 }

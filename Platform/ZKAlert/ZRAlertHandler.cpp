@@ -2,9 +2,9 @@
 
 #include "Foundation/NotificationCenter.h"
 #include "ZKAlert/ZKAlertNotifications.h"
-#include "ZKAlert/ZRAlertResponder.h"
 
 #include <atomic>
+#include <utility>
 
 namespace {
 
@@ -15,19 +15,26 @@ std::atomic<ZRAlertResponder*> defaultResponder = nullptr;
 
 void ZRAlertHandler::showAlert(const QString& title, const QString& message)
 {
-    showAlert(title, message, {});
+    showAlert(title, message, {}, [](int) {});
 }
 
-int ZRAlertHandler::showAlert(const QString& title, const QString& message, const QStringList& buttons)
+void ZRAlertHandler::showAlert(const QString& title, const QString& message, const QStringList& buttons,
+                               Completion completion)
 {
     NotificationCenter& center = NotificationCenter::defaultCenter();
     center.post(kNotificationShowingModalAlert);
+    auto answered = [&center, completion = std::move(completion)](int button) {
+        center.post(kNotificationHideModalAlert);
+        if (completion)
+            completion(button);
+    };
     ZRAlertResponder* responder = installedResponder.load();
     if (!responder)
         responder = defaultResponder.load();
-    const int answer = responder ? responder->respond(title, message, buttons) : kNoButton;
-    center.post(kNotificationHideModalAlert);
-    return answer;
+    if (responder)
+        responder->respond(title, message, buttons, std::move(answered));
+    else
+        answered(kNoButton);
 }
 
 void ZRAlertHandler::setResponder(ZRAlertResponder* responder)

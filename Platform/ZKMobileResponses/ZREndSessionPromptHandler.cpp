@@ -42,9 +42,17 @@ void ZREndSessionPromptHandler::prompt(int raw)
         finish(raw);
         return;
     }
-    const int answer = ZRAlertHandler::showAlert(tr("End Session", "alert title text"),
-                                                 tr("Are you sure you want to end this session?", "alert message text"),
-                                                 {tr("End Session", "button text"), tr("Cancel", "button text")});
+    ZRAlertHandler::showAlert(tr("End Session", "alert title text"),
+                              tr("Are you sure you want to end this session?", "alert message text"),
+                              {tr("End Session", "button text"), tr("Cancel", "button text")},
+                              [handler = QPointer(this), raw](int answer) {
+                                  if (handler)
+                                      handler->answered(raw, answer);
+                              });
+}
+
+void ZREndSessionPromptHandler::answered(int raw, int answer)
+{
     if (answer != 0) {
         m_center.post(kNotificationEndSessionCancelled);
         return;

@@ -24,6 +24,8 @@ public:
 
 private:
     void prompt(int action);
+    // The presenter's answer to the end prompt for action.
+    void answered(int action, int answer);
     void finish(int action);
 
     NotificationCenter& m_center;

@@ -232,8 +232,8 @@ ZRCustomQuestionWindowController* ZRLecternViewController::customQuestionWindowC
 void ZRLecternViewController::onMain(std::function<void(ZRLecternViewController&)> work)
 {
     Dispatch::main().async([strip = m_lifetime.handle(this), work = std::move(work)] {
-        if (const auto held = strip.lock())
-            work(*held);
+        if (ZRLecternViewController* alive = strip.alive())
+            work(*alive);
     });
 }
 
@@ -241,8 +241,8 @@ void ZRLecternViewController::onMainAfter(std::chrono::milliseconds delay,
                                           std::function<void(ZRLecternViewController&)> work)
 {
     Dispatch::main().asyncAfter(delay, [strip = m_lifetime.handle(this), work = std::move(work)] {
-        if (const auto held = strip.lock())
-            work(*held);
+        if (ZRLecternViewController* alive = strip.alive())
+            work(*alive);
     });
 }
 

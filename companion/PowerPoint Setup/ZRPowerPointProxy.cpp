@@ -297,10 +297,10 @@ void ZRPowerPointProxy::startRefreshForSlideshow(bool fromPowerPoint)
 {
     const QString text = QCoreApplication::translate("ZRPowerPointProxy", "Refreshing Slides", "progress text");
     progressDisplay().showModalProgress(text, [handle = m_lifetime.handle(this), fromPowerPoint] {
-        const auto held = handle.lock();
-        if (!held)
+        ZRPowerPointProxy* alive = handle.alive();
+        if (!alive)
             return;
-        ZRPowerPointProxy& proxy = *held;
+        ZRPowerPointProxy& proxy = *alive;
         proxy.m_sendCurrentSlideInfoNotification = fromPowerPoint && !proxy.m_slideShowStartedFromToolbar;
         proxy.runScript(ZRPowerPointMacros::sendThemeColors(kActionRefreshRequestThemeColors));
         proxy.runScript(ZRPowerPointMacros::getPresentationInfo(kActionStartSlideShowRefresh));

@@ -25,7 +25,7 @@ void ZRRemotePollAlertHandler::remotePollExited()
     onMain([](ZRRemotePollAlertHandler&) {
         ZRAlertHandler::showAlert(QStringLiteral("Corvina"),
                                   tr("Clicker support has been disconnected.", "disconnected message"),
-                                  {tr("Close", "button text")});
+                                  {tr("Close", "button text")}, {});
     });
 }
 

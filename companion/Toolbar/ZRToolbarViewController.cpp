@@ -41,6 +41,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -325,11 +326,17 @@ void ZRToolbarViewController::showMobileResponses()
 
 void ZRToolbarViewController::endSession()
 {
-    const int answer = ZRAlertHandler::showAlert(tr("End Session", "alert title text"),
-                                                 tr("Are you sure you want to end this session?", "alert message text"),
-                                                 {tr("Yes", "button text"), tr("No", "button text")});
-    if (answer != 0)
-        return;
+    ZRAlertHandler::showAlert(tr("End Session", "alert title text"),
+                              tr("Are you sure you want to end this session?", "alert message text"),
+                              {tr("Yes", "button text"), tr("No", "button text")},
+                              [toolbar = QPointer(this)](int answer) {
+                                  if (toolbar && answer == 0)
+                                      toolbar->endSessionConfirmed();
+                              });
+}
+
+void ZRToolbarViewController::endSessionConfirmed()
+{
     // The mode is read once: ending a simulated session must not also end a live one.
     if (m_pollingMode == ZRPollingModeTag::simulatedPolling) {
         m_pollingMode = ZRPollingModeTag::livePolling;

@@ -154,7 +154,9 @@ private:
     void showConnectionPreferences();
     void updateJoinInfoSlides();
     void refreshSlides();
+    // Asks the presenter first; the end itself follows the answer.
     void endSession();
+    void endSessionConfirmed();
     void openSignedPage(const QString& address);
     void openPage(const QString& address);
     void clearChatBadge();

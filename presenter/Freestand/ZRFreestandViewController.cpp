@@ -379,12 +379,13 @@ void ZRFreestandViewController::buildView()
     ZRWindowLook::makeSecondary(m_btnOutletEnd);
     m_btnOutletEnd->setStyleSheet(m_btnOutletEnd->styleSheet() + QStringLiteral("QPushButton { color: #C62828; }"));
     connect(m_btnOutletEnd, &QPushButton::clicked, this, [this] {
-        const int answer =
-            ZRAlertHandler::showAlert(tr("End Session", "alert title text"),
-                                      tr("Are you sure you want to end this session?", "alert message text"),
-                                      {tr("Yes", "button text"), tr("No", "button text")});
-        if (answer == 0)
-            endSession();
+        ZRAlertHandler::showAlert(tr("End Session", "alert title text"),
+                                  tr("Are you sure you want to end this session?", "alert message text"),
+                                  {tr("Yes", "button text"), tr("No", "button text")},
+                                  [strip = QPointer(this)](int answer) {
+                                      if (strip && answer == 0)
+                                          strip->endSession();
+                                  });
     });
     bar->addWidget(m_btnOutletShowChart);
     bar->addWidget(m_btnOutletOptions);
@@ -903,7 +904,7 @@ void ZRFreestandViewController::runResponseCountThread(const std::stop_token& st
             return;
         const int count = session->responseCountForCurrentlyPolledQuestion();
         Dispatch::main().async([handle, generation, count] {
-            if (const auto strip = handle.lock())
+            if (ZRFreestandViewController* strip = handle.alive())
                 strip->showResponseCount(generation, count);
         });
     }
@@ -1122,8 +1123,8 @@ void ZRFreestandViewController::updateReceiverState()
 void ZRFreestandViewController::remotePollExited()
 {
     Dispatch::main().async([strip = m_lifetime.handle(this)] {
-        if (!strip.expired())
-            strip.lock()->showClickerDisconnectedAlert();
+        if (ZRFreestandViewController* alive = strip.alive())
+            alive->showClickerDisconnectedAlert();
     });
 }
 
@@ -1135,8 +1136,8 @@ void ZRFreestandViewController::mobileResponsesConnectionError()
 void ZRFreestandViewController::displayError(const QString& message)
 {
     Dispatch::main().async([strip = m_lifetime.handle(this), message] {
-        if (!strip.expired())
-            strip.lock()->showErrorAlert(message);
+        if (ZRFreestandViewController* alive = strip.alive())
+            alive->showErrorAlert(message);
     });
 }
 
@@ -1147,5 +1148,5 @@ void ZRFreestandViewController::showClickerDisconnectedAlert()
 
 void ZRFreestandViewController::showErrorAlert(const QString& message)
 {
-    ZRAlertHandler::showAlert(kAppName.toString(), message, {tr("Close", "button text")});
+    ZRAlertHandler::showAlert(kAppName.toString(), message, {tr("Close", "button text")}, {});
 }

@@ -79,8 +79,8 @@ void QMXLauncher::runProcess(const QString& executable)
     const auto launcher = m_lifetime.handle(this);
     if (error != 0) {
         Dispatch::main().async([launcher, error] {
-            if (!launcher.expired())
-                launcher.lock()->processStartFailed(error);
+            if (QMXLauncher* alive = launcher.alive())
+                alive->processStartFailed(error);
         });
         return;
     }
@@ -99,8 +99,8 @@ void QMXLauncher::runProcess(const QString& executable)
         return;
     processTerminated();
     Dispatch::main().async([launcher] {
-        if (!launcher.expired())
-            launcher.lock()->m_processActive = false;
+        if (QMXLauncher* alive = launcher.alive())
+            alive->m_processActive = false;
     });
 }
 

@@ -97,8 +97,10 @@ void ZRPowerPointPollingSession::askToDeleteOrphans(const QStringList& orphans)
                   .arg(orphans.size());
         const QStringList buttons{QCoreApplication::translate("ZRPowerPointPollingSession", "Yes", "button text"),
                                   QCoreApplication::translate("ZRPowerPointPollingSession", "No", "button text")};
-        if (ZRAlertHandler::showAlert(kAppName.toString(), message, buttons) == 0)
-            m_services.proxy->runScript(ZRPowerPointMacros::deleteResultSlides(orphans));
+        ZRAlertHandler::showAlert(kAppName.toString(), message, buttons, [this, alive, orphans](int answer) {
+            if (answer == 0 && !alive.expired())
+                m_services.proxy->runScript(ZRPowerPointMacros::deleteResultSlides(orphans));
+        });
     });
 }
 

@@ -224,6 +224,27 @@ TEST_F(ZRChatViewControllerTests, ASendEndingAfterTheWindowWasDeletedIsDropped)
     QCoreApplication::processEvents();
 }
 
+// The send-failure alert is still up when the session ends and the window's owner drops the chat.
+TEST_F(ZRChatViewControllerTests, TheChatGoesWhileItsSendFailureAlertIsUp)
+{
+    session->setAllowSimulated(false);
+    chat->setPollingSession(session);
+    window.showWindow();
+    ScriptedAlertResponder alerts;
+    alerts.holdAnswers();
+    service.succeeds = false;
+    type(u"Are you there?"_s);
+    sendButton()->click();
+    ASSERT_TRUE(waitFor([&] { return alerts.heldCount() == 1; }));
+    EXPECT_TRUE(field()->isEnabled());
+
+    window.setContentViewController(nullptr);
+    QCoreApplication::processEvents();
+    alerts.answerHeld();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(alerts.alerts().size(), 1);
+}
+
 TEST(ZRChatTableCellView, BubblesSitByRoleInTheirColoursAndShowTextsPlainly)
 {
     struct Case {

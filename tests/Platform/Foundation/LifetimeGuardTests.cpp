@@ -24,13 +24,15 @@ struct Owner final : Listener {
 TEST(LifetimeGuardTest, AHandleReachesTheObjectUntilTheGuardEnds)
 {
     Owner owner;
-    const std::weak_ptr<Listener> handle = owner.lifetime.handle<Listener>(&owner);
+    const LifetimeHandle<Listener> handle = owner.lifetime.handle<Listener>(&owner);
     ASSERT_FALSE(handle.expired());
     EXPECT_EQ(handle.lock()->value(), 7);
+    EXPECT_EQ(handle.alive(), &owner);
 
     owner.lifetime.end();
     EXPECT_TRUE(handle.expired());
-    EXPECT_EQ(handle.lock(), nullptr);
+    EXPECT_FALSE(handle.lock());
+    EXPECT_EQ(handle.alive(), nullptr);
     EXPECT_TRUE(owner.lifetime.handle(&owner).expired()) << "a handle made after the end is expired";
     owner.lifetime.end();
 }
@@ -82,6 +84,32 @@ TEST(LifetimeGuardTest, NoHoldOutlastsTheEnd)
     for (std::thread& worker : workers)
         worker.join();
     EXPECT_EQ(holdsAfterTheEnd, 0);
+}
+
+TEST(LifetimeGuardDeathTest, EndingOnTheThreadThatHoldsAbortsWithAMessage)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            Owner owner;
+            const auto hold = owner.lifetime.handle(&owner).lock();
+            owner.lifetime.end();
+        },
+        "LifetimeGuard::end\\(\\) called by a thread that holds the object");
+}
+
+TEST(LifetimeGuardTest, AHoldReleasedOnItsThreadLetsThatThreadEndTheGuard)
+{
+    Owner owner;
+    const LifetimeHandle<Owner> handle = owner.lifetime.handle(&owner);
+    {
+        auto first = handle.lock();
+        LifetimeHold<Owner> moved = std::move(first);
+        EXPECT_FALSE(first);
+        EXPECT_EQ(moved->value(), 7);
+    }
+    owner.lifetime.end();
+    EXPECT_TRUE(handle.expired());
 }
 
 } // namespace

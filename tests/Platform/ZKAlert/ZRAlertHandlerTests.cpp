@@ -5,15 +5,25 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
+
+// The answer that the alert's completion received; nullopt while it is still up.
+std::optional<int> answerTo(const QStringList& buttons)
+{
+    std::optional<int> answer;
+    ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Remove it?"), buttons,
+                              [&answer](int button) { answer = button; });
+    return answer;
+}
 
 TEST(ZRAlertHandlerTests, InstalledResponderAnswersInPlaceOfTheWindow)
 {
     ScriptedAlertResponder responder(1);
 
     ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Unable to open polling."));
-    const int answer = ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Remove it?"),
-                                                 {QStringLiteral("Yes"), QStringLiteral("No")});
+    const std::optional<int> answer = answerTo({QStringLiteral("Yes"), QStringLiteral("No")});
 
     EXPECT_EQ(answer, 1);
     ASSERT_EQ(responder.alerts().size(), 2);
@@ -34,31 +44,55 @@ TEST(ZRAlertHandlerTests, EveryAlertIsFramedByTheModalAlertNotifications)
         }));
 
     ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("First"));
-    ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Second"), {QStringLiteral("Close")});
+    ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Second"), {QStringLiteral("Close")},
+                              [&](int) { seen << QStringLiteral("answered"); });
 
     // Each notification carries the number of alerts answered when it was posted.
     EXPECT_EQ(seen,
               (QStringList{kNotificationShowingModalAlert + QStringLiteral(" 0"),
                            kNotificationHideModalAlert + QStringLiteral(" 1"),
                            kNotificationShowingModalAlert + QStringLiteral(" 1"),
-                           kNotificationHideModalAlert + QStringLiteral(" 2")}));
+                           kNotificationHideModalAlert + QStringLiteral(" 2"), QStringLiteral("answered")}));
+}
+
+TEST(ZRAlertHandlerTests, AnAlertHeldUpIsHiddenAndAnsweredOnlyWhenItIsAnswered)
+{
+    ScriptedAlertResponder responder(1);
+    responder.holdAnswers();
+    QStringList seen;
+    const ObserverToken token = NotificationCenter::defaultCenter().addObserver(
+        kNotificationHideModalAlert, [&](const Notification&) { seen << QStringLiteral("hidden"); });
+
+    std::optional<int> answer;
+    ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Remove it?"),
+                              {QStringLiteral("Yes"), QStringLiteral("No")}, [&](int button) {
+                                  answer = button;
+                                  seen << QStringLiteral("answered");
+                              });
+    EXPECT_EQ(answer, std::nullopt) << "showAlert waited for the answer";
+    EXPECT_TRUE(seen.isEmpty());
+    EXPECT_EQ(responder.heldCount(), 1);
+
+    responder.answerHeld();
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("hidden"), QStringLiteral("answered")}));
+    EXPECT_EQ(responder.heldCount(), 0);
 }
 
 TEST(ZRAlertHandlerTests, TheDefaultAnswersUntilAResponderIsInstalledAndWithoutEitherNoButtonIsChosen)
 {
     const QStringList buttons{QStringLiteral("Yes"), QStringLiteral("No")};
-    EXPECT_EQ(ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Remove it?"), buttons),
-              ZRAlertHandler::kNoButton);
+    EXPECT_EQ(answerTo(buttons), ZRAlertHandler::kNoButton);
 
     ScriptedAlertResponder window(1);
     ZRAlertHandler::setResponder(nullptr);
     ZRAlertHandler::setDefaultResponder(&window);
-    EXPECT_EQ(ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Remove it?"), buttons), 1);
+    EXPECT_EQ(answerTo(buttons), 1);
     {
         ScriptedAlertResponder test(0);
-        EXPECT_EQ(ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Remove it?"), buttons), 0);
+        EXPECT_EQ(answerTo(buttons), 0);
     }
-    EXPECT_EQ(ZRAlertHandler::showAlert(QStringLiteral("Corvina"), QStringLiteral("Remove it?"), buttons), 1);
+    EXPECT_EQ(answerTo(buttons), 1);
     EXPECT_EQ(window.alerts().size(), 2);
     ZRAlertHandler::setDefaultResponder(nullptr);
 }

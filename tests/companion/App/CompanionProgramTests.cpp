@@ -1,8 +1,10 @@
 #include "Foundation/NotificationCenter.h"
 #include "ZKSettings/ZRSettingsController.h"
 #include "support/FakePowerPoint.h"
+#include "support/LoopbackClient.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -128,6 +130,51 @@ TEST_F(CompanionProgramTests, WithTheFakePowerPointItStartsUpFullyAndQuitsWhenAs
     EXPECT_EQ(messagePortSockets().size(), 1);
 
     askToQuitAndWait();
+    EXPECT_TRUE(messagePortSockets().isEmpty()) << "the message port's socket is left behind";
+}
+
+// The strip's failed-open alert is up while the add-in starts the show again and ends it; the
+// program still quits at once when asked, and takes its message port's socket with it.
+TEST_F(CompanionProgramTests, ATerminationWhileTheStripsAlertIsUpEndsTheProgramCleanly)
+{
+    FakePowerPoint powerPoint(m_settings);
+    ASSERT_TRUE(powerPoint.isValid());
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const int port = probe.serverPort();
+    probe.close();
+    m_settings.systemSettings().setPowerPointSocketPort(port);
+    start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return powerPoint.macroNames().contains(QStringLiteral("SendThemeColors")); },
+                                20000));
+    ASSERT_EQ(messagePortSockets().size(), 1);
+
+    // The add-in sends each message on a connection of its own.
+    const auto send = [port](const QByteArray& message) {
+        LoopbackClient addIn;
+        ASSERT_TRUE(addIn.connectTo(port));
+        ASSERT_TRUE(addIn.send(QByteArray("\x02") + message + QByteArray("\x03")));
+    };
+    const auto refreshes = [&] { return powerPoint.macroNames().count(QStringLiteral("GetPresentationInfo")); };
+    send("16_");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refreshes() == 1; }, 10000)) << "the show's start was not refreshed";
+    QTest::qWait(1500);
+    // The add-in asks to open polling on a slide the offline session cannot open.
+    send("1_ZRSlideActionOpenPolling|*#*|1|*#*|0A1B2C3D4E5F6A7B8C9D0E1F2A3B4C5D|*#*|MultiChoiceSlide|*#*|0");
+    QTest::qWait(1000);
+    send("16_");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refreshes() == 2; }, 10000)) << "the program stopped answering";
+    QTest::qWait(1000);
+    send("5_");
+    QTest::qWait(1000);
+    ASSERT_EQ(m_process.state(), QProcess::Running);
+
+    QElapsedTimer quitting;
+    quitting.start();
+    ::kill(static_cast<pid_t>(m_process.processId()), SIGTERM);
+    ASSERT_TRUE(m_process.waitForFinished(5000)) << "the program did not quit within 5 s";
+    EXPECT_LT(quitting.elapsed(), 5000);
+    EXPECT_EQ(m_process.exitStatus(), QProcess::NormalExit);
     EXPECT_TRUE(messagePortSockets().isEmpty()) << "the message port's socket is left behind";
 }
 

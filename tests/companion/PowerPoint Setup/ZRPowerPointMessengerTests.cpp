@@ -138,10 +138,10 @@ public:
         QString message;
         bool onMainThread;
     };
-    int respond(const QString& title, const QString& message, const QStringList&) override
+    void respond(const QString& title, const QString& message, const QStringList&, Completion completion) override
     {
         m_shown.append({title, message, Dispatch::isMainThread()});
-        return 0;
+        completion(0);
     }
     QList<Shown> m_shown;
 };

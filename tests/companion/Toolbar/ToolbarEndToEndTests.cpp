@@ -4,6 +4,7 @@
 #include "AppleScript/ZRScriptRunner.h"
 #include "CompanionServices.h"
 #include "Foundation/NotificationCenter.h"
+#include "Lectern/ZRLecternViewController.h"
 #include "Main Window/ZRMainWindowController.h"
 #include "PowerPoint Setup/ZRPowerPointMessenger.h"
 #include "PowerPoint Setup/ZRPowerPointSocketServer.h"
@@ -33,6 +34,7 @@
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTest>
 
@@ -271,6 +273,45 @@ TEST_F(ToolbarEndToEndTests, APresenterPreparesAndRunsAPolledPresentationFromThe
     // The application menu's help opens the support page through the toolbar.
     m_root->appDelegate().helpMenuItem()->trigger();
     EXPECT_EQ(m_platform.openedURLs(), QList<QUrl>{QUrl(ZRServerURLs::supportPageURL())});
+}
+
+// The strip's failed-open alert stays up while the add-in starts the show again and then ends it:
+// the toolbar replaces the strip and then drops it under the alert, and the late answer reaches
+// nothing that is gone.
+TEST_F(ToolbarEndToEndTests, TheStripGoesWhileItsFailedOpenAlertIsUp)
+{
+    const qsizetype refreshes = macroCount(QStringLiteral("SendSelectedSlides"));
+    chooseSlide(ZRToolbarViewController::SlideTag::multipleChoiceTag);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return macroCount(QStringLiteral("SendSelectedSlides")) > refreshes; }, 5000));
+    click(QStringLiteral("slideShowButton"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_toolbar->lecternWindowController() != nullptr; }, 15000));
+    const QPointer<ZRLecternViewController> first =
+        qobject_cast<ZRLecternViewController*>(m_toolbar->lecternWindowController()->contentViewController());
+    ASSERT_TRUE(first);
+
+    // The add-in sends each message on a connection of its own.
+    const auto addInSends = [this](const QByteArray& message) {
+        LoopbackClient addIn;
+        ASSERT_TRUE(addIn.connectTo(m_root->messenger().socketServer().listeningPort()));
+        ASSERT_TRUE(addIn.send(QByteArray("\x02") + message + QByteArray("\x03")));
+    };
+    // Without a session the opening that the add-in asks for fails, and its alert waits.
+    m_alerts.holdAnswers();
+    addInSends("1_ZRSlideActionOpenPolling|*#*|1|*#*|" + macroGuid(m_root->session().questions().first()).toUtf8()
+               + "|*#*|MultiChoiceSlide|*#*|0");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_alerts.heldCount() == 1; }, 10000));
+    EXPECT_EQ(m_alerts.alerts().last().message, QStringLiteral("Unable to open polling."));
+
+    addInSends("16_");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 10000)) << "the second start kept the first strip";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_toolbar->lecternWindowController() != nullptr; }, 10000));
+    addInSends("5_");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_toolbar->window()->isVisible(); }, 5000));
+    EXPECT_FALSE(m_toolbar->lecternWindowController());
+
+    m_alerts.answerHeld();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_alerts.heldCount(), 0);
 }
 
 } // namespace

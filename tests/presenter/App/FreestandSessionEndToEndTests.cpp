@@ -6,6 +6,8 @@
 #include "PresenterFixture.h"
 #include "ZKDataObjects/ZRHotSpotQuestion.h"
 #include "ZKDataObjects/ZRQuestion.h"
+#include "ZKMobileResponses/ZKMobileResponsesNotifications.h"
+#include "ZKSignIn/ZRSignInController.h"
 #include "ZKSettings/ZRSettingsController.h"
 #include "ZKWebService/TeamRequest.h"
 #include "ZKWebService/ZRServerURLs.h"
@@ -170,6 +172,41 @@ TEST_F(FreestandSessionEndToEndTests, APresenterRunsAWholeSimulatedSessionFromTh
     EXPECT_FALSE(m_fixture.platform.simulated.isRunning());
     EXPECT_TRUE(session().getParticipants().isEmpty());
     EXPECT_TRUE(session().questions().isEmpty());
+}
+
+// The strip's End prompt is still up when the session ends: the dashboard deletes the strip under
+// it, and the late "Yes" reaches nothing.
+TEST_F(FreestandSessionEndToEndTests, TheSessionEndsWhileTheStripsEndPromptIsUp)
+{
+    m_fixture.start();
+    ASSERT_FALSE(ZRSignInController::signInOffline(QStringLiteral("Ada"), QStringLiteral("Byron"),
+                                                   QStringLiteral("ada@example.org")));
+    QCoreApplication::processEvents();
+    m_fixture.click(QStringLiteral("startFreestandButton"));
+    QWidget* sessionWindow = PresenterFixture::shownTopLevel(QStringLiteral("simulatedSessionButton"));
+    ASSERT_TRUE(sessionWindow);
+    m_fixture.click(QStringLiteral("simulatedSessionButton"), sessionWindow);
+    QWidget* stripWindow = PresenterFixture::shownTopLevel(QStringLiteral("freestandWindow"));
+    ASSERT_TRUE(stripWindow);
+    m_strip = stripWindow->findChild<ZRFreestandViewController*>();
+    ASSERT_TRUE(m_strip);
+    int prompts = 0;
+    const ObserverToken prompted = NotificationCenter::defaultCenter().addObserver(
+        kNotificationEndSessionPrompt, [&prompts](const Notification&) { ++prompts; });
+
+    m_fixture.alerts.holdAnswers();
+    clickStrip(QStringLiteral("btnOutletEnd"));
+    ASSERT_EQ(m_fixture.alerts.heldCount(), 1);
+    EXPECT_EQ(m_fixture.alerts.alerts().last().title, QStringLiteral("End Session"));
+
+    NotificationCenter::defaultCenter().post(kNotificationEndSessionFreestand);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_fixture.dashboard()->freestandWindowController(); }, 5000));
+    EXPECT_TRUE(m_fixture.mainWindow()->isVisible());
+
+    m_fixture.alerts.answerHeld();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompts, 0) << "the deleted strip acted on the answer";
+    EXPECT_TRUE(m_fixture.mainWindow()->isVisible());
 }
 
 } // namespace

@@ -22,10 +22,10 @@ public:
         : m_window(window)
     {
     }
-    int respond(const QString&, const QString&, const QStringList&) override
+    void respond(const QString&, const QString&, const QStringList&, Completion completion) override
     {
         levelDuringAlert = m_window.level();
-        return 0;
+        completion(0);
     }
 
     int levelDuringAlert = 0;

@@ -295,10 +295,10 @@ TEST_F(ToolbarEndToEndTests, TheStripGoesWhileItsFailedOpenAlertIsUp)
         ASSERT_TRUE(addIn.connectTo(m_root->messenger().socketServer().listeningPort()));
         ASSERT_TRUE(addIn.send(QByteArray("\x02") + message + QByteArray("\x03")));
     };
-    // Without a session the opening that the add-in asks for fails, and its alert waits.
+    // The add-in asks to open polling on a slide the session has no question for: the opening
+    // fails, and its alert waits.
     m_alerts.holdAnswers();
-    addInSends("1_ZRSlideActionOpenPolling|*#*|1|*#*|" + macroGuid(m_root->session().questions().first()).toUtf8()
-               + "|*#*|MultiChoiceSlide|*#*|0");
+    addInSends("1_ZRSlideActionOpenPolling|*#*|1|*#*|0A1B2C3D4E5F6A7B8C9D0E1F2A3B4C5D|*#*|MultiChoiceSlide|*#*|0");
     ASSERT_TRUE(QTest::qWaitFor([this] { return m_alerts.heldCount() == 1; }, 10000));
     EXPECT_EQ(m_alerts.alerts().last().message, QStringLiteral("Unable to open polling."));
 

@@ -30,8 +30,7 @@ void LifetimeHolds::awaitNone()
 {
     std::unique_lock lock(m_mutex);
     if (m_holders.contains(std::this_thread::get_id())) {
-        std::fputs("LifetimeGuard::end() called by a thread that holds the object: it would wait for itself\n",
-                   stderr);
+        std::fputs("LifetimeGuard::end() called by a thread that holds the object: it would wait for itself\n", stderr);
         std::abort();
     }
     m_released.wait(lock, [this] { return m_none; });

@@ -42,13 +42,12 @@ void ZREndSessionPromptHandler::prompt(int raw)
         finish(raw);
         return;
     }
-    ZRAlertHandler::showAlert(tr("End Session", "alert title text"),
-                              tr("Are you sure you want to end this session?", "alert message text"),
-                              {tr("End Session", "button text"), tr("Cancel", "button text")},
-                              [handler = QPointer(this), raw](int answer) {
-                                  if (handler)
-                                      handler->answered(raw, answer);
-                              });
+    ZRAlertHandler::showAlert(
+        tr("End Session", "alert title text"), tr("Are you sure you want to end this session?", "alert message text"),
+        {tr("End Session", "button text"), tr("Cancel", "button text")}, [handler = QPointer(this), raw](int answer) {
+            if (handler)
+                handler->answered(raw, answer);
+        });
 }
 
 void ZREndSessionPromptHandler::answered(int raw, int answer)

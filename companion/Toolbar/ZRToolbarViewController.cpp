@@ -326,13 +326,12 @@ void ZRToolbarViewController::showMobileResponses()
 
 void ZRToolbarViewController::endSession()
 {
-    ZRAlertHandler::showAlert(tr("End Session", "alert title text"),
-                              tr("Are you sure you want to end this session?", "alert message text"),
-                              {tr("Yes", "button text"), tr("No", "button text")},
-                              [toolbar = QPointer(this)](int answer) {
-                                  if (toolbar && answer == 0)
-                                      toolbar->endSessionConfirmed();
-                              });
+    ZRAlertHandler::showAlert(
+        tr("End Session", "alert title text"), tr("Are you sure you want to end this session?", "alert message text"),
+        {tr("Yes", "button text"), tr("No", "button text")}, [toolbar = QPointer(this)](int answer) {
+            if (toolbar && answer == 0)
+                toolbar->endSessionConfirmed();
+        });
 }
 
 void ZRToolbarViewController::endSessionConfirmed()

@@ -145,8 +145,8 @@ TEST_F(CompanionProgramTests, ATerminationWhileTheStripsAlertIsUpEndsTheProgramC
     probe.close();
     m_settings.systemSettings().setPowerPointSocketPort(port);
     start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return powerPoint.macroNames().contains(QStringLiteral("SendThemeColors")); },
-                                20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return powerPoint.macroNames().contains(QStringLiteral("SendThemeColors")); }, 20000));
     ASSERT_EQ(messagePortSockets().size(), 1);
 
     // The add-in sends each message on a connection of its own.

@@ -7,8 +7,8 @@
 #include "ZKDataObjects/ZRHotSpotQuestion.h"
 #include "ZKDataObjects/ZRQuestion.h"
 #include "ZKMobileResponses/ZKMobileResponsesNotifications.h"
-#include "ZKSignIn/ZRSignInController.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "ZKSignIn/ZRSignInController.h"
 #include "ZKWebService/TeamRequest.h"
 #include "ZKWebService/ZRServerURLs.h"
 

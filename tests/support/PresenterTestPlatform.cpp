@@ -69,6 +69,9 @@ PresenterServices::Platform PresenterTestPlatform::platform()
     platform.handleLostConnection = [] {};
     platform.hideApplication = [] {};
     platform.quit = [this] { ++m_quitRequests; };
-    platform.screenshot = [this](QWidget*) { return screenshot; };
+    platform.screenshot = [this](QWidget* window) {
+        screenshotWindow = window;
+        return screenshot;
+    };
     return platform;
 }

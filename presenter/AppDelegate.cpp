@@ -1,8 +1,8 @@
 #include "AppDelegate.h"
 
 #include "AppKit/Storyboard.h"
-#include "Foundation/Dispatch.h"
 #include "Data Objects/Questions/ZRFreestandQuestionDefaults.h"
+#include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "ZKAnalytics/ZRAnalyticsReporter.h"
 #include "ZKCharts/ZRChartGenerator.h"

@@ -3,8 +3,8 @@
 #include "ZKPolling/ZRSimulatedPolling.h"
 #include "ZKWebService/ZRMobileResponsesWebService.h"
 
-ZRSimulatedMobileResponsesWebService::ZRSimulatedMobileResponsesWebService(
-    ZRMobileResponsesWebServiceProtocol& service, const ZRSimulatedPolling& simulated)
+ZRSimulatedMobileResponsesWebService::ZRSimulatedMobileResponsesWebService(ZRMobileResponsesWebServiceProtocol& service,
+                                                                           const ZRSimulatedPolling& simulated)
     : m_service(service)
     , m_simulated(simulated)
 {

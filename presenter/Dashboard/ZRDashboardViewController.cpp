@@ -498,7 +498,8 @@ void ZRDashboardViewController::applySignInState(bool signedIn)
     m_signInButton->setProperty("imageName", signedIn ? QStringLiteral("sign-out") : QStringLiteral("sign-in"));
     if (signedIn) {
         if (const auto account = m_services.accountInfo->userAccount()) {
-            m_nameLabel->setText(tr("%1 %2", "name label, first parameter is the user's first name, second "
+            m_nameLabel->setText(tr("%1 %2",
+                                    "name label, first parameter is the user's first name, second "
                                     "parameter is the user's last name")
                                      .arg(account->firstName(), account->lastName()));
             const QImage avatar =

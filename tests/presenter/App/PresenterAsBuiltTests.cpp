@@ -190,9 +190,8 @@ protected:
             return nullptr;
         press(sessions, QStringLiteral("simulatedSessionButton"));
         QWidget* strip = nullptr;
-        return QTest::qWaitFor([&] { return (strip = shownWindowWith(QStringLiteral("freestandWindow"))); })
-            ? strip
-            : nullptr;
+        return QTest::qWaitFor([&] { return (strip = shownWindowWith(QStringLiteral("freestandWindow"))); }) ? strip
+                                                                                                             : nullptr;
     }
     void pressDashboard();
     void pressApplicationMenu();
@@ -237,9 +236,10 @@ void PresenterAsBuiltTest::pressDashboard()
     EXPECT_TRUE(pressClosing(main, QStringLiteral("signInButton"), QStringLiteral("continueButton")));
     signInOffline();
     ASSERT_TRUE(QTest::qWaitFor([&] { return shows(main, QStringLiteral("userButton")); }));
-    EXPECT_EQ(visibleButtons(main), "feedbackButton powerPointDisabledButton receiverButton resultsButton "
-                                    "settingsButton signInButton startFreestandButton startPowerPointButton "
-                                    "userButton");
+    EXPECT_EQ(visibleButtons(main),
+              "feedbackButton powerPointDisabledButton receiverButton resultsButton "
+              "settingsButton signInButton startFreestandButton startPowerPointButton "
+              "userButton");
     EXPECT_EQ(main->findChild<QLabel*>(QStringLiteral("nameLabel"))->text(), QStringLiteral("Ada Byron"));
 
     EXPECT_EQ(alertOf([&] { press(main, QStringLiteral("userButton")); }),
@@ -256,10 +256,10 @@ void PresenterAsBuiltTest::pressDashboard()
     EXPECT_EQ(results->actions().first()->text(), QStringLiteral("No Courses Available"));
     results->hide();
 
-    EXPECT_TRUE(pressClosing(main, QStringLiteral("receiverButton"), QStringLiteral("cancelButton"),
-                             [](QWidget* window) {
-                                 EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("clickerSupportEnabled")));
-                             }));
+    EXPECT_TRUE(
+        pressClosing(main, QStringLiteral("receiverButton"), QStringLiteral("cancelButton"), [](QWidget* window) {
+            EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("clickerSupportEnabled")));
+        }));
 
     // Sign out, and the stored account is forgotten.
     press(main, QStringLiteral("signInButton"));
@@ -333,15 +333,15 @@ void PresenterAsBuiltTest::pressOptionsMenu(QWidget* strip, ZRFreestandViewContr
     menu->hide();
     ZROptionsMenuController& options = *controller.controllerOptionsMenu();
     const std::map<QAction*, std::function<void()>> checks{
-        {options.menuItemChat(),
-         [&] { EXPECT_TRUE(controller.windowControllerChat()->window()->isVisible()); }},
+        {options.menuItemChat(), [&] { EXPECT_TRUE(controller.windowControllerChat()->window()->isVisible()); }},
         {options.menuItemParticipants(),
          [&] { EXPECT_TRUE(controller.windowControllerParticipant()->window()->isVisible()); }},
         {options.menuItemResponses(),
          [&] { EXPECT_TRUE(controller.windowControllerResponses()->window()->isVisible()); }},
         {options.menuItemJoinInformation(),
          [&] { EXPECT_TRUE(controller.windowControllerJoinInfo()->window()->isVisible()); }},
-        {options.menuItemAnonymous(), [&] { EXPECT_EQ(options.menuItemAnonymous()->text(), QStringLiteral("Disable Anonymous")); }},
+        {options.menuItemAnonymous(),
+         [&] { EXPECT_EQ(options.menuItemAnonymous()->text(), QStringLiteral("Disable Anonymous")); }},
         {options.menuItemFeedback(),
          [&] { EXPECT_EQ(m_pages.pages.last(), QUrl(PresenterServices::kDefaultFeedbackPageAddress)); }},
     };
@@ -364,15 +364,17 @@ void PresenterAsBuiltTest::pressStrip(QWidget* strip)
 {
     auto* controller = strip->findChild<ZRFreestandViewController*>();
     ASSERT_TRUE(controller);
-    EXPECT_EQ(visibleButtons(strip), "btnOutletDecrementCountdown btnOutletEnd btnOutletIncrementCountdown "
-                                     "btnOutletOpenClosePolling btnOutletOpenClosePollingWithOptions "
-                                     "btnOutletOptions btnOutletShowChart btnOutletShrink btnProgressCountdown "
-                                     "receiverButton");
+    EXPECT_EQ(visibleButtons(strip),
+              "btnOutletDecrementCountdown btnOutletEnd btnOutletIncrementCountdown "
+              "btnOutletOpenClosePolling btnOutletOpenClosePollingWithOptions "
+              "btnOutletOptions btnOutletShowChart btnOutletShrink btnProgressCountdown "
+              "receiverButton");
 
     // The simulated audience is connected.
     EXPECT_TRUE(QTest::qWaitFor([&] {
         const QWidget* panel = shownWindowWith(QStringLiteral("participantCountLabel"));
-        return panel && panel->findChild<QLabel*>(QStringLiteral("participantCountLabel"))->text() == QStringLiteral("10");
+        return panel
+            && panel->findChild<QLabel*>(QStringLiteral("participantCountLabel"))->text() == QStringLiteral("10");
     }));
 
     // Open polling, then the countdown controls while it is open.

@@ -116,5 +116,5 @@ QWidget* PresenterFixture::startSimulatedSession(QWidget* mainWindow)
     clickIn(sessionWindow, QStringLiteral("simulatedSessionButton"));
     QWidget* strip = nullptr;
     return QTest::qWaitFor([&] { return (strip = shownTopLevel(QStringLiteral("freestandWindow"))); }) ? strip
-                                                                                                      : nullptr;
+                                                                                                       : nullptr;
 }

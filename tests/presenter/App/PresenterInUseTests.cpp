@@ -34,9 +34,8 @@ class PresenterInUseTests : public ::testing::Test
 {
 protected:
     PresenterInUseTests()
-        : m_fixture(PresenterFixture::Strip::real, [this](PresenterServices::Platform& platform) {
-            platform.gateway = &m_gateway;
-        })
+        : m_fixture(PresenterFixture::Strip::real,
+                    [this](PresenterServices::Platform& platform) { platform.gateway = &m_gateway; })
     {
         ZRSettingsController& settings = ZRSettingsController::sharedInstance();
         settings.systemSettings().setRegion(ZRServerURLs::defaultRegion().id);

@@ -252,7 +252,7 @@ protected:
         ASSERT_TRUE(chart()->correctAnswersButton()->isVisible());
         QTest::mouseClick(chart()->correctAnswersButton(), Qt::LeftButton);
     }
-    ZRResultsQuestion record(const QString& questionId, QList<bool> correct) const
+    ZRResultsQuestion record(const QString& questionId, const QList<bool>& correct) const
     {
         ZRResultsQuestion made;
         made.questionId = questionId;

@@ -2,6 +2,7 @@
 
 #include "AppKit/Storyboard.h"
 #include "Data Objects/Questions/ZRFreestandQuestionDefaults.h"
+#include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "ZKAnalytics/ZRAnalyticsReporter.h"
 #include "ZKCharts/ZRChartGenerator.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 
 namespace {
 
@@ -117,19 +119,23 @@ void AppDelegate::buildMainMenu()
 
     for (QAction* item : {m_aboutMenuItem, m_preferencesMenuItem, m_helpMenuItem})
         connect(item, &QAction::triggered, this, [this, item] { menuClicked(item); });
+    // Without a dock to bring hidden windows back, hiding leaves them in the window system's list.
     connect(m_hideAppMenuItem, &QAction::triggered, this, [] {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->hide();
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible())
+                window->showMinimized();
+        }
     });
     connect(m_quitAppMenuItem, &QAction::triggered, this, [this] { terminate(); });
 }
 
 void AppDelegate::setupUI()
 {
-    m_aboutMenuItem->setText(tr("About %1", "menu item").arg(kAppName));
-    m_helpMenuItem->setText(tr("%1 Help", "menu item").arg(kAppName));
-    m_hideAppMenuItem->setText(tr("Hide %1", "menu item").arg(kAppName));
-    m_quitAppMenuItem->setText(QStringLiteral("Quit ") + kAppName.toString());
+    const QString name = kAppName.toString();
+    m_aboutMenuItem->setText(QStringLiteral("About ") + name);
+    m_helpMenuItem->setText(name + QStringLiteral(" Help"));
+    m_hideAppMenuItem->setText(QStringLiteral("Hide ") + name);
+    m_quitAppMenuItem->setText(QStringLiteral("Quit ") + name);
 }
 
 void AppDelegate::menuClicked(QObject* sender)
@@ -169,10 +175,35 @@ bool AppDelegate::terminate()
 {
     if (applicationShouldTerminate() == TerminateReply::terminateCancel)
         return false;
+    terminateNow();
+    return true;
+}
+
+void AppDelegate::terminateOnSignal()
+{
+    if (terminate())
+        return;
+    // The quit guard is ending the session; the program goes once it has ended, and at the latest
+    // after the grace time, since a signal cannot wait for a presenter's answer.
+    m_terminateWhenSessionEnds = true;
+    Dispatch::main().asyncAfter(kSessionEndGrace, [delegate = QPointer(this)] {
+        if (delegate && !delegate->m_terminated)
+            delegate->terminateNow();
+    });
+}
+
+void AppDelegate::setFreestandPolling(bool polling)
+{
+    m_freestandPolling = polling;
+    if (!polling && m_terminateWhenSessionEnds && !m_terminated)
+        terminateNow();
+}
+
+void AppDelegate::terminateNow()
+{
     applicationWillTerminate();
     if (m_services.quit)
         m_services.quit();
-    return true;
 }
 
 void AppDelegate::applicationWillTerminate()

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -27,6 +28,8 @@ class AppDelegate : public QObject
 
 public:
     enum class TerminateReply { terminateCancel, terminateNow };
+
+    static constexpr std::chrono::milliseconds kSessionEndGrace{3000};
 
     // What the delegate works with, set by the composition root (or a test); every one is needed.
     struct Services {
@@ -55,11 +58,14 @@ public:
     void applicationWillTerminate();
     // Asks to quit: quits unless the quit guard refuses. True when quitting.
     bool terminate();
+    // The system's termination signal: quits; a running Freestand session is ended first, for at
+    // most kSessionEndGrace.
+    void terminateOnSignal();
 
     void menuClicked(QObject* sender);
 
     bool freestandPolling() const { return m_freestandPolling; }
-    void setFreestandPolling(bool polling) { m_freestandPolling = polling; }
+    void setFreestandPolling(bool polling);
 
     const QString& dataFolder() const { return m_services.dataFolder; }
     QString chartImagesFolder() const;
@@ -77,6 +83,7 @@ private:
     void buildMainMenu();
     void setupUI();
     void showAbout();
+    void terminateNow();
 
     Services m_services;
     std::unique_ptr<QMenuBar> m_mainMenu;
@@ -90,4 +97,5 @@ private:
     std::unique_ptr<ZRMainWindowController> m_mainWindowController;
     std::unique_ptr<WindowController> m_settingsWindowController;
     bool m_terminated = false;
+    bool m_terminateWhenSessionEnds = false;
 };

@@ -27,6 +27,7 @@
 #include "ZKDataObjects/ZRScreenshotGenerator.h"
 #include "ZKMobileResponses/ZREndSessionPromptHandler.h"
 #include "ZKMobileResponses/ZRMobileResponsesDisconnectHandler.h"
+#include "ZKPolling/ZRSimulatedMobileResponsesWebService.h"
 #include "ZKPolling/ZRSimulatedPolling.h"
 #include "ZKPowerPoint/ZRPowerPointUtility.h"
 #include "ZKRemotePoll/ZRRemotePollController.h"
@@ -35,7 +36,6 @@
 #include "ZKSignIn/ZRSignInController.h"
 #include "ZKWebService/ZRAccountServerWebService.h"
 #include "ZKWebService/ZRGatewayAPIWebService.h"
-#include "ZKWebService/ZRMobileResponsesWebService.h"
 #include "ZKWebService/ZRServerURLs.h"
 #include "ZKWebService/ZRVelaWebService.h"
 #include "ZRMainStoryboard.h"
@@ -60,7 +60,7 @@ PresenterServices::Platform PresenterServices::processWide()
     platform.remotePollController = &ZRRemotePollController::sharedController();
     platform.simulatedPolling = &ZRSimulatedPolling::sharedInstance();
     platform.accountInfo = &ZRAccountInfo::sharedInfo();
-    platform.mobileResponses = &ZRMobileResponsesWebService::sharedInstance();
+    platform.mobileResponses = &ZRSimulatedMobileResponsesWebService::sharedInstance();
     platform.gateway = &ZRGatewayAPIWebService::sharedInstance();
     platform.accountServer = &ZRAccountServerWebService::sharedInstance();
     platform.webService = &ZRVelaWebService::sharedInstance();
@@ -211,6 +211,9 @@ ZRFreestandViewController::Services PresenterServices::freestandServices()
         *m_platform.chartGenerator, ZRWordCloudGenerator::sharedGenerator(), ZRHotSpotPlotGenerator::sharedGenerator());
     chart.background = m_chartDrawing.get();
     chart.sessionRunning = m_platform.sessionRunning;
+    chart.mobileResponses = m_platform.mobileResponses;
+    chart.gateway = m_platform.gateway;
+    chart.logger = m_platform.logger;
     services.makeContentContainer = [chart] { return ZRChartScenes::makeContentContainer(chart); };
     return services;
 }

@@ -80,7 +80,7 @@ public:
         std::function<void()> hideApplication;
         // Ends the event loop.
         std::function<void()> quit;
-        // A picture of the screen behind a view, for hot-spot questions.
+        // A picture of the screen under a top-level window, for hot-spot questions.
         std::function<std::optional<QImage>(QWidget* view)> screenshot;
     };
 

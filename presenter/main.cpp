@@ -1,12 +1,7 @@
 #include "AppDelegate.h"
 #include "Foundation/ZRTerminationSignals.h"
 #include "PresenterServices.h"
-#include "ZKDataObjects/ZRGlobalPaths.h"
-#include "ZKMobileResponses/Window/ZRMobileResponsesStoryboard.h"
-#include "ZKPollingWindows/ZRPollingWindowsStoryboards.h"
-#include "ZKSettings/Window/ZRSettingsStoryboard.h"
-#include "ZKSignIn/Window/ZRSignInStoryboard.h"
-#include "ZKSoftwareUpdate/ZRSoftwareUpdateStoryboard.h"
+#include "PresenterStoryboards.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -17,15 +12,11 @@ int main(int argc, char** argv)
     application.setApplicationName(QStringLiteral("Corvina"));
     // Closing the main window asks the delegate, which may refuse.
     application.setQuitOnLastWindowClosed(false);
-    registerSettingsStoryboard();
-    registerSoftwareUpdateStoryboard(ZRGlobalPaths::softwareUpdatePath());
-    registerSignInStoryboard();
-    registerMobileResponsesStoryboard();
-    registerPollingWindowsStoryboards();
+    registerPresenterStoryboards();
 
     PresenterServices services(PresenterServices::processWide());
     AppDelegate& delegate = services.appDelegate();
-    forwardTerminationSignals([&delegate] { delegate.terminate(); });
+    forwardTerminationSignals([&delegate] { delegate.terminateOnSignal(); });
     QTimer::singleShot(0, &delegate, [&delegate] { delegate.applicationDidFinishLaunching(); });
     return application.exec();
 }

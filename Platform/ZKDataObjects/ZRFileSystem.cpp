@@ -50,7 +50,7 @@ bool ZRFileSystem::clearDirectory(const QString& path)
         return false;
     QDir folder(path);
     if (!folder.exists())
-        return QDir().mkpath(path);
+        return makePrivateDirectories(path);
     bool cleared = true;
     // Links are removed, never followed.
     const QFileInfoList entries =

@@ -20,7 +20,7 @@ public:
     // Copies a file, replacing one already at the destination; true when the owner-only (0600)
     // copy is there.
     virtual bool copyItem(const QString& source, const QString& destination) = 0;
-    // Removes everything inside the folder and keeps the folder; a missing folder is made. True
+    // Removes everything inside the folder and keeps the folder; a missing folder is made owner-only. True
     // when the folder is there and empty afterwards.
     virtual bool clearDirectory(const QString& path) = 0;
 };

@@ -168,6 +168,12 @@ QList<ZRVelaParticipant> ZRSimulatedPolling::participants() const
     return m_participants;
 }
 
+int ZRSimulatedPolling::connectedCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return static_cast<int>(std::count_if(m_participants.begin(), m_participants.end(), isOnline));
+}
+
 QList<ZRVelaTeam> ZRSimulatedPolling::teams() const
 {
     std::lock_guard lock(m_mutex);

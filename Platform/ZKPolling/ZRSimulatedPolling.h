@@ -61,6 +61,8 @@ public:
     void endTeams();
 
     QList<ZRVelaParticipant> participants() const;
+    // The participants online, none while not running.
+    int connectedCount() const;
     QList<ZRVelaTeam> teams() const;
     QList<ZRVelaChatMessage> chatMessages() const;
     // Empty while not running.

@@ -272,6 +272,9 @@ void ZRVelaPollingSession::runOpen(const QuestionPointer& question, const OpenCo
         std::lock_guard storeLock(m_threadLock);
         question->setResponses({});
         question->setResults(std::nullopt);
+        // The simulated service knows a polled question by its guid, as the service knows it by its id.
+        if (question->questionId().isEmpty())
+            question->setQuestionId(question->guid());
         m_polledQuestions.removeAll(question);
         m_polledQuestions.append(question);
         snapshot = ZRQuestion::fromJson(question->toJson());
@@ -609,8 +612,11 @@ QList<ZRVelaPollingSession::QuestionPointer> ZRVelaPollingSession::getPolledQues
 
 void ZRVelaPollingSession::clearPolledQuestions()
 {
-    std::lock_guard lock(m_threadLock);
+    std::lock_guard storeLock(m_threadLock);
     m_polledQuestions.clear();
+    // A new session starts without the previous audience's last question.
+    std::lock_guard lock(m_stateMutex);
+    m_lastQuestion.reset();
 }
 
 QList<ZRVelaChatMessage> ZRVelaPollingSession::getChatMessages() const

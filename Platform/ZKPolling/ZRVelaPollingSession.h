@@ -138,6 +138,7 @@ public:
     ZRJoinInformation getJoinInformation() const;
     // Polled questions in polling order, the most recent last (takes threadLock).
     QList<QuestionPointer> getPolledQuestions() const;
+    // Also forgets the last polled question.
     void clearPolledQuestions();
     // Oldest first.
     QList<ZRVelaChatMessage> getChatMessages() const;

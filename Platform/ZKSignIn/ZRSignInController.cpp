@@ -73,8 +73,14 @@ std::optional<QString> ZRSignInController::signInOffline(const QString& firstNam
 
 void ZRSignInController::handleAutoSignIn(const QStringList& cookies)
 {
+    const auto stored =
+        ZROfflineUserAccount::fromVariantMap(ZRSettingsController::sharedInstance().systemSettings().offlineAccount());
     if (cookies.isEmpty()) {
-        NotificationCenter::defaultCenter().post(kNotificationAutoSignInNotAttempted);
+        // The stored offline account stays signed in from one start to the next.
+        if (stored)
+            signInAgain(*stored, {offlineCookie(stored->userId())});
+        else
+            NotificationCenter::defaultCenter().post(kNotificationAutoSignInNotAttempted);
         return;
     }
     const std::optional<QString> userId = offlineUserId(cookies);
@@ -84,16 +90,19 @@ void ZRSignInController::handleAutoSignIn(const QStringList& cookies)
         NotificationCenter::defaultCenter().post(kNotificationAutoSignInFailed);
         return;
     }
-    const auto account =
-        ZROfflineUserAccount::fromVariantMap(ZRSettingsController::sharedInstance().systemSettings().offlineAccount());
-    if (!account || account->userId() != *userId) {
+    if (!stored || stored->userId() != *userId) {
         ZRLogger::sharedLogger().log(
             QStringLiteral("Automatic sign-in failed: the offline account is not on this computer"), kSource,
             ZRLogLevel::error);
         NotificationCenter::defaultCenter().post(kNotificationAutoSignInFailed);
         return;
     }
-    ZRAccountInfo::sharedInfo().setUserAccount(std::make_shared<ZROfflineUserAccount>(*account));
+    signInAgain(*stored, cookies);
+}
+
+void ZRSignInController::signInAgain(const ZROfflineUserAccount& account, const QStringList& cookies)
+{
+    ZRAccountInfo::sharedInfo().setUserAccount(std::make_shared<ZROfflineUserAccount>(account));
     ZRLogger::sharedLogger().log(QStringLiteral("Signed in offline again with the local account; no service is used"),
                                  kSource, ZRLogLevel::progress);
     NotificationCenter::defaultCenter().post(kNotificationUserAutoSignedIn, ZRSignInInfo{cookies});

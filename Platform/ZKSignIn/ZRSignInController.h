@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class ZROfflineUserAccount;
+
 // Sign-in and sign-out of the presenter (stand-in). The sign-in service cannot be reached from
 // here: a service sign-in signs nobody in, logs why at level 3 and answers the message to
 // show. The one way in is the offline account ("Work offline"): a local account made from the
@@ -29,10 +31,14 @@ public:
                                                 const QString& email);
     static bool isValidEmail(const QString& email);
 
-    // With the offline account's cookie, signs the stored offline account in again and posts
-    // kNotificationUserAutoSignedIn; with other cookies the service is needed, so it logs why
-    // and posts kNotificationAutoSignInFailed (kNotificationAutoSignInNotAttempted without cookies).
+    // With the offline account's cookie, or with no cookies while an offline account is stored,
+    // signs the stored offline account in again and posts kNotificationUserAutoSignedIn; with
+    // other cookies the service is needed, so it logs why and posts kNotificationAutoSignInFailed
+    // (kNotificationAutoSignInNotAttempted without cookies and without a stored account).
     static void handleAutoSignIn(const QStringList& cookies);
     // Drops the account, the stored cookies and the offline account, then posts kNotificationUserSignedOut.
     static void signOut();
+
+private:
+    static void signInAgain(const ZROfflineUserAccount& account, const QStringList& cookies);
 };

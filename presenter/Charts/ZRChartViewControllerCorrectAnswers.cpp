@@ -280,15 +280,19 @@ void ZRChartViewController::answerClicked(int index)
     auto question = std::dynamic_pointer_cast<ZRMultipleChoiceQuestion>(m_chartQuestion);
     if (question && m_lastResultsQuestion) {
         bool anyCorrect = false;
+        std::optional<bool> correct;
         {
             const std::scoped_lock lock(m_services.pollingSession->threadLock());
-            if (ZRAnswer* answer = question->answer(index))
+            if (ZRAnswer* answer = question->answer(index)) {
                 answer->correct = !answer->correct;
+                correct = answer->correct;
+            }
             anyCorrect = question->hasCorrectAnswer();
         }
+        // The record follows the question's flag, so the saved answer is the one the chart shows.
         QList<ZRResultsAnswer>& answers = m_lastResultsQuestion->answers;
-        if (index >= 0 && index < answers.size())
-            answers[index].correct = !answers[index].correct;
+        if (correct && index >= 0 && index < answers.size())
+            answers[index].correct = *correct;
         // No correct answer left: the answer scores nothing.
         m_lastResultsQuestion->points =
             anyCorrect ? std::optional(m_services.settings->softwareSettings().freestandCorrectPoints()) : std::nullopt;

@@ -4,6 +4,7 @@
 #include "ZKDataObjects/ZRNumberFormatters.h"
 
 #include <QCoreApplication>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -133,7 +134,8 @@ QVariant ZRResultTableModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
         if (index.column() == responseColumn) {
             const QString tip = text(index.row(), identifier);
-            return tip.isEmpty() ? QVariant() : QVariant(tip);
+            // A tool tip that looks like markup would be drawn as rich text; a response is plain text.
+            return tip.isEmpty() ? QVariant() : QVariant(Qt::convertFromPlainText(tip, Qt::WhiteSpaceNormal));
         }
         return {};
     case Qt::ForegroundRole:

@@ -271,7 +271,7 @@ int ZRDashboardViewController::middleSectionHeight() const
 
 void ZRDashboardViewController::viewDidLoad()
 {
-    m_versionLabel->setText(QStringLiteral("v %1").arg(m_services.version));
+    m_versionLabel->setText(tr("v %1", "version label, parameter is the version number").arg(m_services.version));
 
     const bool installed = m_services.powerPointInstalled && m_services.powerPointInstalled();
     m_startPowerPointButton->setEnabled(installed);
@@ -498,7 +498,10 @@ void ZRDashboardViewController::applySignInState(bool signedIn)
     m_signInButton->setProperty("imageName", signedIn ? QStringLiteral("sign-out") : QStringLiteral("sign-in"));
     if (signedIn) {
         if (const auto account = m_services.accountInfo->userAccount()) {
-            m_nameLabel->setText(QStringLiteral("%1 %2").arg(account->firstName(), account->lastName()));
+            m_nameLabel->setText(tr("%1 %2",
+                                    "name label, first parameter is the user's first name, second "
+                                    "parameter is the user's last name")
+                                     .arg(account->firstName(), account->lastName()));
             const QImage avatar =
                 ZRAvatarService::sharedInstance().avatar(account->email(), account->firstName(), account->lastName());
             m_userImageView->setPixmap(QPixmap::fromImage(avatar).scaled(kAvatarSize, kAvatarSize, Qt::KeepAspectRatio,
@@ -516,7 +519,7 @@ void ZRDashboardViewController::applySignInState(bool signedIn)
 void ZRDashboardViewController::updateReceiverState()
 {
     m_receiverButton->setProperty("imageName", QStringLiteral("ic_receiver_disabled_small"));
-    m_receiverButton->setText(tr("No receiver", "receiver button title without clicker support"));
+    m_receiverButton->setText(QString());
     m_receiverButton->setProperty("channelText", QString());
     if (!isSignedIn() || !m_services.settings->softwareSettings().clickerSupportEnabled())
         return;
@@ -524,7 +527,7 @@ void ZRDashboardViewController::updateReceiverState()
     const QString channel = m_services.remotePollController->channelText();
     const QString shown = channel.isEmpty() ? QStringLiteral("None") : channel;
     m_receiverButton->setProperty("channelText", shown);
-    m_receiverButton->setText(tr("Channel %1", "receiver button title, parameter is the channel").arg(shown));
+    m_receiverButton->setText(shown);
 }
 
 void ZRDashboardViewController::startPowerPoint()

@@ -660,11 +660,22 @@ void ZRFreestandViewController::captureHotSpotQuestion()
     if (window() == this || !window()->screen())
         return;
     withWindowsHidden([this] {
-        const std::optional<QImage> picture = m_services.screenshot ? m_services.screenshot(this) : std::nullopt;
-        if (!picture)
+        // The capture works on the strip's own window; a child widget has no window of its own.
+        const std::optional<QImage> picture = m_services.screenshot ? m_services.screenshot(window()) : std::nullopt;
+        if (!picture) {
+            m_services.logger->log(QStringLiteral("Unable to capture the screen for a hot spot question"), kSource,
+                                   ZRLogLevel::error);
+            ZRAlertHandler::showAlert(kAppName.toString(),
+                                      tr("Unable to capture the screen for a hot spot question.", "alert text"));
             return;
-        if (std::shared_ptr<ZRHotSpotQuestion> question = ZRQuestionGenerator::hotSpotQuestion(*picture))
-            openPolling(question);
+        }
+        std::shared_ptr<ZRHotSpotQuestion> question = ZRQuestionGenerator::hotSpotQuestion(*picture);
+        if (!question) {
+            ZRAlertHandler::showAlert(kAppName.toString(),
+                                      tr("Unable to save the screen picture for a hot spot question.", "alert text"));
+            return;
+        }
+        openPolling(question);
     });
 }
 

@@ -76,7 +76,7 @@ public:
         std::function<bool()> sessionRunning;
         // The chart area's content container; without it the chart area says there are no results.
         std::function<std::unique_ptr<ZRLecternContentContainerViewController>()> makeContentContainer;
-        // A picture of the screen behind the strip's view, or none.
+        // A picture of the screen under the strip's top-level window, or none.
         std::function<std::optional<QImage>(QWidget* view)> screenshot;
         std::chrono::milliseconds countdownInterval{1000};
         std::chrono::milliseconds responseCountInterval{100};

@@ -12,6 +12,8 @@ PresenterTestPlatform::PresenterTestPlatform()
 {
     ZRSettingsController::sharedInstance().setSettingsFilePath(folder.filePath(QStringLiteral("config/Corvina.json")));
     ZRAccountInfo::sharedInfo().setUserAccount(nullptr);
+    // An offline account an earlier test kept would sign this one's presenter in at its start.
+    ZRSettingsController::sharedInstance().systemSettings().setOfflineAccount({});
     QDir().mkpath(programFolder());
 }
 
@@ -69,6 +71,9 @@ PresenterServices::Platform PresenterTestPlatform::platform()
     platform.handleLostConnection = [] {};
     platform.hideApplication = [] {};
     platform.quit = [this] { ++m_quitRequests; };
-    platform.screenshot = [this](QWidget*) { return screenshot; };
+    platform.screenshot = [this](QWidget* window) {
+        screenshotWindow = window;
+        return screenshot;
+    };
     return platform;
 }

@@ -23,18 +23,19 @@
 
 #include <optional>
 
-// A session client whose running and recent sessions a test sets; it starts none.
+// A session client whose running and recent sessions and polled question a test sets; it starts none.
 class FakeMobileResponsesWebService final : public ZRMobileResponsesWebServiceProtocol
 {
 public:
     std::optional<ZRVXSession> currentSession() const override { return current; }
-    std::optional<ZRVXQuestion> currentQuestion() const override { return std::nullopt; }
+    std::optional<ZRVXQuestion> currentQuestion() const override { return question; }
     std::optional<ZRVXSession> recentSession() const override { return recent; }
     int connectionCount() const override { return 0; }
     void createSession(CreateSessionCompletion completion) override { completion(std::nullopt, std::nullopt); }
 
     std::optional<ZRVXSession> current;
     std::optional<ZRVXSession> recent;
+    std::optional<ZRVXQuestion> question;
 };
 
 // A gateway client whose course list a test sets; every request fails.
@@ -105,8 +106,9 @@ public:
     bool powerPointInstalled = false;
     // A web polling session runs as far as the presenter can tell.
     bool webSessionRunning = false;
-    // What a capture of the screen behind the strip gives.
+    // What a capture of the screen behind the strip gives, and the window it was last asked for.
     std::optional<QImage> screenshot;
+    QWidget* screenshotWindow = nullptr;
 
 private:
     int m_quitRequests = 0;

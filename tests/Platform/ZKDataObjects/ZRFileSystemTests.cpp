@@ -68,6 +68,21 @@ TEST(ZRFileSystemOwnerOnlyTests, MissingParentsAreMadeOwnerOnlyToo)
     EXPECT_EQ(status.st_mode & 07777, mode_t(0700));
 }
 
+TEST(ZRFileSystemOwnerOnlyTests, ClearingAMissingFolderMakesItAndItsParentsOwnerOnly)
+{
+    const ScopedUmask umask(022);
+    QTemporaryDir base;
+    ZRFileSystem fileSystem;
+
+    ASSERT_TRUE(fileSystem.clearDirectory(base.filePath(QStringLiteral("data/HotspotImages"))));
+
+    for (const QString& folder : {QStringLiteral("data"), QStringLiteral("data/HotspotImages")}) {
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(base.filePath(folder)).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode_t(0700)) << folder.toStdString();
+    }
+}
+
 TEST(ZRFileSystemExistingTests, AnExistingFolderCountsAsCreated)
 {
     QTemporaryDir base;

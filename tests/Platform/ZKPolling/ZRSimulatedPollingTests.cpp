@@ -1,5 +1,6 @@
 #include "Foundation/WorkerDispatchQueue.h"
 #include "TestQuestions.h"
+#include "ZKPolling/ZRSimulatedMobileResponsesWebService.h"
 #include "ZKPolling/ZRSimulatedPolling.h"
 #include "ZKWebService/ZKWebServiceNotifications.h"
 #include "ZKWebService/ZRSessionTeamConst.h"
@@ -37,6 +38,22 @@ struct ResponseLog {
     }
     std::mutex mutex;
     std::map<QString, ZRResponse> responses;
+};
+
+// A service with a session and three connections of its own.
+class FixedConnections final : public ZRMobileResponsesWebServiceProtocol
+{
+public:
+    std::optional<ZRVXSession> currentSession() const override
+    {
+        ZRVXSession session;
+        session.sessionId = QStringLiteral("s1");
+        return session;
+    }
+    std::optional<ZRVXQuestion> currentQuestion() const override { return std::nullopt; }
+    std::optional<ZRVXSession> recentSession() const override { return std::nullopt; }
+    int connectionCount() const override { return 3; }
+    void createSession(CreateSessionCompletion completion) override { completion(std::nullopt, std::nullopt); }
 };
 
 class ZRSimulatedPollingTest : public ::testing::Test
@@ -101,6 +118,22 @@ TEST_F(ZRSimulatedPollingTest, ParticipantsJoinOnStartAndLeaveOnStop)
     EXPECT_EQ(postedCount(kNotificationMobileResponsesConnectionCountUpdated), 2);
     simulated.stop();
     EXPECT_EQ(postedCount(kNotificationMobileResponsesConnectionCountUpdated), 2);
+}
+
+TEST_F(ZRSimulatedPollingTest, TheSessionClientCountsTheOnlineParticipantsAsConnectedWhileSimulating)
+{
+    FixedConnections service;
+    ZRSimulatedMobileResponsesWebService client(service, simulated);
+    EXPECT_EQ(client.connectionCount(), 3);
+
+    simulated.start();
+    EXPECT_EQ(simulated.connectedCount(), 10);
+    EXPECT_EQ(client.connectionCount(), 10);
+    EXPECT_EQ(client.currentSession(), service.currentSession());
+
+    simulated.stop();
+    EXPECT_EQ(simulated.connectedCount(), 0);
+    EXPECT_EQ(client.connectionCount(), 3);
 }
 
 TEST_F(ZRSimulatedPollingTest, AnswersOverTheFollowingSecondsAndStopsWhenTold)

@@ -109,6 +109,24 @@ TEST_F(ZRVelaPollingSessionTest, PassesShowCorrectAnswersWhenTheQuestionShowsIts
     EXPECT_TRUE(result->detail.endsWith(QStringLiteral(" correct")));
 }
 
+TEST_F(ZRVelaPollingSessionTest, APolledQuestionIsKnownByTheIdentifierTheServiceGaveIt)
+{
+    auto made = addQuestion(TestQuestionKind::multipleChoice, QStringLiteral("made-here"));
+    made->setQuestionId({});
+    auto read = addQuestion(TestQuestionKind::shortAnswer, QStringLiteral("read-from-file"));
+    read->setQuestionId(QStringLiteral("service-7"));
+    session->setAllowSimulated(true);
+
+    ASSERT_TRUE(open(QStringLiteral("made-here")));
+    closeAndWait();
+    ASSERT_TRUE(open(QStringLiteral("read-from-file")));
+    closeAndWait();
+
+    std::lock_guard lock(session->threadLock());
+    EXPECT_EQ(made->questionId(), QStringLiteral("made-here"));
+    EXPECT_EQ(read->questionId(), QStringLiteral("service-7"));
+}
+
 TEST_F(ZRVelaPollingSessionTest, OpeningWithoutServiceFailsClearlyAndPretendsNothing)
 {
     addQuestion(TestQuestionKind::multipleChoice);
@@ -543,9 +561,11 @@ TEST_F(ZRVelaPollingSessionTest, TheBaseHooksGiveTheBasesAnswers)
     base.closePolling();
     ASSERT_TRUE(waitFor([&] { return !base.isAnyTaskInProgress() && !base.polling(); }));
     EXPECT_EQ(base.getPolledQuestions().size(), 1);
+    EXPECT_EQ(base.lastPolledQuestion(), question);
     base.clearPolledQuestions();
     EXPECT_TRUE(base.getPolledQuestions().isEmpty());
-    EXPECT_EQ(base.lastPolledQuestion(), question);
+    // A new session starts without the previous one's results.
+    EXPECT_EQ(base.lastPolledQuestion(), nullptr);
 }
 
 } // namespace

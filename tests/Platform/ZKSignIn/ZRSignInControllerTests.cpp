@@ -143,14 +143,41 @@ TEST_F(ZRSignInControllerTests, AutomaticSignInWithTheOfflineCookieSignsTheSameA
     EXPECT_EQ(m_cookies, cookies);
 }
 
-TEST_F(ZRSignInControllerTests, AutomaticSignInFailsOfflineAndSaysSo)
+TEST_F(ZRSignInControllerTests, AutomaticSignInWithoutCookiesSignsTheStoredOfflineAccountInAgain)
 {
     ASSERT_FALSE(ZRSignInController::signInOffline(QStringLiteral("Ada"), QStringLiteral("Byron"),
                                                    QStringLiteral("ada@example.org")));
+    const QString userId = ZRAccountInfo::sharedInfo().userAccount()->userId();
+    const QStringList cookies = m_cookies;
+    // The next start, with the cookies cleared.
     ZRAccountInfo::sharedInfo().setUserAccount(nullptr);
+    settings().loadSettings();
     m_posted.clear();
 
     ZRSignInController::handleAutoSignIn({});
+
+    const auto account = ZRAccountInfo::sharedInfo().userAccount();
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(account->userId(), userId);
+    EXPECT_EQ(m_posted, QStringList{kNotificationUserAutoSignedIn});
+    EXPECT_EQ(m_cookies, cookies);
+
+    // Signed out, the account is forgotten for the next start too.
+    ZRSignInController::signOut();
+    m_posted.clear();
+    ZRSignInController::handleAutoSignIn({});
+    EXPECT_EQ(m_posted, QStringList{kNotificationAutoSignInNotAttempted});
+    EXPECT_EQ(ZRAccountInfo::sharedInfo().userAccount(), nullptr);
+}
+
+TEST_F(ZRSignInControllerTests, AutomaticSignInFailsOfflineAndSaysSo)
+{
+    ZRSignInController::handleAutoSignIn({});
+    ASSERT_FALSE(ZRSignInController::signInOffline(QStringLiteral("Ada"), QStringLiteral("Byron"),
+                                                   QStringLiteral("ada@example.org")));
+    ZRAccountInfo::sharedInfo().setUserAccount(nullptr);
+    m_posted.removeAll(kNotificationUserSignedIn);
+
     ZRSignInController::handleAutoSignIn({QStringLiteral("session=abc")});
     ZRSignInController::handleAutoSignIn({QStringLiteral("ZROfflineAccount=offline-someone-else")});
 

@@ -231,12 +231,14 @@ TEST_F(DashboardTests, TheReceiverButtonFollowsSignInAndClickerSupport)
     signInAtOnce();
     EXPECT_EQ(receiver->property("imageName").toString(), QStringLiteral("ic_receiver_small"));
     EXPECT_EQ(receiver->property("channelText").toString(), QStringLiteral("None"));
+    EXPECT_EQ(receiver->text(), QStringLiteral("None"));
 
     software.setClickerSupportEnabled(false);
     NotificationCenter::defaultCenter().post(kNotificationRemotePollStatusUpdated);
     QCoreApplication::processEvents();
     EXPECT_EQ(receiver->property("imageName").toString(), QStringLiteral("ic_receiver_disabled_small"));
     EXPECT_TRUE(receiver->property("channelText").toString().isEmpty());
+    EXPECT_TRUE(receiver->text().isEmpty());
 }
 
 TEST_F(DashboardTests, TheResultsMenuListsTheRecentSessionAndTheCourses)

@@ -13,6 +13,7 @@
 #include "ZKSoftwareUpdate/ZRSoftwareUpdateStoryboard.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -24,14 +25,17 @@ bool freestandWindowAvailable = false;
 
 } // namespace
 
-PresenterFixture::PresenterFixture(Strip strip)
+PresenterFixture::PresenterFixture(Strip strip, const std::function<void(PresenterServices::Platform&)>& adjust)
 {
     registerSettingsStoryboard();
     registerSoftwareUpdateStoryboard(platform.folder.filePath(QStringLiteral("update")));
     registerSignInStoryboard();
     registerMobileResponsesStoryboard();
     registerPollingWindowsStoryboards();
-    services = std::make_unique<PresenterServices>(platform.platform());
+    PresenterServices::Platform made = platform.platform();
+    if (adjust)
+        adjust(made);
+    services = std::make_unique<PresenterServices>(std::move(made));
     if (strip == Strip::real)
         return;
     Storyboard::registerController(ZRDashboardViewController::kFreestandStoryboardName,
@@ -84,10 +88,33 @@ QWidget* PresenterFixture::shownTopLevel(const QString& childName)
 
 void PresenterFixture::click(const QString& name, QWidget* in)
 {
-    QWidget* root = in ? in : mainWindow();
+    clickIn(in ? in : mainWindow(), name);
+}
+
+void PresenterFixture::clickIn(QWidget* root, const QString& name)
+{
     ASSERT_TRUE(root);
     auto* button = root->findChild<QPushButton*>(name);
     ASSERT_TRUE(button) << name.toStdString();
     QTest::mouseClick(button, Qt::LeftButton);
     QCoreApplication::processEvents();
+}
+
+QWidget* PresenterFixture::startSimulatedSession(QWidget* mainWindow)
+{
+    clickIn(mainWindow, QStringLiteral("startFreestandButton"));
+    if (QWidget* signIn = shownTopLevel(QStringLiteral("workOfflineButton"))) {
+        QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("firstNameField")), QStringLiteral("Ada"));
+        QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("lastNameField")), QStringLiteral("Byron"));
+        QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("offlineEmailField")),
+                         QStringLiteral("ada@example.org"));
+        clickIn(signIn, QStringLiteral("workOfflineButton"));
+    }
+    QWidget* sessionWindow = nullptr;
+    if (!QTest::qWaitFor([&] { return (sessionWindow = shownTopLevel(QStringLiteral("simulatedSessionButton"))); }))
+        return nullptr;
+    clickIn(sessionWindow, QStringLiteral("simulatedSessionButton"));
+    QWidget* strip = nullptr;
+    return QTest::qWaitFor([&] { return (strip = shownTopLevel(QStringLiteral("freestandWindow"))); }) ? strip
+                                                                                                       : nullptr;
 }

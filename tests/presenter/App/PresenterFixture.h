@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 // The presenter's composition root over the test platform, with the storyboards the program
@@ -19,7 +20,9 @@ class PresenterFixture
 public:
     enum class Strip { standIn, real };
 
-    explicit PresenterFixture(Strip strip = Strip::standIn);
+    // adjust changes the test platform's services before the root is made on them.
+    explicit PresenterFixture(Strip strip = Strip::standIn,
+                              const std::function<void(PresenterServices::Platform&)>& adjust = {});
     ~PresenterFixture();
 
     void start();
@@ -32,6 +35,10 @@ public:
     // Sign-in and session windows are top-level widgets of their own.
     static QWidget* shownTopLevel(const QString& childName);
     void click(const QString& name, QWidget* in = nullptr);
+    static void clickIn(QWidget* root, const QString& name);
+    // From the dashboard in mainWindow: Freestand, an offline sign-in when the sign-in window
+    // asks for one, then a simulated session. The strip's window, or null.
+    static QWidget* startSimulatedSession(QWidget* mainWindow);
 
     // While set, the storyboard "Freestand" gives a window.
     static void setFreestandWindowAvailable(bool available);

@@ -1,5 +1,7 @@
 #include "Charts/ZRResultTableModel.h"
 
+#include <QTextDocument>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,12 +120,20 @@ TEST(ResultTableModelTest, TitlesTheValueColumnByTheFormat)
               QStringLiteral("Percent"));
 }
 
+// What a tool tip shows of its text: markup is drawn, so only what it draws counts.
+QString shownToolTip(const ZRResultTableModel& model, int column)
+{
+    QTextDocument document;
+    document.setHtml(model.data(model.index(0, column), Qt::ToolTipRole).toString());
+    return document.toPlainText();
+}
+
 TEST(ResultTableModelTest, TheResponseCellCarriesTheWholeTextAsItsToolTip)
 {
     ZRResultTableModel model;
     const QString longText = QString(300, u'x') + QStringLiteral(" end");
     model.setResults({ZRResult(longText, 1, false)}, 1);
-    EXPECT_EQ(model.data(model.index(0, ZRResultTableModel::responseColumn), Qt::ToolTipRole).toString(), longText);
+    EXPECT_EQ(shownToolTip(model, ZRResultTableModel::responseColumn), longText);
     EXPECT_FALSE(model.data(model.index(0, ZRResultTableModel::rankColumn), Qt::ToolTipRole).isValid());
     EXPECT_FALSE(model.data(model.index(0, ZRResultTableModel::countColumn), Qt::ToolTipRole).isValid());
 }
@@ -136,6 +146,16 @@ TEST(ResultTableModelTest, ClearingTheRowsKeepsTheResponseCount)
     EXPECT_TRUE(model.results().isEmpty());
     EXPECT_EQ(model.responseCount(), 9);
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(ResultTableModelTest, AParticipantsToolTipShowsTheCharactersTheyTyped)
+{
+    for (const QString& response : {QStringLiteral("<b>x</b>"), QStringLiteral("a & b < c"),
+                                    QStringLiteral("<img src=\"file:///etc/passwd\">")}) {
+        ZRResultTableModel model;
+        model.setResults({ZRResult(response, 1, false)}, 1);
+        EXPECT_EQ(shownToolTip(model, ZRResultTableModel::responseColumn), response);
+    }
 }
 
 } // namespace

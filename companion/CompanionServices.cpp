@@ -121,14 +121,26 @@ CompanionServices::Platform CompanionServices::processWide()
             }
         }
     };
-    platform.chooseImageFile = [](const QStringList& fileTypes) -> std::optional<QString> {
+    platform.chooseImageFile = [](QWidget* parent, const QStringList& fileTypes,
+                                  std::function<void(const std::optional<QString>&)> completion) {
         QStringList patterns;
         for (const QString& type : fileTypes)
             patterns << QStringLiteral("*.") + type;
         const QString filter = QCoreApplication::translate("CompanionServices", "Images (%1)", "open panel filter")
                                    .arg(patterns.join(u' '));
-        const QString chosen = QFileDialog::getOpenFileName(nullptr, QString(), QString(), filter);
-        return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
+        auto* panel = new QFileDialog(parent, QString(), QString(), filter);
+        panel->setObjectName(QStringLiteral("imageOpenPanel"));
+        panel->setAttribute(Qt::WA_DeleteOnClose);
+        panel->setAcceptMode(QFileDialog::AcceptOpen);
+        panel->setFileMode(QFileDialog::ExistingFile);
+        QObject::connect(panel, &QFileDialog::finished, panel, [panel, completion = std::move(completion)](int result) {
+            const QStringList files = panel->selectedFiles();
+            if (result == QDialog::Accepted && !files.isEmpty() && !files.first().isEmpty())
+                completion(files.first());
+            else
+                completion(std::nullopt);
+        });
+        panel->open();
     };
     return platform;
 }

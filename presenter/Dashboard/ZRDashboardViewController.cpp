@@ -68,10 +68,10 @@ std::unique_ptr<T> instantiateInitial(const QString& storyboard)
     return controllerCast<T>(Storyboard::named(storyboard).instantiateInitialController());
 }
 
-void runModal(WindowController& controller)
+void runModal(WindowController& controller, ZRModalWindowController::Completion completion = {})
 {
     if (auto* modal = qobject_cast<ZRModalWindowController*>(&controller))
-        modal->runModal();
+        modal->runModal(std::move(completion));
 }
 
 void showAndRaise(WindowController& controller)
@@ -457,12 +457,15 @@ void ZRDashboardViewController::handleSignIn()
     }
     ZRSystemSettings& system = m_services.settings->systemSettings();
     if (system.region().isEmpty()) {
-        ZRSelectRegionWindowController regionWindow(*m_services.settings);
-        if (!regionWindow.window())
-            return;
-        regionWindow.runModal();
-        if (system.region().isEmpty())
-            return;
+        m_regionWindowController = std::make_unique<ZRSelectRegionWindowController>(*m_services.settings);
+        m_regionWindowController->runModal([dashboard = QPointer<ZRDashboardViewController>(this)] {
+            if (!dashboard)
+                return;
+            dashboard->m_regionWindowController.reset();
+            if (!dashboard->m_services.settings->systemSettings().region().isEmpty())
+                dashboard->showSignIn();
+        });
+        return;
     }
     showSignIn();
 }
@@ -649,8 +652,10 @@ void ZRDashboardViewController::showPreferences()
         return;
     }
     showAndRaise(*m_settingsWindowController);
-    runModal(*m_settingsWindowController);
-    m_settingsWindowController.reset();
+    runModal(*m_settingsWindowController, [dashboard = QPointer<ZRDashboardViewController>(this)] {
+        if (dashboard)
+            dashboard->m_settingsWindowController.reset();
+    });
 }
 
 void ZRDashboardViewController::showConnectionPreferences()
@@ -662,8 +667,10 @@ void ZRDashboardViewController::showConnectionPreferences()
         return;
     }
     showAndRaise(*m_connectionPreferencesWindowController);
-    runModal(*m_connectionPreferencesWindowController);
-    m_connectionPreferencesWindowController.reset();
+    runModal(*m_connectionPreferencesWindowController, [dashboard = QPointer<ZRDashboardViewController>(this)] {
+        if (dashboard)
+            dashboard->m_connectionPreferencesWindowController.reset();
+    });
 }
 
 void ZRDashboardViewController::rebuildResultsMenu()

@@ -2,6 +2,7 @@
 
 #include "Alerts/ZRProgressDisplayController.h"
 #include "AppKit/AlertWindowResponder.h"
+#include "AppKit/OpenPanel.h"
 #include "AppKit/ZRURLOpening.h"
 #include "AppKit/ZRWorkspace.h"
 #include "AppleScript/ZRScriptRunner.h"
@@ -41,7 +42,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QGuiApplication>
 
 #include <atomic>
@@ -128,19 +128,7 @@ CompanionServices::Platform CompanionServices::processWide()
             patterns << QStringLiteral("*.") + type;
         const QString filter = QCoreApplication::translate("CompanionServices", "Images (%1)", "open panel filter")
                                    .arg(patterns.join(u' '));
-        auto* panel = new QFileDialog(parent, QString(), QString(), filter);
-        panel->setObjectName(QStringLiteral("imageOpenPanel"));
-        panel->setAttribute(Qt::WA_DeleteOnClose);
-        panel->setAcceptMode(QFileDialog::AcceptOpen);
-        panel->setFileMode(QFileDialog::ExistingFile);
-        QObject::connect(panel, &QFileDialog::finished, panel, [panel, completion = std::move(completion)](int result) {
-            const QStringList files = panel->selectedFiles();
-            if (result == QDialog::Accepted && !files.isEmpty() && !files.first().isEmpty())
-                completion(files.first());
-            else
-                completion(std::nullopt);
-        });
-        panel->open();
+        OpenPanel::beginSheetModal(parent, filter, std::move(completion));
     };
     return platform;
 }

@@ -1,7 +1,9 @@
+#include "AppKit/ColorWell.h"
 #include "AppKit/Storyboard.h"
 #include "AppleScript/ZRScriptRunner.h"
 #include "CompanionServices.h"
 #include "Data Objects/Questions/ZRSelectedQuestions.h"
+#include "Other Window Controllers/ZRDefinedColorsWindowController.h"
 #include "PowerPoint Setup/ZRPowerPointMacros.h"
 #include "PowerPoint Setup/ZRPowerPointMessenger.h"
 #include "Task Pane/ZRQuestionTaskPaneViewController.h"
@@ -13,11 +15,15 @@
 #include "support/CompanionTestPlatform.h"
 #include "support/FakePowerPoint.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +36,7 @@ QJsonObject choiceSlide(const QString& guid)
 {
     auto question = std::make_shared<ZRMultipleChoiceQuestion>();
     question->setHasCountdownTimer(true);
+    question->chartSettings().setDefinedColors(QList<QColor>(10, Qt::black));
     return {{QStringLiteral("guid"), guid},
             {QStringLiteral("slideType"), QStringLiteral("MultiChoiceSlide")},
             {QStringLiteral("questionText"), QStringLiteral("Which colour?")},
@@ -74,9 +81,61 @@ protected:
         return times;
     }
 
+    // The fake's slide with this identifier, as the add-in keeps it.
+    QJsonObject slide(const QString& guid) const
+    {
+        const QJsonArray slides =
+            fake.state().value(QStringLiteral("presentation")).toObject().value(QStringLiteral("slides")).toArray();
+        for (const QJsonValue& value : slides)
+            if (value.toObject().value(QStringLiteral("guid")).toString() == guid)
+                return value.toObject();
+        return {};
+    }
+
+    QList<QColor> definedColorsInPowerPoint(const QString& guid)
+    {
+        const ZRQuestionList list(slide(guid).value(QStringLiteral("questionXML")).toString(), logger);
+        return list.questions().isEmpty() ? QList<QColor>{} : list.questions().first()->chartSettings().definedColors();
+    }
+
+    // Shows the task pane with PowerPoint's selection of the slide guid; the options pane, or null.
+    ZRQuestionTaskPaneViewController* showPaneFor(int slideNumber, const QString& guid)
+    {
+        fake.updateState({{QStringLiteral("selectedSlides"), QJsonArray{slideNumber}}});
+        taskPane = controllerCast<ZRTaskPaneWindowController>(
+            Storyboard::named(QStringLiteral("Main")).instantiateController(QStringLiteral("taskPaneWindow")));
+        if (!taskPane)
+            return nullptr;
+        host = qobject_cast<ZRTaskPaneViewController*>(taskPane->contentViewController());
+        taskPane->showWindow();
+        return waitForSelection(guid) ? host->questionOptionsController() : nullptr;
+    }
+
+    // PowerPoint sends a new selection, as when the presenter clicks another slide.
+    bool selectInPowerPoint(int slideNumber, const QString& guid)
+    {
+        fake.updateState({{QStringLiteral("selectedSlides"), QJsonArray{slideNumber}}});
+        return services.proxy().runScript(ZRPowerPointMacros::sendSelectedSlides()) && waitForSelection(guid);
+    }
+
+    bool waitForSelection(const QString& guid)
+    {
+        const QString identifier = hyphenatedUUIDRepresentation(guid);
+        return QTest::qWaitFor(
+            [this, identifier] {
+                const ZRQuestionTaskPaneViewController* pane = host ? host->questionOptionsController() : nullptr;
+                const auto selection = pane ? pane->selectedQuestions() : nullptr;
+                return selection && selection->count() == 1
+                    && selection->allQuestions().first() == services.session().question(identifier);
+            },
+            10000);
+    }
+
     FakePowerPoint fake{settings};
     ZRScriptRunner runner{settings.systemSettings(), logger};
     CompanionServices services{platform(&runner)};
+    std::unique_ptr<ZRTaskPaneWindowController> taskPane;
+    ZRTaskPaneViewController* host = nullptr;
 };
 
 TEST_F(TaskPaneEndToEndTest, TwoSlidesSelectedInPowerPointShowInThePaneAndTakeItsCountdown)
@@ -114,6 +173,61 @@ TEST_F(TaskPaneEndToEndTest, TwoSlidesSelectedInPowerPointShowInThePaneAndTakeIt
     EXPECT_EQ(countdowns(), (QList<int>{0, 45, 45}));
     for (const QString& guid : {kFirst, kSecond})
         EXPECT_EQ(services.session().question(hyphenatedUUIDRepresentation(guid))->countdownTime(), 45);
+}
+
+// A new selection replaces the model that owns "Add Result Slide" while it is open: the window
+// goes with its model, and no result slide is inserted for either slide.
+TEST_F(TaskPaneEndToEndTest, NewSelectionWhileAddResultSlideIsOpenInsertsNothing)
+{
+    ZRQuestionTaskPaneViewController* pane = showPaneFor(2, kFirst);
+    ASSERT_TRUE(pane);
+    auto* resultSlide = pane->findChild<QPushButton*>(QStringLiteral("resultSlideButton"));
+    ASSERT_TRUE(resultSlide);
+    QPointer<QWidget> window;
+    bool selectedAnew = false;
+    // Runs while the window is up.
+    QTimer::singleShot(0, [&] {
+        window = QApplication::activeModalWidget();
+        selectedAnew = selectInPowerPoint(3, kSecond);
+    });
+    QTest::mouseClick(resultSlide, Qt::LeftButton);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return selectedAnew; }, 15000));
+    EXPECT_FALSE(window) << "the window outlived the selection it was opened for";
+    QTest::qWait(50);
+    EXPECT_FALSE(fake.macroNames().contains(QStringLiteral("InsertResultSlide")));
+    EXPECT_FALSE(services.session().resultSlide(hyphenatedUUIDRepresentation(kFirst)));
+    EXPECT_FALSE(services.session().resultSlide(hyphenatedUUIDRepresentation(kSecond)));
+}
+
+// A new selection arrives while the defined colours are open: Apply still writes them to the
+// slide the window was opened for, and the newly selected slide keeps its own.
+TEST_F(TaskPaneEndToEndTest, DefinedColoursApplyToTheSlideTheyWereOpenedForAfterANewSelection)
+{
+    ZRQuestionTaskPaneViewController* pane = showPaneFor(2, kFirst);
+    ASSERT_TRUE(pane);
+    auto* setColours = pane->findChild<QPushButton*>(QStringLiteral("setDefinedColorsButton"));
+    ASSERT_TRUE(setColours);
+    const QList<QColor> secondColours = definedColorsInPowerPoint(kSecond);
+    bool applied = false;
+    // Runs while the window is up.
+    QTimer::singleShot(0, [&] {
+        ZRDefinedColorsWindowController* window = pane->definedColorsWindowController();
+        if (!window || !window->isRunningModal() || !selectInPowerPoint(3, kSecond))
+            return;
+        window->chartColor(3)->setColor(Qt::magenta);
+        window->colorChanged(window->chartColor(3));
+        window->buttonClicked(window->applyButton());
+        applied = true;
+    });
+    QTest::mouseClick(setColours, Qt::LeftButton);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return applied; }, 15000));
+    const QList<QColor> firstColours = definedColorsInPowerPoint(kFirst);
+    ASSERT_EQ(firstColours.size(), 10);
+    EXPECT_EQ(firstColours.at(2), QColor(Qt::magenta)) << "the edit was lost";
+    EXPECT_EQ(definedColorsInPowerPoint(kSecond), secondColours);
+    EXPECT_TRUE(QTest::qWaitFor([pane] { return !pane->definedColorsWindowController(); }, 2000));
 }
 
 } // namespace

@@ -69,12 +69,13 @@ void showAndRaise(WindowController& controller)
     }
 }
 
-// Centres the window and runs it modally; completion runs when the run stops.
+// Runs the window modally, centred and in front; completion runs when the run stops. The run
+// shows the window, as a window made modal once it is visible would not be.
 void runModal(WindowController& controller, ZRModalWindowController::Completion completion)
 {
-    showAndRaise(controller);
     if (auto* modal = qobject_cast<ZRModalWindowController*>(&controller))
         modal->runModal(std::move(completion));
+    showAndRaise(controller);
 }
 
 bool isShown(const WindowController* controller)

@@ -651,11 +651,12 @@ void ZRDashboardViewController::showPreferences()
         m_settingsWindowController.reset();
         return;
     }
-    showAndRaise(*m_settingsWindowController);
+    // The run shows the window: one made modal once it is visible would not be.
     runModal(*m_settingsWindowController, [dashboard = QPointer<ZRDashboardViewController>(this)] {
         if (dashboard)
             dashboard->m_settingsWindowController.reset();
     });
+    showAndRaise(*m_settingsWindowController);
 }
 
 void ZRDashboardViewController::showConnectionPreferences()
@@ -666,11 +667,12 @@ void ZRDashboardViewController::showConnectionPreferences()
         m_connectionPreferencesWindowController.reset();
         return;
     }
-    showAndRaise(*m_connectionPreferencesWindowController);
+    // The run shows the window: one made modal once it is visible would not be.
     runModal(*m_connectionPreferencesWindowController, [dashboard = QPointer<ZRDashboardViewController>(this)] {
         if (dashboard)
             dashboard->m_connectionPreferencesWindowController.reset();
     });
+    showAndRaise(*m_connectionPreferencesWindowController);
 }
 
 void ZRDashboardViewController::rebuildResultsMenu()

@@ -44,7 +44,7 @@ TEST_F(OpenPanelTests, OpensAsASheetAndHandsOverTheChosenFile)
     QFile(file).open(QIODevice::WriteOnly);
     m_panel->selectFile(file);
 
-    m_panel->accept();
+    QMetaObject::invokeMethod(m_panel.data(), "accept");
 
     EXPECT_EQ(m_completions, 1);
     EXPECT_EQ(m_chosen, file);

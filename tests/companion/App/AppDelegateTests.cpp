@@ -335,14 +335,18 @@ TEST_F(AppDelegateTests, AboutShowsTheSettingsWindowOnItsAboutTab)
     AppDelegate delegate(services());
     delegate.applicationDidFinishLaunching();
     QString product;
+    bool closed = false;
     closeModalWhenShown([&](QWidget* window) {
         if (auto* label = window->findChild<QLabel*>(QStringLiteral("productLabel")))
             product = label->text();
         checkShownWindow(window);
         expectCentred(window);
+        closed = true;
     });
 
     delegate.aboutMenuItem()->trigger();
+    // The window returns at once; it closes from the queue.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }, 5000));
 
     EXPECT_EQ(product, QStringLiteral("Corvina"));
 }
@@ -354,14 +358,17 @@ TEST_F(AppDelegateTests, ManualUpdateCheckForgetsTheStoredVersionAndShowsTheOutc
     AppDelegate delegate(services());
     delegate.applicationDidFinishLaunching();
     QString status;
+    bool closed = false;
     closeModalWhenShown([&](QWidget* window) {
         if (auto* label = window->findChild<QLabel*>(QStringLiteral("statusLabel")))
             status = label->text();
         checkShownWindow(window);
         expectCentred(window);
+        closed = true;
     });
 
     m_center.post(kNotificationCheckForUpdates);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }, 5000));
 
     EXPECT_FALSE(m_settings.softwareSettings().storedUpdateVersion());
     EXPECT_EQ(status, QStringLiteral("Unable to check for updates: the update server cannot be reached."));

@@ -12,11 +12,13 @@
 #include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
 #include "ZKDataObjects/ZRQuestionList.h"
 #include "ZKDataObjects/ZRStringFunctions.h"
+#include "ZKUI/ZRThemeButtonCell.h"
 #include "support/CompanionTestPlatform.h"
 #include "support/FakePowerPoint.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -26,6 +28,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -42,6 +46,18 @@ QJsonObject choiceSlide(const QString& guid)
             {QStringLiteral("questionText"), QStringLiteral("Which colour?")},
             {QStringLiteral("answerText"), QStringLiteral("Red\rGreen\rBlue")},
             {QStringLiteral("questionXML"), ZRQuestionList({question}).xmlString()}};
+}
+
+// Runs action once a modal window is up: from the queue, whether the window runs a loop of its
+// own or has returned at once.
+void whenModalShown(const std::function<void(QWidget*)>& action)
+{
+    QTimer::singleShot(10, [action] {
+        if (QWidget* window = QApplication::activeModalWidget())
+            action(window);
+        else
+            whenModalShown(action);
+    });
 }
 
 // The companion's services with the fake PowerPoint answering over the message port: the
@@ -185,12 +201,13 @@ TEST_F(TaskPaneEndToEndTest, NewSelectionWhileAddResultSlideIsOpenInsertsNothing
     ASSERT_TRUE(resultSlide);
     QPointer<QWidget> window;
     bool selectedAnew = false;
-    // Runs while the window is up.
-    QTimer::singleShot(0, [&] {
-        window = QApplication::activeModalWidget();
+    whenModalShown([&](QWidget* shown) {
+        window = shown;
+        EXPECT_EQ(shown->windowTitle(), QStringLiteral("Add Result Slide"));
         selectedAnew = selectInPowerPoint(3, kSecond);
     });
-    QTest::mouseClick(resultSlide, Qt::LeftButton);
+    // The button may lie below the scrolled part of the pane.
+    resultSlide->click();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return selectedAnew; }, 15000));
     EXPECT_FALSE(window) << "the window outlived the selection it was opened for";
@@ -206,12 +223,16 @@ TEST_F(TaskPaneEndToEndTest, DefinedColoursApplyToTheSlideTheyWereOpenedForAfter
 {
     ZRQuestionTaskPaneViewController* pane = showPaneFor(2, kFirst);
     ASSERT_TRUE(pane);
+    // The presenter picks defined colours for the slide, which offers the window.
+    auto* colourType = pane->findChild<QComboBox*>(QStringLiteral("chartColorPopUpButton"));
+    ASSERT_TRUE(colourType);
+    colourType->setCurrentIndex(colourType->findData(1));
+    Q_EMIT colourType->activated(colourType->currentIndex());
     auto* setColours = pane->findChild<QPushButton*>(QStringLiteral("setDefinedColorsButton"));
-    ASSERT_TRUE(setColours);
+    ASSERT_TRUE(setColours && setColours->isVisible());
     const QList<QColor> secondColours = definedColorsInPowerPoint(kSecond);
     bool applied = false;
-    // Runs while the window is up.
-    QTimer::singleShot(0, [&] {
+    whenModalShown([&](QWidget*) {
         ZRDefinedColorsWindowController* window = pane->definedColorsWindowController();
         if (!window || !window->isRunningModal() || !selectInPowerPoint(3, kSecond))
             return;
@@ -220,7 +241,7 @@ TEST_F(TaskPaneEndToEndTest, DefinedColoursApplyToTheSlideTheyWereOpenedForAfter
         window->buttonClicked(window->applyButton());
         applied = true;
     });
-    QTest::mouseClick(setColours, Qt::LeftButton);
+    setColours->click();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return applied; }, 15000));
     const QList<QColor> firstColours = definedColorsInPowerPoint(kFirst);

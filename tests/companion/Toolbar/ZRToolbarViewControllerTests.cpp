@@ -24,6 +24,7 @@
 #include "ZKSettings/Window/ZRSettingsStoryboard.h"
 #include "ZKSettings/ZKSettingsNotifications.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "ZKSignIn/Window/ZRSignInStoryboard.h"
 #include "ZKSignIn/ZKSignInNotifications.h"
 #include "ZKSignIn/ZROfflineUserAccount.h"
 #include "ZKSignIn/ZRSignInInfo.h"
@@ -39,6 +40,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -623,6 +625,35 @@ TEST_F(ToolbarTests, ToolbarDestroyedWhileAModalWindowIsUpTakesTheWindowAlong)
         QTest::qWait(20);
         EXPECT_FALSE(QApplication::activeModalWidget());
     }
+}
+
+// Without a server region, signing in asks for one first; the sign-in window follows only once
+// one was chosen.
+TEST_F(ToolbarTests, SignInWithoutARegionOpensTheSignInWindowOnlyAfterOneIsChosen)
+{
+    registerSignInStoryboard();
+    const auto signInShown = [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->findChild<QWidget*>(QStringLiteral("workOfflineButton")))
+                return true;
+        return false;
+    };
+    for (const auto& [pressed, signsIn] : {std::pair{"cancelButton", false}, std::pair{"continueButton", true}}) {
+        SCOPED_TRACE(pressed);
+        m_fixture.platform.settings.systemSettings().setRegion(QString());
+        m_fixture.make();
+        m_fixture.toolbar->buttonClicked(button(QStringLiteral("signInSignOutButton")));
+        QWidget* regionWindow = QApplication::activeModalWidget();
+        ASSERT_TRUE(regionWindow);
+        EXPECT_FALSE(signInShown());
+
+        QTest::mouseClick(regionWindow->findChild<QPushButton*>(QString::fromLatin1(pressed)), Qt::LeftButton);
+
+        EXPECT_EQ(QTest::qWaitFor(signInShown, 2000), signsIn);
+        EXPECT_EQ(m_fixture.platform.settings.systemSettings().region().isEmpty(), !signsIn);
+        m_fixture.toolbar.reset();
+    }
+    ZRServerURLs::setCurrentRegion(std::nullopt);
 }
 
 } // namespace

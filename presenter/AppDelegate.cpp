@@ -19,13 +19,13 @@
 #include "ZRMainWindowController.h"
 #include "ZRPresenterNotifications.h"
 
-#include <QPointer>
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 
 namespace {
 

@@ -165,11 +165,12 @@ void ZRToolbarViewController::insertHotSpotSlide()
 {
     if (!m_services.chooseImageFile)
         return;
-    m_services.chooseImageFile(window(), ZRHotSpotQuestion::allowedFileTypes(),
-                               [toolbar = QPointer<ZRToolbarViewController>(this)](const std::optional<QString>& chosen) {
-                                   if (toolbar)
-                                       toolbar->insertHotSpotSlide(chosen);
-                               });
+    m_services.chooseImageFile(
+        window(), ZRHotSpotQuestion::allowedFileTypes(),
+        [toolbar = QPointer<ZRToolbarViewController>(this)](const std::optional<QString>& chosen) {
+            if (toolbar)
+                toolbar->insertHotSpotSlide(chosen);
+        });
 }
 
 void ZRToolbarViewController::insertHotSpotSlide(const std::optional<QString>& chosen)

@@ -47,9 +47,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 #include <utility>
 #include <vector>
-#include <thread>
 
 namespace {
 

@@ -122,13 +122,13 @@ CompanionServices::Platform CompanionServices::processWide()
         }
     };
     platform.chooseImageFile = [](QWidget* parent, const QStringList& fileTypes,
-                                  std::function<void(const std::optional<QString>&)> completion) {
+                                  const std::function<void(const std::optional<QString>&)>& completion) {
         QStringList patterns;
         for (const QString& type : fileTypes)
             patterns << QStringLiteral("*.") + type;
         const QString filter = QCoreApplication::translate("CompanionServices", "Images (%1)", "open panel filter")
                                    .arg(patterns.join(u' '));
-        OpenPanel::beginSheetModal(parent, filter, std::move(completion));
+        OpenPanel::beginSheetModal(parent, filter, completion);
     };
     return platform;
 }

@@ -2,7 +2,7 @@
 
 #include <QFileDialog>
 
-void OpenPanel::beginSheetModal(QWidget* parent, const QString& filter, Completion completion)
+void OpenPanel::beginSheetModal(QWidget* parent, const QString& filter, const Completion& completion)
 {
     auto* panel = new QFileDialog(parent, QString(), QString(), filter);
     panel->setObjectName(kObjectName);

@@ -18,5 +18,5 @@ public:
 
     // filter is a name filter such as "Images (*.png *.jpg)". The panel is a child of parent and
     // goes with it, choosing nothing. Main thread.
-    static void beginSheetModal(QWidget* parent, const QString& filter, Completion completion);
+    static void beginSheetModal(QWidget* parent, const QString& filter, const Completion& completion);
 };

@@ -61,10 +61,10 @@ std::unique_ptr<T> instantiateInitial(const QString& storyboard)
     return controllerCast<T>(Storyboard::named(storyboard).instantiateInitialController());
 }
 
-void runModal(WindowController& controller)
+void runModal(WindowController& controller, ZRModalWindowController::Completion completion = {})
 {
     if (auto* modal = qobject_cast<ZRModalWindowController*>(&controller))
-        modal->runModal();
+        modal->runModal(std::move(completion));
 }
 
 } // namespace
@@ -112,9 +112,11 @@ void AppDelegate::applicationDidFinishLaunching()
 void AppDelegate::showPowerPointMissing()
 {
     m_services.logger->log(QStringLiteral("PowerPoint not found"), kSource, ZRLogLevel::notice);
-    ZRSystemRequirementsWindowController requirements;
-    requirements.runModal();
-    terminate();
+    m_systemRequirementsWindowController = std::make_unique<ZRSystemRequirementsWindowController>();
+    m_systemRequirementsWindowController->runModal([delegate = QPointer<AppDelegate>(this)] {
+        if (delegate)
+            delegate->terminate();
+    });
 }
 
 void AppDelegate::startWithPowerPoint()
@@ -290,8 +292,10 @@ void AppDelegate::showAbout()
         return;
     if (auto* settings = qobject_cast<ZRSettingsViewController*>(m_settingsWindowController->contentViewController()))
         settings->setSelectedTab(ZRSettingsViewController::kAboutTab);
-    runModal(*m_settingsWindowController);
-    m_settingsWindowController.reset();
+    runModal(*m_settingsWindowController, [delegate = QPointer<AppDelegate>(this)] {
+        if (delegate)
+            delegate->m_settingsWindowController.reset();
+    });
 }
 
 void AppDelegate::layoutPresentationWindow()

@@ -125,6 +125,7 @@ private:
     std::unique_ptr<ZRTaskPaneWindowController> m_taskPaneWindowController;
     std::unique_ptr<ZRSoftwareUpdater> m_softwareUpdater;
     std::unique_ptr<WindowController> m_settingsWindowController;
+    std::unique_ptr<ZRSystemRequirementsWindowController> m_systemRequirementsWindowController;
     bool m_messengerStarted = false;
     std::vector<ObserverToken> m_observers;
 };

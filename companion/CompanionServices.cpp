@@ -2,6 +2,7 @@
 
 #include "Alerts/ZRProgressDisplayController.h"
 #include "AppKit/AlertWindowResponder.h"
+#include "AppKit/OpenPanel.h"
 #include "AppKit/ZRURLOpening.h"
 #include "AppKit/ZRWorkspace.h"
 #include "AppleScript/ZRScriptRunner.h"
@@ -41,7 +42,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QGuiApplication>
 
 #include <atomic>
@@ -121,14 +121,14 @@ CompanionServices::Platform CompanionServices::processWide()
             }
         }
     };
-    platform.chooseImageFile = [](const QStringList& fileTypes) -> std::optional<QString> {
+    platform.chooseImageFile = [](QWidget* parent, const QStringList& fileTypes,
+                                  const std::function<void(const std::optional<QString>&)>& completion) {
         QStringList patterns;
         for (const QString& type : fileTypes)
             patterns << QStringLiteral("*.") + type;
         const QString filter = QCoreApplication::translate("CompanionServices", "Images (%1)", "open panel filter")
                                    .arg(patterns.join(u' '));
-        const QString chosen = QFileDialog::getOpenFileName(nullptr, QString(), QString(), filter);
-        return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
+        OpenPanel::beginSheetModal(parent, filter, completion);
     };
     return platform;
 }

@@ -117,8 +117,11 @@ public:
         std::function<void()> handleLostConnection;
         // Brings the companion to the front.
         std::function<void()> activateApplication;
-        // The open panel of a picture: the chosen file, or none.
-        std::function<std::optional<QString>(const QStringList& fileTypes)> chooseImageFile;
+        // Opens the open panel of a picture over parent and returns; completion gets the chosen
+        // file, or none, when the panel closes, and never runs once parent is gone.
+        std::function<void(QWidget* parent, const QStringList& fileTypes,
+                           std::function<void(const std::optional<QString>& chosen)> completion)>
+            chooseImageFile;
     };
 
     // The process-wide services of the program, made here in this order.

@@ -157,9 +157,15 @@ void AppDelegate::showAbout()
     }
     if (auto* settings = qobject_cast<ZRSettingsViewController*>(m_settingsWindowController->contentViewController()))
         settings->setSelectedTab(ZRSettingsViewController::kAboutTab);
-    if (auto* modal = qobject_cast<ZRModalWindowController*>(m_settingsWindowController.get()))
-        modal->runModal();
-    m_settingsWindowController.reset();
+    auto* modal = qobject_cast<ZRModalWindowController*>(m_settingsWindowController.get());
+    if (!modal) {
+        m_settingsWindowController.reset();
+        return;
+    }
+    modal->runModal([delegate = QPointer<AppDelegate>(this)] {
+        if (delegate)
+            delegate->m_settingsWindowController.reset();
+    });
 }
 
 AppDelegate::TerminateReply AppDelegate::applicationShouldTerminate()

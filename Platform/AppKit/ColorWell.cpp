@@ -40,13 +40,19 @@ void ColorWell::paintEvent(QPaintEvent* event)
     painter.drawRect(rect().adjusted(kInset, kInset, -kInset - 1, -kInset - 1));
 }
 
+// The panel belongs to the well and opens without a loop of its own; a choice arrives when it is
+// accepted, never after the well is gone.
 void ColorWell::chooseColor()
 {
-    QColorDialog panel(m_color, this);
-    panel.setOption(QColorDialog::ShowAlphaChannel, false);
-    if (panel.exec() != QDialog::Accepted)
-        return;
-    const QColor chosen = panel.selectedColor();
+    auto* panel = new QColorDialog(m_color, this);
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    panel->setOption(QColorDialog::ShowAlphaChannel, false);
+    connect(panel, &QColorDialog::colorSelected, this, &ColorWell::applyChosenColor);
+    panel->open();
+}
+
+void ColorWell::applyChosenColor(const QColor& chosen)
+{
     if (!chosen.isValid())
         return;
     setColor(chosen);

@@ -27,6 +27,7 @@ protected:
 
 private:
     void chooseColor();
+    void applyChosenColor(const QColor& chosen);
 
     QColor m_color = Qt::white;
 };

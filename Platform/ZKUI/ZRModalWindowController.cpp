@@ -1,8 +1,9 @@
 #include "ZKUI/ZRModalWindowController.h"
 
+#include "Foundation/Dispatch.h"
+
 #include <QEvent>
-#include <QEventLoop>
-#include <QTimer>
+#include <QPointer>
 
 ZRModalWindowController::ZRModalWindowController(QWidget* window, QObject* parent)
     : WindowController(window, parent)
@@ -13,7 +14,9 @@ ZRModalWindowController::ZRModalWindowController(QWidget* window, QObject* paren
 
 ZRModalWindowController::~ZRModalWindowController()
 {
-    stopModal();
+    // The run ends with its controller; its completion belongs to an owner that is going too.
+    m_completion = nullptr;
+    m_runningModal = false;
 }
 
 void ZRModalWindowController::show()
@@ -24,22 +27,29 @@ void ZRModalWindowController::show()
     showWindow();
 }
 
-void ZRModalWindowController::runModal()
+void ZRModalWindowController::runModal(Completion completion)
 {
-    if (!window() || m_modalLoop)
+    if (!window() || m_runningModal)
         return;
+    m_runningModal = true;
+    m_completion = std::move(completion);
     show();
-    QEventLoop loop;
-    m_modalLoop = &loop;
-    QTimer::singleShot(0, this, &ZRModalWindowController::modalRunStarted);
-    loop.exec();
-    m_modalLoop = nullptr;
 }
 
 void ZRModalWindowController::stopModal()
 {
-    if (m_modalLoop)
-        m_modalLoop->quit();
+    if (!m_runningModal)
+        return;
+    m_runningModal = false;
+    Completion completion = std::move(m_completion);
+    m_completion = nullptr;
+    if (!completion)
+        return;
+    // Run later, so that a completion may delete this controller.
+    Dispatch::main().async([controller = QPointer<ZRModalWindowController>(this), completion = std::move(completion)] {
+        if (controller)
+            completion();
+    });
 }
 
 bool ZRModalWindowController::eventFilter(QObject* watched, QEvent* event)

@@ -2,32 +2,32 @@
 
 #include "AppKit/WindowController.h"
 
-#include <QEventLoop>
-#include <QPointer>
+#include <functional>
 
-// A window controller whose window is shown application-modal: either in a modal run that
-// returns when stopModal() is called or the window is hidden, or shown without waiting.
+// A window controller whose window is shown application-modal, without a loop of its own: a modal
+// run shows the window and returns at once; it stops when stopModal() is called or the window hides.
 class ZRModalWindowController : public WindowController
 {
     Q_OBJECT
 
 public:
+    using Completion = std::function<void()>;
+
     explicit ZRModalWindowController(QWidget* window = nullptr, QObject* parent = nullptr);
     ~ZRModalWindowController() override;
 
-    // Shows the window modal and returns without waiting.
+    // Shows the window modal, outside a modal run.
     void show();
-    // Shows the window and waits until the modal run stops; main thread only.
-    void runModal();
+    // Shows the window modal and returns; when the run stops, completion runs from the main queue
+    // unless this controller is destroyed first. A call while a run goes on is ignored. Main thread.
+    void runModal(Completion completion = {});
     void stopModal();
-    bool isRunningModal() const { return m_modalLoop != nullptr; }
-
-Q_SIGNALS:
-    void modalRunStarted();
+    bool isRunningModal() const { return m_runningModal; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPointer<QEventLoop> m_modalLoop;
+    bool m_runningModal = false;
+    Completion m_completion;
 };

@@ -32,7 +32,9 @@ ZRProgressDisplayController::ZRProgressDisplayController(ZRLoggerProtocol& logge
     , m_dialog(static_cast<QDialog*>(window()))
     , m_progressIndicator(new QProgressBar(m_dialog))
     , m_progressText(new QLabel(m_dialog))
+    , m_timeoutCheck(new QTimer(this))
 {
+    connect(m_timeoutCheck, &QTimer::timeout, this, &ZRProgressDisplayController::checkTimeout);
     m_dialog->setObjectName(QStringLiteral("ProgressWindow"));
     m_dialog->setWindowTitle(kAppName.toString());
     m_dialog->setWindowModality(Qt::ApplicationModal);
@@ -60,32 +62,29 @@ ZRProgressDisplayController::~ZRProgressDisplayController() = default;
 
 void ZRProgressDisplayController::showModalProgress(const QString& text, std::function<void()> block)
 {
-    const unsigned session = ++m_session;
+    ++m_session;
     m_lastHeard = m_clock.now();
     startProgress(text);
+    m_modalRunning = true;
+    m_dialog->show();
+    m_timeoutCheck->start(kTimeoutCheckInterval);
     if (block)
         Dispatch::global().async(std::move(block));
+}
 
-    QTimer timeoutCheck;
-    connect(&timeoutCheck, &QTimer::timeout, this, [this, session, &timeoutCheck] {
-        if (m_clock.now() - m_lastHeard.load() < m_timeout)
-            return;
-        timeoutCheck.stop();
-        m_logger.log(QStringLiteral("No answer for %1 seconds, progress window closed").arg(m_timeout.count() / 1000.0),
-                     kSource, ZRLogLevel::error);
-        finish(session);
-    });
-    timeoutCheck.start(kTimeoutCheckInterval);
-
-    m_modalRunning = true;
-    m_dialog->exec();
-    m_modalRunning = false;
+void ZRProgressDisplayController::checkTimeout()
+{
+    if (m_clock.now() - m_lastHeard.load() < m_timeout)
+        return;
+    m_logger.log(QStringLiteral("No answer for %1 seconds, progress window closed").arg(m_timeout.count() / 1000.0),
+                 kSource, ZRLogLevel::error);
+    finish(m_session);
 }
 
 void ZRProgressDisplayController::hideModalProgress()
 {
-    // Queued on the main thread, so a hide asked for before the modal run has started ends it
-    // as soon as it starts.
+    // Queued on the main thread, so a hide asked for while the run is being shown ends it once
+    // it is up.
     const unsigned session = m_session;
     Dispatch::main().async([controller = QPointer(this), session] {
         if (controller)
@@ -103,10 +102,9 @@ void ZRProgressDisplayController::finish(unsigned session)
     if (m_modalRunning && session != m_session)
         return;
     stopProgress();
-    if (m_modalRunning)
-        m_dialog->done(0);
-    else
-        m_dialog->hide();
+    m_modalRunning = false;
+    m_timeoutCheck->stop();
+    m_dialog->hide();
 }
 
 bool ZRProgressDisplayController::eventFilter(QObject* watched, QEvent* event)

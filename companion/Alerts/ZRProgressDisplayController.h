@@ -14,10 +14,11 @@
 class QDialog;
 class QLabel;
 class QProgressBar;
+class QTimer;
 class ZRLoggerProtocol;
 
-// A small window with a busy indicator and one line of text, run modally while background
-// work waits for PowerPoint. Whoever sees the work end calls hideModalProgress. A window that
+// A small window with a busy indicator and one line of text, shown application-modal while
+// background work waits for PowerPoint. Whoever sees the work end calls hideModalProgress. A window that
 // nobody hides closes itself, with an error log, once the add-in has been silent for the
 // time-out. The composition root makes the companion's one on the main thread at start-up.
 class ZRProgressDisplayController final : public WindowController, public ZRProgressDisplayProtocol
@@ -35,7 +36,7 @@ public:
                                          const Clock& clock = Clock::system());
     ~ZRProgressDisplayController() override;
 
-    // Main thread. Submits block to the global queue and returns when the modal run ends.
+    // Main thread. Shows the window modal, submits block to the global queue and returns.
     void showModalProgress(const QString& text, std::function<void()> block = {}) override;
     // Any thread. Ends the modal run (or one about to start) and clears and hides the window.
     void hideModalProgress() override;
@@ -52,6 +53,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void checkTimeout();
     void finish(unsigned session);
 
     ZRLoggerProtocol& m_logger;
@@ -61,6 +63,7 @@ private:
     QDialog* m_dialog;
     QProgressBar* m_progressIndicator;
     QLabel* m_progressText;
+    QTimer* m_timeoutCheck;
     bool m_modalRunning = false;
     // Counts modal runs; a hide ends only the run that was current when it was asked for.
     std::atomic<unsigned> m_session = 0;

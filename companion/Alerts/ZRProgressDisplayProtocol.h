@@ -11,7 +11,7 @@ class ZRProgressDisplayProtocol
 public:
     virtual ~ZRProgressDisplayProtocol() = default;
 
-    // Main thread. Returns when the modal run ends.
+    // Main thread. Shows the display and returns; the run ends with hideModalProgress.
     virtual void showModalProgress(const QString& text, std::function<void()> block) = 0;
     virtual void hideModalProgress() = 0;
     // Any thread. The add-in was heard from; a display that closes itself on silence counts anew.

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -282,31 +283,25 @@ void ZRQuestionTaskPaneViewController::buttonClicked(QPushButton* sender)
 }
 
 // The colours go to the slides that were selected when the window opened: PowerPoint stays
-// usable meanwhile, and a newer selection must not take them.
+// usable meanwhile, and a newer selection must not take them. The window holds that selection,
+// so Apply still reaches its slides after the pane has moved on.
 void ZRQuestionTaskPaneViewController::showDefinedColors()
 {
     if (!m_selectedQuestions)
         return;
     m_definedColorsWindowController = std::make_unique<ZRDefinedColorsWindowController>();
-    const std::weak_ptr<ZRSelectedQuestions> selection = m_selectedQuestions;
     m_definedColorsWindowController->setDefinedColors(
         m_selectedQuestions->definedColors(), m_selectedQuestions->definedLabelColor(),
-        [this, guard = m_lifetime.handle(this), selection](const QList<std::optional<QColor>>& colors,
-                                                           const std::optional<QColor>& labelColor) {
-            if (const auto model = selection.lock()) {
-                model->setDefinedColors(colors);
-                if (labelColor)
-                    model->setDefinedLabelColor(labelColor);
-            }
-            // The window is still running its handler: it goes once the modal run is over.
-            if (!guard.expired())
-                Dispatch::main().async([this, guard] {
-                    if (!guard.expired())
-                        m_definedColorsWindowController.reset();
-                });
+        [selection = m_selectedQuestions](const QList<std::optional<QColor>>& colors,
+                                          const std::optional<QColor>& labelColor) {
+            selection->setDefinedColors(colors);
+            if (labelColor)
+                selection->setDefinedLabelColor(labelColor);
         });
-    if (m_definedColorsWindowController->window())
-        m_definedColorsWindowController->runModal();
+    m_definedColorsWindowController->runModal([pane = QPointer<ZRQuestionTaskPaneViewController>(this)] {
+        if (pane)
+            pane->m_definedColorsWindowController.reset();
+    });
 }
 
 // --- Text fields ------------------------------------------------------------------------------

@@ -70,12 +70,13 @@ void showAndRaise(WindowController& controller)
     }
 }
 
-// Centres the window and runs it modally.
-void runModal(WindowController& controller)
+// Runs the window modally, centred and in front; completion runs when the run stops. The run
+// shows the window, as a window made modal once it is visible would not be.
+void runModal(WindowController& controller, ZRModalWindowController::Completion completion)
 {
-    showAndRaise(controller);
     if (auto* modal = qobject_cast<ZRModalWindowController*>(&controller))
-        modal->runModal();
+        modal->runModal(std::move(completion));
+    showAndRaise(controller);
 }
 
 bool isShown(const WindowController* controller)
@@ -298,11 +299,15 @@ void ZRToolbarViewController::handleSignIn()
     }
     ZRSystemSettings& system = m_services.settings->systemSettings();
     if (system.region().isEmpty()) {
-        ZRSelectRegionWindowController regionWindow(*m_services.settings);
-        if (regionWindow.window())
-            regionWindow.runModal();
-        if (system.region().isEmpty())
-            return;
+        m_regionWindowController = std::make_unique<ZRSelectRegionWindowController>(*m_services.settings);
+        m_regionWindowController->runModal([toolbar = QPointer<ZRToolbarViewController>(this)] {
+            if (!toolbar)
+                return;
+            toolbar->m_regionWindowController.reset();
+            if (!toolbar->m_services.settings->systemSettings().region().isEmpty())
+                toolbar->showSignIn();
+        });
+        return;
     }
     showSignIn();
 }
@@ -412,9 +417,14 @@ void ZRToolbarViewController::showConnectionPreferences()
 {
     m_connectionPreferencesWindowController =
         instantiate<WindowController>(kSettingsStoryboardName, kClickerSettingsWindowIdentifier);
-    if (m_connectionPreferencesWindowController && m_connectionPreferencesWindowController->window())
-        runModal(*m_connectionPreferencesWindowController);
-    m_connectionPreferencesWindowController.reset();
+    if (!m_connectionPreferencesWindowController || !m_connectionPreferencesWindowController->window()) {
+        m_connectionPreferencesWindowController.reset();
+        return;
+    }
+    runModal(*m_connectionPreferencesWindowController, [toolbar = QPointer<ZRToolbarViewController>(this)] {
+        if (toolbar)
+            toolbar->m_connectionPreferencesWindowController.reset();
+    });
 }
 
 void ZRToolbarViewController::showPreferences(const std::optional<ZRSettingsTab>& withSelectedTab)
@@ -427,8 +437,10 @@ void ZRToolbarViewController::showPreferences(const std::optional<ZRSettingsTab>
     if (auto* settings = qobject_cast<ZRSettingsViewController*>(m_settingsWindowController->contentViewController());
         settings && withSelectedTab)
         settings->setSelectedTab(*withSelectedTab);
-    runModal(*m_settingsWindowController);
-    m_settingsWindowController.reset();
+    runModal(*m_settingsWindowController, [toolbar = QPointer<ZRToolbarViewController>(this)] {
+        if (toolbar)
+            toolbar->m_settingsWindowController.reset();
+    });
 }
 
 bool ZRToolbarViewController::chatWindowOpen() const

@@ -31,6 +31,7 @@ class ZRProgressDisplayProtocol;
 class ZRQuestion;
 class ZRRemotePollController;
 class ZRRibbonButtonCell;
+class ZRSelectRegionWindowController;
 class ZRSettingsController;
 class ZRSimulatedPolling;
 class ZRVelaPollingSession;
@@ -96,8 +97,11 @@ public:
         std::function<void()> handleLostConnection;
         // Brings the companion to the front, ignoring other applications.
         std::function<void()> activateApplication;
-        // The open panel of the hot-spot image: the chosen file, or none.
-        std::function<std::optional<QString>(const QStringList& fileTypes)> chooseImageFile;
+        // Opens the open panel of a picture over parent and returns; completion gets the chosen
+        // file, or none, when the panel closes, and never runs once parent is gone.
+        std::function<void(QWidget* parent, const QStringList& fileTypes,
+                           std::function<void(const std::optional<QString>& chosen)> completion)>
+            chooseImageFile;
         // The application's own pictures by name ("join-session-phone-image", "ic_channel_big",
         // "animal1", ...); a null image for a name it does not have.
         std::function<QImage(const QString& imageName)> applicationImage;
@@ -179,6 +183,7 @@ private:
     // The slide builders.
     void insertQuestionSlide(int tag);
     void insertHotSpotSlide();
+    void insertHotSpotSlide(const std::optional<QString>& chosen);
     void insertJoinInfoSlide();
     void insertParticipantLeaderSlide();
     void insertTeamSlide(int tag);
@@ -195,6 +200,7 @@ private:
     std::unique_ptr<WindowController> m_mobileResponsesWindowController;
     std::unique_ptr<WindowController> m_settingsWindowController;
     std::unique_ptr<WindowController> m_connectionPreferencesWindowController;
+    std::unique_ptr<ZRSelectRegionWindowController> m_regionWindowController;
     std::unique_ptr<WindowController> m_participantsWindowController;
     std::unique_ptr<WindowController> m_responsesWindowController;
     std::unique_ptr<WindowController> m_chatWindowController;

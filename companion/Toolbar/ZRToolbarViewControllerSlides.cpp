@@ -165,7 +165,16 @@ void ZRToolbarViewController::insertHotSpotSlide()
 {
     if (!m_services.chooseImageFile)
         return;
-    const std::optional<QString> chosen = m_services.chooseImageFile(ZRHotSpotQuestion::allowedFileTypes());
+    m_services.chooseImageFile(
+        window(), ZRHotSpotQuestion::allowedFileTypes(),
+        [toolbar = QPointer<ZRToolbarViewController>(this)](const std::optional<QString>& chosen) {
+            if (toolbar)
+                toolbar->insertHotSpotSlide(chosen);
+        });
+}
+
+void ZRToolbarViewController::insertHotSpotSlide(const std::optional<QString>& chosen)
+{
     if (!chosen || chosen->isEmpty())
         return;
     const std::optional<QString> path = validatedHotSpotImage(*chosen);

@@ -68,10 +68,10 @@ std::unique_ptr<T> instantiateInitial(const QString& storyboard)
     return controllerCast<T>(Storyboard::named(storyboard).instantiateInitialController());
 }
 
-void runModal(WindowController& controller)
+void runModal(WindowController& controller, ZRModalWindowController::Completion completion = {})
 {
     if (auto* modal = qobject_cast<ZRModalWindowController*>(&controller))
-        modal->runModal();
+        modal->runModal(std::move(completion));
 }
 
 void showAndRaise(WindowController& controller)
@@ -457,12 +457,15 @@ void ZRDashboardViewController::handleSignIn()
     }
     ZRSystemSettings& system = m_services.settings->systemSettings();
     if (system.region().isEmpty()) {
-        ZRSelectRegionWindowController regionWindow(*m_services.settings);
-        if (!regionWindow.window())
-            return;
-        regionWindow.runModal();
-        if (system.region().isEmpty())
-            return;
+        m_regionWindowController = std::make_unique<ZRSelectRegionWindowController>(*m_services.settings);
+        m_regionWindowController->runModal([dashboard = QPointer<ZRDashboardViewController>(this)] {
+            if (!dashboard)
+                return;
+            dashboard->m_regionWindowController.reset();
+            if (!dashboard->m_services.settings->systemSettings().region().isEmpty())
+                dashboard->showSignIn();
+        });
+        return;
     }
     showSignIn();
 }
@@ -651,9 +654,12 @@ void ZRDashboardViewController::showPreferences()
         m_settingsWindowController.reset();
         return;
     }
+    // The run shows the window: one made modal once it is visible would not be.
+    runModal(*m_settingsWindowController, [dashboard = QPointer<ZRDashboardViewController>(this)] {
+        if (dashboard)
+            dashboard->m_settingsWindowController.reset();
+    });
     showAndRaise(*m_settingsWindowController);
-    runModal(*m_settingsWindowController);
-    m_settingsWindowController.reset();
 }
 
 void ZRDashboardViewController::showConnectionPreferences()
@@ -664,9 +670,12 @@ void ZRDashboardViewController::showConnectionPreferences()
         m_connectionPreferencesWindowController.reset();
         return;
     }
+    // The run shows the window: one made modal once it is visible would not be.
+    runModal(*m_connectionPreferencesWindowController, [dashboard = QPointer<ZRDashboardViewController>(this)] {
+        if (dashboard)
+            dashboard->m_connectionPreferencesWindowController.reset();
+    });
     showAndRaise(*m_connectionPreferencesWindowController);
-    runModal(*m_connectionPreferencesWindowController);
-    m_connectionPreferencesWindowController.reset();
 }
 
 void ZRDashboardViewController::rebuildResultsMenu()

@@ -30,6 +30,7 @@ class ZRGatewayAPIWebServiceProtocol;
 class ZRLoggerProtocol;
 class ZRMobileResponsesWebServiceProtocol;
 class ZRRemotePollController;
+class ZRSelectRegionWindowController;
 class ZRSettingsController;
 class ZRSoftwareUpdater;
 class ZRVelaPollingSession;
@@ -145,6 +146,7 @@ private:
     std::unique_ptr<WindowController> m_mobileResponsesWindowController;
     std::unique_ptr<WindowController> m_settingsWindowController;
     std::unique_ptr<WindowController> m_connectionPreferencesWindowController;
+    std::unique_ptr<ZRSelectRegionWindowController> m_regionWindowController;
     std::unique_ptr<ZRSoftwareUpdater> m_softwareUpdater;
     std::unique_ptr<WindowController> m_updateWindowController;
     std::unique_ptr<WindowController> m_powerPointDisabledWindowController;

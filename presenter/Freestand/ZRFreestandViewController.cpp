@@ -1115,9 +1115,14 @@ void ZRFreestandViewController::showClickerSettings()
     m_connectionPreferencesWindowController = controllerCast<WindowController>(
         Storyboard::named(kSettingsStoryboardName).instantiateController(kClickerSettingsWindowIdentifier));
     auto* modal = qobject_cast<ZRModalWindowController*>(m_connectionPreferencesWindowController.get());
-    if (modal && modal->window())
-        modal->runModal();
-    m_connectionPreferencesWindowController.reset();
+    if (!modal || !modal->window()) {
+        m_connectionPreferencesWindowController.reset();
+        return;
+    }
+    modal->runModal([strip = QPointer<ZRFreestandViewController>(this)] {
+        if (strip)
+            strip->m_connectionPreferencesWindowController.reset();
+    });
 }
 
 // Receiver.

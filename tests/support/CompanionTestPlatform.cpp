@@ -79,7 +79,10 @@ CompanionServices::Platform CompanionTestPlatform::platform(ZRScriptRunnerProtoc
     };
     platform.handleLostConnection = [] {};
     platform.activateApplication = [] {};
-    platform.chooseImageFile = [this](const QStringList&) { return m_chosenImageFile; };
+    platform.chooseImageFile = [this](QWidget*, const QStringList&,
+                                      const std::function<void(const std::optional<QString>&)>& completion) {
+        completion(m_chosenImageFile);
+    };
     return platform;
 }
 

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -18,6 +19,12 @@
 namespace {
 
 using namespace std::chrono_literals;
+
+// The run returns at once; the work and its hide or time-out follow on the queues.
+bool waitForRunEnd(const ZRProgressDisplayController& controller)
+{
+    return QTest::qWaitFor([&] { return !controller.isModalRunning(); }, 10000);
+}
 
 class ZRProgressDisplayControllerTests : public ::testing::Test
 {
@@ -43,6 +50,7 @@ TEST_F(ZRProgressDisplayControllerTests, ShowsTheTextModallyUntilHidden)
     });
 
     m_controller.showModalProgress(QStringLiteral("Refreshing Slides"));
+    EXPECT_TRUE(waitForRunEnd(m_controller));
 
     EXPECT_TRUE(checked);
     EXPECT_FALSE(m_controller.window()->isVisible());
@@ -59,6 +67,7 @@ TEST_F(ZRProgressDisplayControllerTests, HideFromTheBlockBeforeTheRunStartsIsNot
         ranOffTheMainThread = !Dispatch::isMainThread();
         m_controller.hideModalProgress();
     });
+    EXPECT_TRUE(waitForRunEnd(m_controller));
 
     EXPECT_TRUE(ranOffTheMainThread);
     EXPECT_FALSE(m_controller.window()->isVisible());
@@ -71,6 +80,7 @@ TEST_F(ZRProgressDisplayControllerTests, HideFromAnotherThreadEndsTheRun)
     QTimer::singleShot(0, [&] { hider = std::thread([&] { m_controller.hideModalProgress(); }); });
 
     m_controller.showModalProgress(QStringLiteral("Working"));
+    EXPECT_TRUE(waitForRunEnd(m_controller));
 
     hider.join();
     EXPECT_FALSE(timedOut());
@@ -86,6 +96,7 @@ TEST_F(ZRProgressDisplayControllerTests, LateHideOfAnEarlierRunDoesNotEndTheNext
     });
 
     m_controller.showModalProgress(QStringLiteral("Second"));
+    EXPECT_TRUE(waitForRunEnd(m_controller));
 
     EXPECT_TRUE(realHideSent);
     EXPECT_FALSE(timedOut());
@@ -110,6 +121,7 @@ TEST(ZRProgressDisplayTimeoutTests, UnansweredRunClosesAfterTheTimeOutWithAnErro
     clock.start();
 
     controller.showModalProgress(QStringLiteral("Waiting for PowerPoint"));
+    EXPECT_TRUE(waitForRunEnd(controller));
 
     EXPECT_GE(clock.elapsed(), 300);
     EXPECT_FALSE(controller.window()->isVisible());
@@ -139,10 +151,34 @@ TEST(ZRProgressDisplayTimeoutTests, TimeOutCountsFromTheLastMessageOfTheAddIn)
     QTimer::singleShot(5s, [&] { controller.hideModalProgress(); });
 
     controller.showModalProgress(QStringLiteral("Refreshing Slides"));
+    EXPECT_TRUE(waitForRunEnd(controller));
 
     EXPECT_TRUE(runningAfterHeardFrom);
     ASSERT_EQ(logger.entries().size(), 1);
     EXPECT_EQ(logger.entries().first().level, ZRLogLevel::error);
+}
+
+// A queued job tears the display down while its window is up: the window goes with it, and
+// neither the queued hide nor the time-out check runs on it afterwards.
+TEST(ZRProgressDisplayLifetimeTests, DisplayDestroyedWhileShownLeavesNothingBehind)
+{
+    RecordingLogger logger;
+    auto controller = std::make_unique<ZRProgressDisplayController>(logger, 200ms);
+    QPointer<QWidget> window = controller->window();
+    std::atomic<bool> blockRan = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(window && window->isVisible());
+        controller->hideModalProgress();
+        controller.reset();
+    });
+
+    controller->showModalProgress(QStringLiteral("Refreshing Slides"), [&] { blockRan = true; });
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !controller; }, 2000));
+    EXPECT_FALSE(window);
+    QTest::qWait(400);
+    EXPECT_TRUE(blockRan);
+    EXPECT_TRUE(logger.entries().isEmpty()) << "the time-out check ran after the display was gone";
 }
 
 } // namespace

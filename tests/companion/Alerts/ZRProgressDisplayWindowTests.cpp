@@ -12,6 +12,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The run returns at once; the work and its hide or time-out follow on the queues.
+bool waitForRunEnd(const ZRProgressDisplayController& controller)
+{
+    return QTest::qWaitFor([&] { return !controller.isModalRunning(); }, 10000);
+}
+
 struct TextCase {
     const char* name;
     const char* text;
@@ -32,6 +38,7 @@ TEST_P(ZRProgressDisplayWindowTests, ShowsItsTextWholeCentredOnTheScreen)
     });
 
     controller.showModalProgress(QString::fromUtf8(GetParam().text));
+    EXPECT_TRUE(waitForRunEnd(controller));
 
     EXPECT_TRUE(logger.entries().isEmpty());
 }
@@ -58,6 +65,7 @@ TEST(ZRProgressDisplayKeyTests, EscapeDoesNotEndTheModalRun)
     });
 
     controller.showModalProgress(QStringLiteral("Refreshing Slides"));
+    EXPECT_TRUE(waitForRunEnd(controller));
 
     EXPECT_TRUE(stillRunning);
     EXPECT_TRUE(logger.entries().isEmpty());

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -36,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -177,6 +179,8 @@ TEST_F(AppDelegateTests, WithoutPowerPointShowsTheRequirementsWindowThenQuits)
     });
 
     delegate.applicationDidFinishLaunching();
+    // The window returns at once; quitting follows from its OK.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_events.contains(QStringLiteral("quit")); }, 5000));
 
     EXPECT_TRUE(
         m_logger.contains(QStringLiteral("PowerPoint not found"), QStringLiteral("AppDelegate"), ZRLogLevel::notice));
@@ -190,6 +194,30 @@ TEST_F(AppDelegateTests, WithoutPowerPointShowsTheRequirementsWindowThenQuits)
     EXPECT_FALSE(m_analytics.isStarted());
     EXPECT_FALSE(delegate.mainWindowController());
     EXPECT_EQ(delegate.quitAppMenuItem()->text(), QStringLiteral("Quit Corvina"));
+}
+
+// The delegate goes while the requirements window is up: the window goes with it and quits nothing.
+TEST_F(AppDelegateTests, DelegateDestroyedWhileTheRequirementsWindowIsUpQuitsNothing)
+{
+    auto delegate = std::make_unique<AppDelegate>(services());
+    QPointer<QWidget> window;
+    bool shown = false;
+    bool tornDown = false;
+    // Runs while the window is up.
+    QTimer::singleShot(0, [&] {
+        window = QApplication::activeModalWidget();
+        shown = window && window->isVisible();
+        delegate.reset();
+        tornDown = true;
+    });
+
+    delegate->applicationDidFinishLaunching();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tornDown; }, 5000));
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(window) << "the requirements window outlived the delegate";
+    QTest::qWait(20);
+    EXPECT_FALSE(m_events.contains(QStringLiteral("quit")));
 }
 
 TEST_F(AppDelegateTests, WithPowerPointStartsInOrderAndShowsTheToolbarInFront)
@@ -307,14 +335,18 @@ TEST_F(AppDelegateTests, AboutShowsTheSettingsWindowOnItsAboutTab)
     AppDelegate delegate(services());
     delegate.applicationDidFinishLaunching();
     QString product;
+    bool closed = false;
     closeModalWhenShown([&](QWidget* window) {
         if (auto* label = window->findChild<QLabel*>(QStringLiteral("productLabel")))
             product = label->text();
         checkShownWindow(window);
         expectCentred(window);
+        closed = true;
     });
 
     delegate.aboutMenuItem()->trigger();
+    // The window returns at once; it closes from the queue.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }, 5000));
 
     EXPECT_EQ(product, QStringLiteral("Corvina"));
 }
@@ -326,14 +358,17 @@ TEST_F(AppDelegateTests, ManualUpdateCheckForgetsTheStoredVersionAndShowsTheOutc
     AppDelegate delegate(services());
     delegate.applicationDidFinishLaunching();
     QString status;
+    bool closed = false;
     closeModalWhenShown([&](QWidget* window) {
         if (auto* label = window->findChild<QLabel*>(QStringLiteral("statusLabel")))
             status = label->text();
         checkShownWindow(window);
         expectCentred(window);
+        closed = true;
     });
 
     m_center.post(kNotificationCheckForUpdates);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }, 5000));
 
     EXPECT_FALSE(m_settings.softwareSettings().storedUpdateVersion());
     EXPECT_EQ(status, QStringLiteral("Unable to check for updates: the update server cannot be reached."));

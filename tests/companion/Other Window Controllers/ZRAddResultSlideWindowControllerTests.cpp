@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QJsonArray>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -59,20 +58,10 @@ protected:
     // Opens the window through the model; act runs while it is modal and must close it.
     void openWindow(const std::function<void(ZRAddResultSlideWindowController&)>& act)
     {
-        bool acted = false;
-        QMetaObject::Connection started;
-        // Runs first in the window's modal loop, before the loop reports that it started.
-        QTimer::singleShot(0, [&] {
-            ASSERT_NE(window, nullptr);
-            started = QObject::connect(window, &ZRModalWindowController::modalRunStarted, window, [&] {
-                acted = true;
-                act(*window);
-            });
-        });
         model->updateResultSlide();
-        QObject::disconnect(started);
-        EXPECT_TRUE(acted);
         ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(window->isRunningModal());
+        act(*window);
         EXPECT_FALSE(window->isRunningModal());
     }
 

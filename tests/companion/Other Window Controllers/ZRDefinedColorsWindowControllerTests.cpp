@@ -5,8 +5,8 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QPointer>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -36,39 +36,50 @@ struct Applied {
     }
 };
 
-// Runs the window modally, as the options pane does; act runs inside the run and must end it.
+// Runs the window modally, as the options pane does; act runs while it is up and must end it.
 void runModal(ZRDefinedColorsWindowController& controller,
               const std::function<void(ZRDefinedColorsWindowController&)>& act)
 {
-    bool acted = false;
-    const QMetaObject::Connection started =
-        QObject::connect(&controller, &ZRModalWindowController::modalRunStarted, &controller, [&] {
-            acted = true;
-            act(controller);
-        });
     controller.runModal();
-    QObject::disconnect(started);
-    EXPECT_TRUE(acted);
+    ASSERT_TRUE(controller.isRunningModal());
+    act(controller);
     EXPECT_FALSE(controller.window()->isVisible());
 }
 
 // Clicks the well and answers its colour panel: a colour to choose, or none to cancel.
 void pickInPanel(ColorWell* well, const std::optional<QColor>& choice)
 {
-    bool answered = false;
-    QTimer::singleShot(0, [&] {
-        auto* panel = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(panel, nullptr);
-        answered = true;
-        if (choice) {
-            panel->setCurrentColor(*choice);
-            panel->accept();
-        } else {
-            panel->reject();
-        }
-    });
     QTest::mouseClick(well, Qt::LeftButton);
-    EXPECT_TRUE(answered);
+    auto* panel = well->findChild<QColorDialog*>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    if (choice) {
+        panel->setCurrentColor(*choice);
+        panel->accept();
+    } else {
+        panel->reject();
+    }
+    // The panel deletes itself once closed; the next pick finds a new one.
+    const QPointer<QColorDialog> closed = panel;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !closed; }, 2000));
+}
+
+// The well goes while its panel is up: the panel goes with it, and nothing is reported.
+TEST(ColorWellTest, WellDestroyedWhileItsPanelIsUpTakesThePanelAlong)
+{
+    auto well = std::make_unique<ColorWell>();
+    well->show();
+    bool reported = false;
+    QObject::connect(well.get(), &ColorWell::colorChanged, [&] { reported = true; });
+    QTest::mouseClick(well.get(), Qt::LeftButton);
+    const QPointer<QColorDialog> panel = well->findChild<QColorDialog*>();
+    ASSERT_TRUE(panel && panel->isVisible());
+
+    well.reset();
+
+    EXPECT_FALSE(panel);
+    QTest::qWait(20);
+    EXPECT_FALSE(reported);
 }
 
 TEST(DefinedColorsWindowTest, AnAbsentColourShowsWhiteAndComesBackAbsent)

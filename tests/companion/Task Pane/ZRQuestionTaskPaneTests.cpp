@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <thread>
@@ -447,24 +446,19 @@ TEST_F(QuestionPaneTest, DefinedColoursGoToTheSlidesSelectedWhenTheWindowOpened)
     later->chartSettings().setDefinedColors(QList<QColor>(10, Qt::black));
     const QList<QColor> laterColours = later->chartSettings().definedColors();
     show({opened});
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-        ZRDefinedColorsWindowController* window = pane.definedColorsWindowController();
-        ASSERT_TRUE(window);
-        ASSERT_TRUE(window->isRunningModal());
-        // PowerPoint stays usable: the presenter selects another slide meanwhile.
-        pane.setSelectedQuestions(select({later}));
-        window->chartColor(3)->setColor(Qt::magenta);
-        window->colorChanged(window->chartColor(3));
-        window->buttonClicked(window->applyButton());
-        ran = true;
-    });
     QTest::mouseClick(control<QPushButton>(QStringLiteral("setDefinedColorsButton")), Qt::LeftButton);
-    ASSERT_TRUE(ran);
+    ZRDefinedColorsWindowController* window = pane.definedColorsWindowController();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->isRunningModal());
+    // PowerPoint stays usable: the presenter selects another slide meanwhile.
+    pane.setSelectedQuestions(select({later}));
+    window->chartColor(3)->setColor(Qt::magenta);
+    window->colorChanged(window->chartColor(3));
+    window->buttonClicked(window->applyButton());
     EXPECT_EQ(opened->chartSettings().definedColors().at(2), QColor(Qt::magenta));
     EXPECT_EQ(later->chartSettings().definedColors(), laterColours);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(pane.definedColorsWindowController()) << "the window was kept after its colours were applied";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !pane.definedColorsWindowController(); }, 2000))
+        << "the window was kept after its colours were applied";
 }
 
 // --- Ending an edit ------------------------------------------------------------------------------

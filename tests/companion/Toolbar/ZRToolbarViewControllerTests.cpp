@@ -21,8 +21,10 @@
 #include "ZKPollingWindows/ZRPollingWindowsStoryboards.h"
 #include "ZKRemotePoll/ZKRemotePollNotifications.h"
 #include "ZKRemotePoll/ZRRemotePollState.h"
+#include "ZKSettings/Window/ZRSettingsStoryboard.h"
 #include "ZKSettings/ZKSettingsNotifications.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "ZKSignIn/Window/ZRSignInStoryboard.h"
 #include "ZKSignIn/ZKSignInNotifications.h"
 #include "ZKSignIn/ZROfflineUserAccount.h"
 #include "ZKSignIn/ZRSignInInfo.h"
@@ -38,12 +40,16 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -585,6 +591,69 @@ TEST_F(ToolbarTests, TheResultsMenuListsTheCoursesUnderItsTitleAndRebuildsWithou
               (QStringList{QStringLiteral("Courses"), QStringLiteral("Biology"), QStringLiteral("Chemistry")}));
     EXPECT_EQ(menu->actions().size(), 4) << "the title item stays first";
     EXPECT_EQ(menu->actions().at(3)->objectName(), QStringLiteral("c1"));
+}
+
+// The toolbar goes (the program quits, say) while one of its modal windows is up: the window goes
+// with it, and nothing the toolbar meant to do after the window runs on it.
+TEST_F(ToolbarTests, ToolbarDestroyedWhileAModalWindowIsUpTakesTheWindowAlong)
+{
+    registerSettingsStoryboard();
+    m_fixture.platform.settings.systemSettings().setRegion(QString());
+    const std::vector<std::pair<const char*, std::function<void()>>> openings = {
+        {"preferences", [this] { m_fixture.toolbar->showPreferences(std::nullopt); }},
+        {"clicker settings", [this] { m_fixture.toolbar->buttonClicked(button(QStringLiteral("receiverButton"))); }},
+        {"server region", [this] { m_fixture.toolbar->buttonClicked(button(QStringLiteral("signInSignOutButton"))); }},
+    };
+    for (const auto& [name, open] : openings) {
+        SCOPED_TRACE(name);
+        m_fixture.make();
+        QPointer<QWidget> window;
+        bool shown = false;
+        bool tornDown = false;
+        // Runs while the window is up.
+        QTimer::singleShot(0, [&] {
+            window = QApplication::activeModalWidget();
+            shown = window && window->isVisible();
+            m_fixture.toolbar.reset();
+            tornDown = true;
+        });
+        open();
+
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tornDown; }, 5000));
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(window) << "the window outlived its toolbar";
+        QTest::qWait(20);
+        EXPECT_FALSE(QApplication::activeModalWidget());
+    }
+}
+
+// Without a server region, signing in asks for one first; the sign-in window follows only once
+// one was chosen.
+TEST_F(ToolbarTests, SignInWithoutARegionOpensTheSignInWindowOnlyAfterOneIsChosen)
+{
+    registerSignInStoryboard();
+    const auto signInShown = [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->findChild<QWidget*>(QStringLiteral("workOfflineButton")))
+                return true;
+        return false;
+    };
+    for (const auto& [pressed, signsIn] : {std::pair{"cancelButton", false}, std::pair{"continueButton", true}}) {
+        SCOPED_TRACE(pressed);
+        m_fixture.platform.settings.systemSettings().setRegion(QString());
+        m_fixture.make();
+        m_fixture.toolbar->buttonClicked(button(QStringLiteral("signInSignOutButton")));
+        QWidget* regionWindow = QApplication::activeModalWidget();
+        ASSERT_TRUE(regionWindow);
+        EXPECT_FALSE(signInShown());
+
+        QTest::mouseClick(regionWindow->findChild<QPushButton*>(QString::fromLatin1(pressed)), Qt::LeftButton);
+
+        EXPECT_EQ(QTest::qWaitFor(signInShown, 2000), signsIn);
+        EXPECT_EQ(m_fixture.platform.settings.systemSettings().region().isEmpty(), !signsIn);
+        m_fixture.toolbar.reset();
+    }
+    ZRServerURLs::setCurrentRegion(std::nullopt);
 }
 
 } // namespace

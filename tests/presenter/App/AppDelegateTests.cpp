@@ -9,8 +9,12 @@
 #include "ZRPresenterNotifications.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +131,29 @@ TEST_F(AppDelegateTests, PreferencesAsksTheDashboardAndHelpDoesNothing)
     EXPECT_TRUE(m_posted.isEmpty());
     m_fixture.delegate().menuClicked(m_fixture.delegate().preferencesMenuItem());
     EXPECT_EQ(countPosts(kNotificationShowPreferences), 1);
+}
+
+// The program ends while the About window is up: the window goes with the delegate.
+TEST_F(AppDelegateTests, DelegateDestroyedWhileAboutIsUpTakesTheWindowAlong)
+{
+    m_fixture.start();
+    QAction* about = m_fixture.delegate().aboutMenuItem();
+    ASSERT_TRUE(about);
+    QPointer<QWidget> window;
+    bool shown = false;
+    bool tornDown = false;
+    // Runs while the window is up.
+    QTimer::singleShot(0, [&] {
+        window = QApplication::activeModalWidget();
+        shown = window && window->isVisible();
+        m_fixture.services.reset();
+        tornDown = true;
+    });
+    about->trigger();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tornDown; }, 5000));
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(window) << "the About window outlived the delegate";
 }
 
 } // namespace

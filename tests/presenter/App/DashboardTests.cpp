@@ -15,11 +15,14 @@
 #include "support/WindowCheck.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -296,6 +299,38 @@ TEST_F(DashboardTests, TheSignedInDashboardLooksRight)
     start();
     signInAtOnce();
     checkShownWindow(m_fixture.mainWindow());
+}
+
+// The program ends while one of the dashboard's modal windows is up: the window goes with the
+// dashboard, and nothing the dashboard meant to do after it runs on it.
+TEST_F(DashboardTests, DashboardDestroyedWhileAModalWindowIsUpTakesTheWindowAlong)
+{
+    for (const QString& button :
+         {QStringLiteral("settingsButton"), QStringLiteral("receiverButton"), QStringLiteral("signInButton")}) {
+        SCOPED_TRACE(button.toStdString());
+        // Without a region, signing in asks for one first.
+        ZRSettingsController::sharedInstance().systemSettings().setRegion(QString());
+        PresenterFixture fixture;
+        fixture.start();
+        QPointer<QWidget> window;
+        bool shown = false;
+        bool tornDown = false;
+        // Runs while the window is up.
+        QTimer::singleShot(0, [&] {
+            window = QApplication::activeModalWidget();
+            shown = window && window->isVisible();
+            fixture.services.reset();
+            tornDown = true;
+        });
+        fixture.click(button);
+
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tornDown; }, 5000));
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(window) << "the window outlived its dashboard";
+        QTest::qWait(20);
+        EXPECT_FALSE(QApplication::activeModalWidget());
+    }
+    ZRSettingsController::sharedInstance().systemSettings().setRegion(ZRServerURLs::defaultRegion().id);
 }
 
 } // namespace

@@ -17,12 +17,15 @@
 #include "support/WindowCheck.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -412,6 +415,30 @@ TEST_F(FreestandStripTests, ACancelledEndPromptLeavesTheSessionAsItWas)
     center.post(kNotificationEndSessionFreestand);
     EXPECT_FALSE(session.allowSimulated());
     EXPECT_FALSE(m_fixture.platform.simulated.isRunning());
+}
+
+// The strip goes (its session ended) while its clicker settings are up: the window goes with
+// the strip, and nothing of the strip runs after it.
+TEST_F(FreestandStripTests, StripDestroyedWhileItsClickerSettingsAreUpTakesTheWindowAlong)
+{
+    ASSERT_TRUE(openStrip());
+    QPointer<QWidget> window;
+    bool shown = false;
+    bool tornDown = false;
+    // Runs while the window is up.
+    QTimer::singleShot(0, [&] {
+        window = QApplication::activeModalWidget();
+        shown = window && window->isVisible();
+        m_window.reset();
+        tornDown = true;
+    });
+    QTest::mouseClick(outlet<QPushButton>(QStringLiteral("receiverButton")), Qt::LeftButton);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tornDown; }, 5000));
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(window) << "the clicker settings outlived the strip";
+    QTest::qWait(20);
+    EXPECT_FALSE(QApplication::activeModalWidget());
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -49,26 +48,23 @@ TEST_P(ZRSettingsWindowClosingTests, CloseButtonAndEscapeEndTheModalRun)
     auto window = controllerCast<ZRModalWindowController>(
         Storyboard::named(kSettingsStoryboardName).instantiateInitialController());
     ASSERT_TRUE(window);
-    bool checked = false;
-    QObject::connect(window.get(), &ZRModalWindowController::modalRunStarted, window.get(), [&] {
-        checkShownWindow(window->window());
-        expectCentred(window->window());
-        auto* close = window->window()->findChild<QPushButton*>(QStringLiteral("closeButton"));
-        ASSERT_TRUE(close);
-        EXPECT_TRUE(close->isVisible());
-        checked = true;
-        if (GetParam() == Closing::closeButton)
-            QTest::mouseClick(close, Qt::LeftButton);
-        else
-            QTest::keyClick(window->window(), Qt::Key_Escape);
-    });
-    // A guard: a key press that is lost would leave the run waiting.
-    QTimer::singleShot(10000, window->window(), [&] { window->stopModal(); });
+    bool ended = false;
+    window->runModal([&] { ended = true; });
 
-    window->runModal();
+    ASSERT_TRUE(window->isRunningModal());
+    checkShownWindow(window->window());
+    expectCentred(window->window());
+    auto* close = window->window()->findChild<QPushButton*>(QStringLiteral("closeButton"));
+    ASSERT_TRUE(close);
+    EXPECT_TRUE(close->isVisible());
+    if (GetParam() == Closing::closeButton)
+        QTest::mouseClick(close, Qt::LeftButton);
+    else
+        QTest::keyClick(window->window(), Qt::Key_Escape);
 
-    EXPECT_TRUE(checked);
+    EXPECT_FALSE(window->isRunningModal());
     EXPECT_FALSE(window->window()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended; }, 2000));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ZRSettingsWindowClosingTests,

@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -121,18 +120,19 @@ TEST_F(ZRSignInWindowTests, EscapeAndCancelCloseTheWindow)
     EXPECT_TRUE(m_signIns.isEmpty());
 }
 
-// Presses the named button of the modal window once it shows.
-void pressWhenShown(const QString& button)
+// Runs the window modally, presses the named button and waits for the run's completion.
+void runAndPress(ZRModalWindowController& controller, const QString& button)
 {
-    QTimer::singleShot(10, [button] {
-        QWidget* window = QApplication::activeModalWidget();
-        auto* found = window ? window->findChild<QPushButton*>(button) : nullptr;
-        if (!found)
-            return pressWhenShown(button);
-        checkShownWindow(window);
-        expectCentred(window);
-        QTest::mouseClick(found, Qt::LeftButton);
-    });
+    bool ended = false;
+    controller.runModal([&] { ended = true; });
+    QWidget* window = QApplication::activeModalWidget();
+    ASSERT_EQ(window, controller.window());
+    auto* found = window->findChild<QPushButton*>(button);
+    ASSERT_TRUE(found);
+    checkShownWindow(window);
+    expectCentred(window);
+    QTest::mouseClick(found, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended; }, 2000));
 }
 
 TEST(ZRSelectRegionWindowTests, ContinueStoresTheRegionAndCancelStoresNone)
@@ -143,14 +143,12 @@ TEST(ZRSelectRegionWindowTests, ContinueStoresTheRegionAndCancelStoresNone)
 
     {
         ZRSelectRegionWindowController cancelled(settings);
-        pressWhenShown(QStringLiteral("cancelButton"));
-        cancelled.runModal();
+        runAndPress(cancelled, QStringLiteral("cancelButton"));
     }
     EXPECT_TRUE(settings.systemSettings().region().isEmpty());
 
     ZRSelectRegionWindowController chooser(settings);
-    pressWhenShown(QStringLiteral("continueButton"));
-    chooser.runModal();
+    runAndPress(chooser, QStringLiteral("continueButton"));
     EXPECT_EQ(settings.systemSettings().region(), ZRServerURLs::defaultRegion().id);
     EXPECT_EQ(ZRServerURLs::currentRegion(), ZRServerURLs::defaultRegion());
     ZRServerURLs::setCurrentRegion(std::nullopt);

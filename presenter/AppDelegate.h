@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class FirstPaintWatcher;
 class NotificationCenter;
 class QAction;
 class QMenuBar;
@@ -90,4 +91,6 @@ private:
     std::unique_ptr<ZRMainWindowController> m_mainWindowController;
     std::unique_ptr<WindowController> m_settingsWindowController;
     bool m_terminated = false;
+    // Writes the start-up's settings once the main window is painted.
+    std::unique_ptr<FirstPaintWatcher> m_startUpSaved;
 };

@@ -1,10 +1,12 @@
 #include "AppDelegate.h"
 
+#include "AppKit/FirstPaintWatcher.h"
 #include "AppKit/Storyboard.h"
 #include "File System/ZRPrivateFileCopy.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/PrivateDirectory.h"
+#include "Foundation/WorkerDispatchQueue.h"
 #include "Main Window/ZRMainWindowController.h"
 #include "Main Window/ZRPresentationWindowLayout.h"
 #include "Other Window Controllers/ZRSystemRequirementsWindowController.h"
@@ -48,6 +50,8 @@ namespace {
 const QString kSource = QStringLiteral("AppDelegate");
 const QString kMainStoryboard = QStringLiteral("Main");
 constexpr int kCompanionSettingsMode = 2;
+// PowerPoint is launched without waiting longer for a toolbar window that is not painted.
+constexpr std::chrono::milliseconds kFirstPaintTimeOut{500};
 
 template <class T>
 std::unique_ptr<T> instantiate(const QString& storyboard, const QString& identifier)
@@ -121,10 +125,13 @@ void AppDelegate::showPowerPointMissing()
 
 void AppDelegate::startWithPowerPoint()
 {
-    const QString powerPointVersion = m_services.powerPointUtility->powerPointVersionString();
-    m_services.crashReporter->setTag(powerPointVersion, kCrashReportingTagPowerPointVersion);
+    m_powerPointVersion = m_services.powerPointUtility->powerPointVersionString();
+    m_services.crashReporter->setTag(m_powerPointVersion, kCrashReportingTagPowerPointVersion);
     copySharedLibrary();
 
+    // The windows' scripts wait for PowerPoint's launch.
+    if (m_services.holdScripts)
+        m_services.holdScripts();
     m_taskPaneWindowController =
         instantiate<ZRTaskPaneWindowController>(kMainStoryboard, QStringLiteral("taskPaneWindow"));
     if (m_taskPaneWindowController)
@@ -146,22 +153,53 @@ void AppDelegate::startWithPowerPoint()
     if (m_services.setCurrentRegion)
         m_services.setCurrentRegion(m_services.settings->systemSettings().region());
 
-    if (m_services.launchPowerPoint && m_services.launchPowerPoint())
-        layoutPresentationWindow();
-
-    m_services.analyticsReporter->setStorageDirectory(logFolder() + QStringLiteral("/Analytics"));
-    m_services.analyticsReporter->start();
-    m_services.analyticsReporter->setPowerPointVersion(powerPointVersion);
-
+    // The windows take clicks while PowerPoint starts, so their notifications are observed first.
     const auto callback = [this](const Notification& notification) { notificationCallback(notification); };
     const QStringList names{kNotificationUserSignedIn, kNotificationUserAutoSignedIn, kNotificationUserSignedOut,
                             kNotificationTaskPaneVisibilityChanged, kNotificationCheckForUpdates};
     for (const QString& name : names)
         m_observers.push_back(m_services.center->addObserver(name, callback));
 
+    QWidget* toolbarWindow = m_mainWindowController ? m_mainWindowController->window() : nullptr;
+    if (!toolbarWindow)
+        return launchPowerPointInBackground();
+    m_toolbarPainted = std::make_unique<FirstPaintWatcher>(*toolbarWindow, kFirstPaintTimeOut, [this] {
+        m_services.logger->log(QStringLiteral("Toolbar window shown"), kSource, ZRLogLevel::progress);
+        launchPowerPointInBackground();
+    });
+}
+
+void AppDelegate::launchPowerPointInBackground()
+{
+    // The scripts block until each runner exits, so they run off the main thread once the
+    // toolbar is painted; the rest of the start-up follows on the main thread in its order.
+    m_startUpQueue = std::make_unique<WorkerDispatchQueue>(QStringLiteral("com.halcyra.corvina.start-up"));
+    m_startUpQueue->async([launch = m_services.launchPowerPoint, delegate = QPointer<AppDelegate>(this)] {
+        const bool launched = launch && launch();
+        Dispatch::main().async([delegate, launched] {
+            if (delegate)
+                delegate->powerPointLaunched(launched);
+        });
+    });
+}
+
+void AppDelegate::powerPointLaunched(bool launched)
+{
+    if (m_startUpEnded)
+        return;
+    layoutPresentationWindow(launched ? presentationWindowBounds() : std::nullopt);
+}
+
+void AppDelegate::finishStartUp()
+{
+    m_services.analyticsReporter->setStorageDirectory(logFolder() + QStringLiteral("/Analytics"));
+    m_services.analyticsReporter->start();
+    m_services.analyticsReporter->setPowerPointVersion(m_powerPointVersion);
+
     ZRSettingsController* settings = m_services.settings;
     ZRRegionsController::setupRegions(
         [settings] { ZRSignInController::handleAutoSignIn(settings->systemSettings().cookies()); });
+    Q_EMIT startUpFinished();
 }
 
 void AppDelegate::buildMainMenu()
@@ -298,18 +336,33 @@ void AppDelegate::showAbout()
     });
 }
 
-void AppDelegate::layoutPresentationWindow()
+void AppDelegate::layoutPresentationWindow(const std::optional<QRectF>& bounds)
 {
-    if (!m_mainWindowController || !m_services.setPresentationWindowBounds)
-        return;
+    // The window's scripts that waited for the launch follow the placement.
+    m_startUpQueue->async([place = m_services.setPresentationWindowBounds, release = m_services.releaseHeldScripts,
+                           bounds, delegate = QPointer<AppDelegate>(this)] {
+        if (bounds && place)
+            place(*bounds);
+        if (release)
+            release();
+        Dispatch::main().async([delegate] {
+            if (delegate && !delegate->m_startUpEnded)
+                delegate->finishStartUp();
+        });
+    });
+}
+
+std::optional<QRectF> AppDelegate::presentationWindowBounds() const
+{
+    if (!m_mainWindowController)
+        return std::nullopt;
     QWidget* window = m_mainWindowController->window();
     if (!window || QGuiApplication::screens().isEmpty() || !QGuiApplication::primaryScreen())
-        return;
+        return std::nullopt;
     QScreen* screen = window->screen();
     if (!screen)
-        return;
-    m_services.setPresentationWindowBounds(
-        presentationWindowBounds(window->frameGeometry(), screen->availableGeometry()));
+        return std::nullopt;
+    return ::presentationWindowBounds(window->frameGeometry(), screen->availableGeometry());
 }
 
 void AppDelegate::copySharedLibrary()
@@ -349,11 +402,20 @@ bool AppDelegate::terminate()
 
 void AppDelegate::applicationWillTerminate()
 {
+    endStartUp();
     m_services.remotePollController->stopRemotePolling();
     if (m_messengerStarted && m_services.stopMessenger)
         m_services.stopMessenger();
     m_services.analyticsReporter->stop();
     m_observers.clear();
+}
+
+void AppDelegate::endStartUp()
+{
+    // A script of the start-up that is running ends first; the waiting ones are dropped.
+    m_startUpEnded = true;
+    m_toolbarPainted.reset();
+    m_startUpQueue.reset();
 }
 
 void AppDelegate::applicationDidBecomeActive()

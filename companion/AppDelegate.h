@@ -10,14 +10,17 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class NotificationCenter;
+class FirstPaintWatcher;
 class Notification;
 class QAction;
 class QMenuBar;
 class QScreen;
 class WindowController;
+class WorkerDispatchQueue;
 class ZRAnalyticsReporter;
 class ZRCrashReporter;
 class ZRLoggerProtocol;
@@ -58,6 +61,10 @@ public:
         // Stops the socket server, its threads and the message port, and clears the messenger's proxy.
         std::function<void()> stopMessenger;
         std::function<bool()> launchPowerPoint;
+        // Holds the scripts that windows ask for until releaseHeldScripts(), which runs them in
+        // order on its own thread.
+        std::function<void()> holdScripts;
+        std::function<void()> releaseHeldScripts;
         std::function<void(const QRectF&)> setPresentationWindowBounds;
         // Sets the server region from the stored region identifier (empty for none).
         std::function<void(const QString& regionId)> setCurrentRegion;
@@ -84,9 +91,11 @@ public:
     void applicationDidResignActive();
     // Asks to quit: quits unless the quit guard refuses. True when quitting.
     bool terminate();
+    // Ends what is left of the start-up: waits for a script of it that is running and drops the
+    // rest, so nothing it calls is used afterwards. Later calls do nothing more.
+    void endStartUp();
 
     void menuClicked(QObject* sender);
-    void layoutPresentationWindow();
     void copySharedLibrary();
 
     QMenuBar* mainMenu() const { return m_mainMenu.get(); }
@@ -99,6 +108,11 @@ public:
     ZRTaskPaneWindowController* taskPaneWindowController() const { return m_taskPaneWindowController.get(); }
     ZRSoftwareUpdater* softwareUpdater() const { return m_softwareUpdater.get(); }
 
+Q_SIGNALS:
+    // The start-up has run its last step: PowerPoint launched, its window placed, the usage
+    // reports started and the regions set up.
+    void startUpFinished();
+
 private:
     void buildMainMenu();
     void setupUI();
@@ -109,6 +123,13 @@ private:
     void showAbout();
     void showPowerPointMissing();
     void startWithPowerPoint();
+    void launchPowerPointInBackground();
+    void powerPointLaunched(bool launched);
+    void finishStartUp();
+    std::optional<QRectF> presentationWindowBounds() const;
+    // Places PowerPoint's document window at bounds, when there are any, off the main thread,
+    // then finishes the start-up.
+    void layoutPresentationWindow(const std::optional<QRectF>& bounds);
     void loadSettings();
     QString logFolder() const;
 
@@ -128,4 +149,10 @@ private:
     std::unique_ptr<ZRSystemRequirementsWindowController> m_systemRequirementsWindowController;
     bool m_messengerStarted = false;
     std::vector<ObserverToken> m_observers;
+    QString m_powerPointVersion;
+    bool m_startUpEnded = false;
+    // Launches PowerPoint once the toolbar window is painted.
+    std::unique_ptr<FirstPaintWatcher> m_toolbarPainted;
+    // PowerPoint's launch and the window placement; ends before what it calls.
+    std::unique_ptr<WorkerDispatchQueue> m_startUpQueue;
 };

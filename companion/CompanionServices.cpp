@@ -255,7 +255,10 @@ ZRTaskPaneViewController::Services CompanionServices::taskPaneHostServices()
     services.makeSelectedQuestions = [model = selectedQuestionsServices()] {
         return std::make_shared<ZRSelectedQuestions>(model);
     };
-    services.runScript = taskPaneServices(m_proxy).runScript;
+    services.runScript = [proxy = std::weak_ptr<ZRPowerPointProxy>(m_proxy)](const ZRPowerPointMacro& macro) {
+        const auto held = proxy.lock();
+        return held && held->runScript(macro);
+    };
     services.optionsPane = {m_platform.center, m_platform.settings, services.runScript};
     return services;
 }
@@ -269,7 +272,7 @@ ZRTaskPaneWindowController::Services CompanionServices::taskPaneServices(const s
             },
             [proxy](const ZRPowerPointMacro& macro) {
                 const auto held = proxy.lock();
-                return held && held->runScript(macro);
+                return held && held->runOrHoldScript(macro);
             }};
 }
 
@@ -342,6 +345,8 @@ AppDelegate::Services CompanionServices::appDelegateServices()
     services.startMessenger = [this] { messenger(); };
     services.stopMessenger = [this] { stop(); };
     services.launchPowerPoint = [this] { return m_proxy->launchPowerPoint(); };
+    services.holdScripts = [this] { m_proxy->holdScripts(); };
+    services.releaseHeldScripts = [this] { m_proxy->releaseHeldScripts(); };
     services.setPresentationWindowBounds = [this](const QRectF& bounds) {
         m_proxy->setPresentationWindowBounds(bounds);
     };
@@ -369,6 +374,9 @@ ZRPowerPointMessenger& CompanionServices::messenger()
 
 void CompanionServices::stop()
 {
+    // The start-up's launch uses the messenger's socket server.
+    if (m_appDelegate)
+        m_appDelegate->endStartUp();
     if (m_messenger)
         m_messenger->stop();
 }

@@ -52,8 +52,9 @@ class ZRWorkspaceProtocol;
 // starts it, once the settings are loaded. The shared accessors (sharedProxy(), sharedSession()
 // and ZRRemotePollAlertHandler::sharedInstance()) return what it made.
 //
-// stop() ends everything that calls in from other threads: the TCP listener and its threads,
-// the message-port thread and its socket, and the messenger's hold on the proxy. The delegate
+// stop() ends everything that calls in from other threads: the start-up's launch of PowerPoint,
+// the TCP listener and its threads, the message-port thread and its socket, and the messenger's
+// hold on the proxy. The delegate
 // runs it when the application will terminate, main.cpp again once the event loop has ended,
 // and the destructor a last time before it ends the services in reverse order.
 class CompanionServices
@@ -165,8 +166,8 @@ public:
     ZRPowerPointMessenger& messenger();
     bool messengerStarted() const { return m_messenger != nullptr; }
 
-    // Ends the channels and their threads and clears the messenger's proxy. Main thread; later
-    // calls do nothing more.
+    // Ends the start-up's launch, then the channels and their threads, and clears the messenger's
+    // proxy. Main thread; later calls do nothing more.
     void stop();
 
 private:

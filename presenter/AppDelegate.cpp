@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 
+#include "AppKit/FirstPaintWatcher.h"
 #include "AppKit/Storyboard.h"
 #include "Data Objects/Questions/ZRFreestandQuestionDefaults.h"
 #include "Foundation/Dispatch.h"
@@ -32,6 +33,8 @@ namespace {
 
 const QString kMainStoryboard = QStringLiteral("Main");
 constexpr int kDashboardSettingsMode = 0;
+// The start-up's settings are written without waiting longer for a window that is not painted.
+constexpr std::chrono::milliseconds kFirstPaintTimeOut{500};
 
 // The image beside correct answers in the presenter's charts.
 QImage correctAnswerImage()
@@ -53,7 +56,13 @@ AppDelegate::AppDelegate(Services services, QObject* parent)
     buildMainMenu();
 }
 
-AppDelegate::~AppDelegate() = default;
+AppDelegate::~AppDelegate()
+{
+    // The settings outlive the delegate; what the start-up changed is not left unwritten.
+    m_startUpSaved.reset();
+    if (m_services.settings)
+        m_services.settings->resumeSaves();
+}
 
 QString AppDelegate::chartImagesFolder() const
 {
@@ -72,6 +81,7 @@ void AppDelegate::applicationDidFinishLaunching()
     if (settings.settingsGroupName() != kSettingsGroupName)
         settings.setSettingsGroupName(kSettingsGroupName.toString());
     settings.loadSettings();
+    settings.holdSaves();
     if (m_services.setCurrentRegion)
         m_services.setCurrentRegion(settings.systemSettings().region());
     m_services.analyticsReporter->setStorageDirectory(m_services.dataFolder + QStringLiteral("/Analytics"));
@@ -100,6 +110,14 @@ void AppDelegate::applicationDidFinishLaunching()
     if (m_services.setupRegionsAndSignIn)
         m_services.setupRegionsAndSignIn();
     setupUI();
+
+    // What the start-up changed is written once, after the first paint.
+    QWidget* window = m_mainWindowController ? m_mainWindowController->window() : nullptr;
+    if (window && window->isVisible())
+        m_startUpSaved = std::make_unique<FirstPaintWatcher>(*window, kFirstPaintTimeOut,
+                                                             [this] { m_services.settings->resumeSaves(); });
+    else
+        settings.resumeSaves();
 }
 
 void AppDelegate::buildMainMenu()
@@ -218,6 +236,8 @@ void AppDelegate::applicationWillTerminate()
     if (m_terminated)
         return;
     m_terminated = true;
+    m_startUpSaved.reset();
+    m_services.settings->resumeSaves();
     m_services.remotePollController->stopRemotePolling();
     m_services.analyticsReporter->stop();
     m_services.fileSystem->clearDirectory(chartImagesFolder());

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class FirstPaintWatcher;
 class NotificationCenter;
 class QAction;
 class QMenuBar;
@@ -98,4 +99,6 @@ private:
     std::unique_ptr<WindowController> m_settingsWindowController;
     bool m_terminated = false;
     bool m_terminateWhenSessionEnds = false;
+    // Writes the start-up's settings once the main window is painted.
+    std::unique_ptr<FirstPaintWatcher> m_startUpSaved;
 };

@@ -92,7 +92,31 @@ bool ZRSettingsController::loadSettings()
 bool ZRSettingsController::saveSettings()
 {
     std::lock_guard lock(m_mutex);
+    return saveOrHoldLocked();
+}
+
+void ZRSettingsController::holdSaves()
+{
+    std::lock_guard lock(m_mutex);
+    m_savesHeld = true;
+}
+
+bool ZRSettingsController::resumeSaves()
+{
+    std::lock_guard lock(m_mutex);
+    m_savesHeld = false;
+    if (!m_heldSave)
+        return true;
+    m_heldSave = false;
     return saveLocked();
+}
+
+bool ZRSettingsController::saveOrHoldLocked()
+{
+    if (!m_savesHeld)
+        return saveLocked();
+    m_heldSave = true;
+    return true;
 }
 
 std::optional<QVariantMap> ZRSettingsController::readFileLocked() const
@@ -172,7 +196,7 @@ void ZRSettingsController::setValue(const QString& group, const QString& key, co
             return;
         m_values.insert(fullKey, value);
         m_changedKeys.insert(fullKey);
-        saveLocked();
+        saveOrHoldLocked();
     }
     m_center.post(kNotificationSettingChanged, {{QStringLiteral("group"), group}, {QStringLiteral("key"), key}});
 }

@@ -43,6 +43,10 @@ public:
 
     bool loadSettings();
     bool saveSettings();
+    // Holds every save, of a change or asked for, until resumeSaves(), which saves once when any
+    // came meanwhile; a program's start-up writes its file once this way.
+    void holdSaves();
+    bool resumeSaves();
 
     ZRSoftwareSettings& softwareSettings() { return m_softwareSettings; }
     ZRSystemSettings& systemSettings() { return m_systemSettings; }
@@ -59,6 +63,7 @@ public:
 
 private:
     bool saveLocked();
+    bool saveOrHoldLocked();
     // The file's settings; none when it cannot be read or is not valid.
     std::optional<QVariantMap> readFileLocked() const;
 
@@ -67,6 +72,8 @@ private:
     QString m_groupName;
     QString m_filePath;
     QVariantMap m_values;
+    bool m_savesHeld = false;
+    bool m_heldSave = false;
     QSet<QString> m_changedKeys;
     ZRSoftwareSettings m_softwareSettings;
     ZRSystemSettings m_systemSettings;

@@ -107,6 +107,48 @@ bool ZRPowerPointProxy::runScriptFromString(const QString& script)
     return m_services.runner->runScript(script).succeeded();
 }
 
+void ZRPowerPointProxy::holdScripts()
+{
+    const std::lock_guard lock(m_heldScriptsMutex);
+    m_holdingScripts = true;
+}
+
+void ZRPowerPointProxy::releaseHeldScripts()
+{
+    // Scripts asked for while the held ones run are held too, so the order stays.
+    for (;;) {
+        QStringList scripts;
+        {
+            const std::lock_guard lock(m_heldScriptsMutex);
+            if (m_heldScripts.isEmpty()) {
+                m_holdingScripts = false;
+                return;
+            }
+            scripts.swap(m_heldScripts);
+        }
+        for (const QString& script : std::as_const(scripts))
+            runScriptFromString(script);
+    }
+}
+
+bool ZRPowerPointProxy::runOrHoldScript(const ZRPowerPointMacro& macro)
+{
+    return runOrHoldScriptFromString(
+        ZRPowerPointScripts::macroScript(m_services.utility->applicationName(), macro.name, macro.parameters));
+}
+
+bool ZRPowerPointProxy::runOrHoldScriptFromString(const QString& script)
+{
+    {
+        const std::lock_guard lock(m_heldScriptsMutex);
+        if (m_holdingScripts) {
+            m_heldScripts << script;
+            return false;
+        }
+    }
+    return runScriptFromString(script);
+}
+
 QRectF ZRPowerPointProxy::getPresentationBounds()
 {
     const ZRScriptRunResult result = m_services.runner->runScript(
@@ -123,7 +165,11 @@ bool ZRPowerPointProxy::launchPowerPoint()
             "ZRPowerPointProxy",
             "The system was unable to locate PowerPoint. Please make sure it is installed and try again.",
             "alert message");
-        ZRAlertHandler::showAlert(title, message);
+        // An alert is a window: from the start-up's thread it is shown on the main thread.
+        if (Dispatch::isMainThread())
+            ZRAlertHandler::showAlert(title, message);
+        else
+            Dispatch::main().async([title, message] { ZRAlertHandler::showAlert(title, message); });
         return false;
     }
 
@@ -211,7 +257,7 @@ void ZRPowerPointProxy::settingChanged(const Notification& notification)
 void ZRPowerPointProxy::bringPowerPointToFront()
 {
     if (!m_slideShowRunning)
-        runScriptFromString(ZRPowerPointScripts::frontWindowScript(m_services.utility->applicationName()));
+        runOrHoldScriptFromString(ZRPowerPointScripts::frontWindowScript(m_services.utility->applicationName()));
 }
 
 void ZRPowerPointProxy::activatePowerPoint()

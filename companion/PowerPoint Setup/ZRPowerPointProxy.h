@@ -108,8 +108,16 @@ public:
     QRectF getPresentationBounds();
 
     // Starts the socket server, registers and loads the add-in (starting PowerPoint when
-    // needed), sends the start-up macros and starts the PowerPoint monitor.
+    // needed), sends the start-up macros and starts the PowerPoint monitor. Blocks on every
+    // script, so the start-up runs it off the main thread.
     bool launchPowerPoint();
+    // From holdScripts() on, the scripts that windows ask for as they become key or active
+    // (runOrHoldScript, bringPowerPointToFront) wait, until releaseHeldScripts() runs them in
+    // order on its calling thread; the start-up holds them while PowerPoint is launched.
+    void holdScripts();
+    void releaseHeldScripts();
+    // Runs the macro now; false when it failed, or when it is held.
+    bool runOrHoldScript(const ZRPowerPointMacro& macro);
     void bringPowerPointToFront();
     void activatePowerPoint();
     // The caller puts left, top, right and bottom into x, y, width and height.
@@ -151,6 +159,7 @@ private:
     QString addInPathToRegister(const QString& bundleAddIn);
     bool isPowerPointRunning() const;
     void sendStartUpMacros();
+    bool runOrHoldScriptFromString(const QString& script);
     static ZRSlideContentOperations::Services contentServices(const Services& services);
     void observeNotifications();
     void themeColorsReceived(const Notification& notification);
@@ -169,6 +178,9 @@ private:
     std::atomic<bool> m_sendCurrentSlideInfoNotification = false;
     std::atomic<bool> m_slideShowStartedFromToolbar = false;
     std::atomic<bool> m_socketServerListening = false;
+    std::mutex m_heldScriptsMutex;
+    bool m_holdingScripts = false;
+    QStringList m_heldScripts;
     mutable std::mutex m_stateMutex;
     std::optional<ZRSlideInfo> m_currentSlideInfo;
     std::optional<ZRPresentationInfoWrapper> m_currentPresentationInfo;

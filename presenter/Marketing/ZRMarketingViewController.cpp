@@ -1,5 +1,6 @@
 #include "Marketing/ZRMarketingViewController.h"
 
+#include "AppKit/FirstPaintWatcher.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/DispatchQueue.h"
 #include "Foundation/NotificationCenter.h"
@@ -34,23 +35,48 @@ public:
 ZRMarketingViewController::ZRMarketingViewController(Services services, QWidget* parent)
     : ViewController(parent)
     , m_services(std::move(services))
-    , m_webView(new MarketingTextBrowser(this))
-    , m_network(new QNetworkAccessManager(this))
 {
     setObjectName(QStringLiteral("marketingViewController"));
+    setMinimumHeight(kMinimumHeight);
+    (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
+}
+
+QSize ZRMarketingViewController::sizeHint() const
+{
+    return kSizeHint;
+}
+
+QTextBrowser* ZRMarketingViewController::webView()
+{
+    buildPage();
+    return m_webView;
+}
+
+void ZRMarketingViewController::buildPage()
+{
+    if (m_webView)
+        return;
+    m_firstPaint.reset();
+    m_webView = new MarketingTextBrowser(this);
+    m_network = new QNetworkAccessManager(this);
     m_webView->setObjectName(QStringLiteral("webView"));
     m_webView->setOpenLinks(false);
     m_webView->setFrameShape(QFrame::NoFrame);
-    m_webView->setMinimumHeight(120);
+    m_webView->setMinimumHeight(kMinimumHeight);
     m_webView->document()->setDocumentMargin(12);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_webView);
+    layout()->addWidget(m_webView);
     connect(m_webView, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
         // A clicked link leaves the page as it is.
         if (link.isValid() && m_services.openURL)
             m_services.openURL(m_shownPage.resolved(link));
     });
+}
+
+void ZRMarketingViewController::viewDidAppear()
+{
+    // The text browser is built once the window is painted; a load that comes first builds it.
+    if (!m_webView && !m_firstPaint)
+        m_firstPaint = std::make_unique<FirstPaintWatcher>(*window(), kFirstPaintTimeOut, [this] { buildPage(); });
 }
 
 ZRMarketingViewController::~ZRMarketingViewController()
@@ -127,6 +153,7 @@ void ZRMarketingViewController::loadMarketingPage()
         m_reply->abort();
     QNetworkRequest request(*address);
     request.setTransferTimeout(static_cast<int>(kLoadTimeout.count()));
+    buildPage();
     QNetworkReply* reply = m_network->get(request);
     m_reply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] { replyFinished(reply); });
@@ -154,6 +181,6 @@ void ZRMarketingViewController::loadDefaultPage()
     if (!page.open(QIODevice::ReadOnly))
         return;
     m_shownPage = QUrl(QStringLiteral("qrc") + kDefaultPageResource);
-    m_webView->setHtml(QString::fromUtf8(page.readAll()));
+    webView()->setHtml(QString::fromUtf8(page.readAll()));
     Q_EMIT pageShown();
 }

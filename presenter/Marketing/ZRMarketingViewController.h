@@ -4,14 +4,17 @@
 #include "Foundation/ObserverToken.h"
 
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QUrl>
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+class FirstPaintWatcher;
 class NotificationCenter;
 class Notification;
 class QNetworkAccessManager;
@@ -53,7 +56,10 @@ public:
     void loadMarketingPage();
     void loadDefaultPage();
 
-    QTextBrowser* webView() const { return m_webView; }
+    // The page's text browser, built on first use.
+    QTextBrowser* webView();
+    // The size of the page, the same before its text browser is built as after.
+    QSize sizeHint() const override;
     // The page shown: its address, or the fallback resource.
     const QUrl& shownPage() const { return m_shownPage; }
 
@@ -63,13 +69,21 @@ Q_SIGNALS:
 
 protected:
     void viewDidLoad() override;
+    void viewDidAppear() override;
 
 private:
+    static constexpr int kMinimumHeight = 120;
+    // What a text browser asks for.
+    static constexpr QSize kSizeHint{256, 192};
+    static constexpr std::chrono::milliseconds kFirstPaintTimeOut{500};
+
+    void buildPage();
     void replyFinished(QNetworkReply* reply);
 
     Services m_services;
-    QTextBrowser* m_webView;
-    QNetworkAccessManager* m_network;
+    QTextBrowser* m_webView = nullptr;
+    QNetworkAccessManager* m_network = nullptr;
+    std::unique_ptr<FirstPaintWatcher> m_firstPaint;
     QPointer<QNetworkReply> m_reply;
     QUrl m_shownPage;
     std::vector<ObserverToken> m_observers;

@@ -2,6 +2,7 @@
 #include "ZKSettings/ZRSettingsController.h"
 #include "ZKSettings/ZRSettingsKeys.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -178,6 +179,33 @@ TEST_F(ZRSettingsControllerTests, TwoProgramsOnOneFileKeepEachOthersChanges)
     EXPECT_EQ(companion.softwareSettings().countdownTime(), 45);
     EXPECT_EQ(QFile::permissions(settingsPath()),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+}
+
+TEST_F(ZRSettingsControllerTests, HeldSavesWriteTheFileOnceWhenResumed)
+{
+    ZRSettingsController controller(m_center);
+    controller.setSettingsFilePath(settingsPath());
+    controller.holdSaves();
+    controller.softwareSettings().setCountdownTime(45);
+    controller.systemSettings().setCookies({});
+    controller.systemSettings().setRegion(QStringLiteral("eu"));
+    ASSERT_TRUE(controller.saveSettings());
+    EXPECT_FALSE(QFile::exists(settingsPath())) << "a held save was written";
+    EXPECT_EQ(controller.softwareSettings().countdownTime(), 45);
+
+    ASSERT_TRUE(controller.resumeSaves());
+    const QDateTime written = QFileInfo(settingsPath()).lastModified();
+    ZRSettingsController reloaded(m_center);
+    reloaded.setSettingsFilePath(settingsPath());
+    ASSERT_TRUE(reloaded.loadSettings());
+    EXPECT_EQ(reloaded.softwareSettings().countdownTime(), 45);
+    EXPECT_EQ(reloaded.systemSettings().region(), QStringLiteral("eu"));
+    // Nothing held is left, and saves go out at once again.
+    ASSERT_TRUE(controller.resumeSaves());
+    EXPECT_EQ(QFileInfo(settingsPath()).lastModified(), written);
+    controller.softwareSettings().setCountdownTime(30);
+    ASSERT_TRUE(reloaded.loadSettings());
+    EXPECT_EQ(reloaded.softwareSettings().countdownTime(), 30);
 }
 
 TEST_F(ZRSettingsControllerTests, SaveOverAnUnreadableFileKeepsWhatIsKnownHere)

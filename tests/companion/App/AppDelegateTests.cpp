@@ -30,14 +30,18 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <future>
 
 namespace {
 
@@ -124,6 +128,9 @@ protected:
         services.stopMessenger = [this] { m_events << QStringLiteral("stopMessenger"); };
         services.launchPowerPoint = [this] {
             m_events << QStringLiteral("launchPowerPoint");
+            m_launchStarted = true;
+            if (m_holdLaunch)
+                m_launchReleased.wait();
             return m_launchSucceeds;
         };
         services.setPresentationWindowBounds = [this](const QRectF&) {
@@ -137,6 +144,14 @@ protected:
         services.resourceFolder = m_folder.filePath(QStringLiteral("Resources"));
         services.sharedLibraryFolder = m_folder.filePath(QStringLiteral("Halcyra"));
         return services;
+    }
+
+    // Starts the delegate and waits until its start-up has run to the end.
+    static void finishLaunching(AppDelegate& delegate)
+    {
+        QSignalSpy finished(&delegate, &AppDelegate::startUpFinished);
+        delegate.applicationDidFinishLaunching();
+        ASSERT_TRUE(finished.wait(10000));
     }
 
     QStringList analyticsEvents() const
@@ -163,6 +178,11 @@ protected:
     ZRAnalyticsReporter m_analytics;
     ZRCrashReporter m_crashReporter;
     bool m_launchSucceeds = true;
+    // The launch waits for m_releaseLaunch.
+    bool m_holdLaunch = false;
+    std::promise<void> m_releaseLaunch;
+    std::shared_future<void> m_launchReleased = m_releaseLaunch.get_future().share();
+    std::atomic<bool> m_launchStarted = false;
     bool m_sessionRunning = false;
 };
 
@@ -226,7 +246,7 @@ TEST_F(AppDelegateTests, WithPowerPointStartsInOrderAndShowsTheToolbarInFront)
     m_settings.systemSettings().setRegion(QStringLiteral("eu"));
     AppDelegate delegate(services());
 
-    delegate.applicationDidFinishLaunching();
+    finishLaunching(delegate);
 
     EXPECT_EQ(m_events,
               (QStringList{QStringLiteral("loadPollingSession"), QStringLiteral("startMessenger"),
@@ -257,18 +277,38 @@ TEST_F(AppDelegateTests, FailedLaunchLeavesThePowerPointWindowWhereItIs)
     m_launchSucceeds = false;
     AppDelegate delegate(services());
 
-    delegate.applicationDidFinishLaunching();
+    finishLaunching(delegate);
 
     EXPECT_TRUE(m_events.contains(QStringLiteral("launchPowerPoint")));
     EXPECT_FALSE(m_events.contains(QStringLiteral("setPresentationWindowBounds")));
     EXPECT_TRUE(m_analytics.isStarted());
 }
 
+TEST_F(AppDelegateTests, QuittingWhilePowerPointLaunchesEndsTheLaunchBeforeTheMessengerAndSkipsTheRest)
+{
+    installPowerPoint();
+    m_holdLaunch = true;
+    AppDelegate delegate(services());
+    delegate.applicationDidFinishLaunching();
+    QWidget* toolbar = delegate.mainWindowController()->window();
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_launchStarted.load(); }, 10000));
+    EXPECT_TRUE(toolbar->windowHandle()->isExposed()) << "PowerPoint was launched before the toolbar was painted";
+    m_releaseLaunch.set_value();
+    toolbar->close();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(m_events.mid(3),
+              (QStringList{QStringLiteral("launchPowerPoint"), QStringLiteral("stopRemotePolling"),
+                           QStringLiteral("stopMessenger"), QStringLiteral("quit")}));
+    EXPECT_TRUE(analyticsEvents().isEmpty());
+}
+
 TEST_F(AppDelegateTests, ClosingTheToolbarWhileASessionRunsPromptsInsteadOfQuitting)
 {
     installPowerPoint();
     AppDelegate delegate(services());
-    delegate.applicationDidFinishLaunching();
+    finishLaunching(delegate);
     QList<ZREndMobileResponsesAction> prompts;
     auto token = m_center.addObserver(kNotificationEndSessionPrompt, [&](const Notification& notification) {
         if (const auto* action = notification.object<ZREndMobileResponsesAction>())
@@ -288,7 +328,7 @@ TEST_F(AppDelegateTests, ClosingTheToolbarQuitsAfterTheTerminationSteps)
 {
     installPowerPoint();
     AppDelegate delegate(services());
-    delegate.applicationDidFinishLaunching();
+    finishLaunching(delegate);
     m_events.clear();
 
     delegate.mainWindowController()->window()->close();
@@ -306,7 +346,7 @@ TEST_F(AppDelegateTests, TaskPaneFollowsTheVisibilityNotificationWhenItCarriesAB
 {
     installPowerPoint();
     AppDelegate delegate(services());
-    delegate.applicationDidFinishLaunching();
+    finishLaunching(delegate);
     QWidget* taskPane = delegate.taskPaneWindowController()->window();
 
     m_center.post(NotificationName<QString>(kNotificationTaskPaneVisibilityChanged), QStringLiteral("false"));
@@ -333,7 +373,7 @@ TEST_F(AppDelegateTests, AboutShowsTheSettingsWindowOnItsAboutTab)
 {
     installPowerPoint();
     AppDelegate delegate(services());
-    delegate.applicationDidFinishLaunching();
+    finishLaunching(delegate);
     QString product;
     bool closed = false;
     closeModalWhenShown([&](QWidget* window) {
@@ -356,7 +396,7 @@ TEST_F(AppDelegateTests, ManualUpdateCheckForgetsTheStoredVersionAndShowsTheOutc
     installPowerPoint();
     m_settings.softwareSettings().setStoredUpdateVersion(QStringLiteral("1.0.0"));
     AppDelegate delegate(services());
-    delegate.applicationDidFinishLaunching();
+    finishLaunching(delegate);
     QString status;
     bool closed = false;
     closeModalWhenShown([&](QWidget* window) {
@@ -396,7 +436,7 @@ TEST_P(AppDelegateSignInTests, SignInSetsTheReceiverAndChecksForUpdatesAsSet)
     m_settings.softwareSettings().setClickerSupportEnabled(GetParam().clickerSupport);
     m_settings.softwareSettings().setCheckForUpdatesOnSignIn(GetParam().checkForUpdates);
     AppDelegate delegate(services());
-    delegate.applicationDidFinishLaunching();
+    finishLaunching(delegate);
     m_events.clear();
 
     m_center.post(kNotificationUserAutoSignedIn, ZRSignInInfo{});

@@ -6,9 +6,12 @@
 #include "support/FakeApplicationBundle.h"
 #include "support/RecordingScriptRunner.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace {
 
@@ -288,3 +291,39 @@ TEST_F(ZRPowerPointProxyTests, WindowOperations)
 }
 
 } // namespace
+
+TEST_F(ZRPowerPointProxyTests, HeldScriptsOfTheWindowsGoOutInOrderWhenReleased)
+{
+    ZRPowerPointProxy proxy(services());
+    proxy.holdScripts();
+
+    EXPECT_FALSE(proxy.runOrHoldScript(ZRPowerPointMacros::sendSelectedSlides()));
+    proxy.bringPowerPointToFront();
+    EXPECT_TRUE(proxy.runScript(ZRPowerPointMacros::sendThemeColors(QStringLiteral("Initialize"))));
+    EXPECT_EQ(m_runner.scripts(),
+              QStringList{macro(ZRPowerPointMacros::sendThemeColors(QStringLiteral("Initialize")))});
+
+    proxy.releaseHeldScripts();
+
+    EXPECT_EQ(
+        m_runner.scripts().mid(1),
+        (QStringList{macro(ZRPowerPointMacros::sendSelectedSlides()), ZRPowerPointScripts::frontWindowScript(kApp)}));
+    m_runner.clear();
+    EXPECT_TRUE(proxy.runOrHoldScript(ZRPowerPointMacros::sendSelectedSlides()));
+    EXPECT_EQ(m_runner.scripts().size(), 1);
+}
+
+TEST_F(ZRPowerPointProxyTests, NotInstalledFromAnotherThreadShowsTheAlertOnTheMainThread)
+{
+    m_settings.systemSettings().setPowerPointApplicationPath(m_folder.filePath(QStringLiteral("Gone.app")));
+    ZRPowerPointProxy proxy(services());
+
+    bool launched = true;
+    std::thread([&] { launched = proxy.launchPowerPoint(); }).join();
+    EXPECT_TRUE(m_alerts.alerts().isEmpty());
+    QCoreApplication::processEvents();
+
+    EXPECT_FALSE(launched);
+    ASSERT_EQ(m_alerts.alerts().size(), 1);
+    EXPECT_EQ(m_alerts.alerts().first().title, QStringLiteral("PowerPoint Cannot Be Found"));
+}

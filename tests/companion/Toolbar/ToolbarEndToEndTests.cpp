@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 
@@ -97,7 +98,9 @@ protected:
         settings.systemSettings().setRegion(ZRServerURLs::defaultRegion().id);
         settings.saveSettings();
         m_root = std::make_unique<CompanionServices>(m_platform.platform(&m_runner));
+        QSignalSpy startedUp(&m_root->appDelegate(), &AppDelegate::startUpFinished);
         m_root->appDelegate().applicationDidFinishLaunching();
+        ASSERT_TRUE(startedUp.wait(15000)) << "the start-up did not finish";
         ASSERT_TRUE(QTest::qWaitFor([this] { return m_root->proxy().chartColors().size() == 10; }, 15000))
             << "the add-in did not answer the start-up";
         ASSERT_TRUE(m_root->appDelegate().mainWindowController());

@@ -86,7 +86,7 @@ protected:
         page->view();
         return page;
     }
-    static bool showsFallback(const ZRMarketingViewController& page)
+    static bool showsFallback(ZRMarketingViewController& page)
     {
         return page.webView()->toPlainText().contains(QStringLiteral("Welcome to Corvina"));
     }
@@ -95,6 +95,22 @@ protected:
     ZRAccountInfo m_account;
     QList<QUrl> m_opened;
 };
+
+TEST_F(ZRMarketingViewControllerTests, TheTextBrowserIsBuiltOnceTheWindowIsPaintedAndKeepsThePageSize)
+{
+    auto page = makePage(QString());
+    const QSize before = page->sizeHint();
+    page->resize(400, 300);
+
+    page->show();
+    EXPECT_FALSE(page->findChild<QTextBrowser*>(QStringLiteral("webView"))) << "built before the first paint";
+
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return page->findChild<QTextBrowser*>(QStringLiteral("webView")) != nullptr; }, 10000));
+    EXPECT_EQ(page->sizeHint(), before);
+    EXPECT_EQ(page->sizeHint(), page->webView()->sizeHint());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->webView()->isVisible(); }, 10000));
+}
 
 TEST_F(ZRMarketingViewControllerTests, TheAddressIsMadeFromRegionVersionAndSegment)
 {

@@ -1,0 +1,80 @@
+// Start-up of the companion program to its painted toolbar window, with the tests' fake
+// PowerPoint as the script runner and PowerPoint, beside a bare Qt program that paints one
+// window with one line of text. Each run has a home and a fake PowerPoint of its own; the
+// figure to read is the ratio of the medians (aim: at most 1.3).
+
+#include "Foundation/NotificationCenter.h"
+#include "StartupTiming.h"
+#include "ZKSettings/ZRSettingsController.h"
+#include "support/FakePowerPoint.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 5;
+
+// The program and its resources with the add-in, as the program finds them beside itself.
+QString installCompanion(const QTemporaryDir& folder)
+{
+    const QString program = folder.filePath(QStringLiteral("app/Corvina for PowerPoint"));
+    QDir().mkpath(folder.filePath(QStringLiteral("app/Resources")));
+    QFile::copy(QStringLiteral(CORVINA_COMPANION_PROGRAM), program);
+    QFile addIn(folder.filePath(QStringLiteral("app/Resources/VelamaxAddIn.ppam")));
+    addIn.open(QIODevice::WriteOnly);
+    return program;
+}
+
+int freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (const int status = StartupTiming::runBareWindowIfAsked(argc, argv); status >= 0)
+        return status;
+    QCoreApplication application(argc, argv);
+    QTemporaryDir installation;
+    const QString program = installCompanion(installation);
+    std::vector<double> bare;
+    std::vector<double> companion;
+    for (int index = 0; index < kRuns; ++index) {
+        QTemporaryDir bareHome;
+        const QString marker = bareHome.filePath(QStringLiteral("shown"));
+        bare.push_back(StartupTiming::measure(QCoreApplication::applicationFilePath(),
+                                              {QString::fromLatin1(StartupTiming::kBareMode), marker,
+                                               QString::fromLatin1(StartupTiming::kPaintMode)},
+                                              bareHome, marker, "shown", false)
+                           .milliseconds);
+
+        QTemporaryDir companionHome;
+        NotificationCenter center;
+        ZRSettingsController settings(center);
+        settings.setSettingsFilePath(companionHome.filePath(QStringLiteral("config/Halcyra/Corvina.json")));
+        const FakePowerPoint powerPoint(settings);
+        settings.systemSettings().setPowerPointSocketPort(freePort());
+        const QString log =
+            companionHome.filePath(QStringLiteral("data/Halcyra/Corvina for PowerPoint/VelamaxAddIn.log"));
+        companion.push_back(
+            StartupTiming::measure(program, {}, companionHome, log, "Toolbar window shown", false).milliseconds);
+        if (index == 0 && !powerPoint.macroNames().contains(QStringLiteral("SetUseSocket")))
+            std::printf("(the first run's start-up macros had not gone out when its toolbar was painted)\n");
+    }
+    StartupTiming::printFigures("Bare window painted:", bare);
+    StartupTiming::printFigures("Toolbar window painted:", companion);
+    std::printf("Start-up ratio:              %8.2f (medians; aim: at most 1.3)\n",
+                StartupTiming::median(companion) / StartupTiming::median(bare));
+    return 0;
+}

@@ -1,0 +1,143 @@
+#include "StartupTiming.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Writes "shown" to its file once, when shown or when first painted.
+class BareWindow final : public QWidget
+{
+public:
+    BareWindow(QString marker, bool onPaint)
+        : m_marker(std::move(marker))
+        , m_onPaint(onPaint)
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent*) override
+    {
+        if (!m_onPaint)
+            mark();
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        if (m_onPaint)
+            mark();
+    }
+
+private:
+    void mark()
+    {
+        if (m_marked)
+            return;
+        m_marked = true;
+        QFile file(m_marker);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("shown\n");
+    }
+
+    QString m_marker;
+    bool m_onPaint;
+    bool m_marked = false;
+};
+
+QProcessEnvironment environmentIn(const QTemporaryDir& home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.filePath(QStringLiteral("home")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    const QString runtime = home.filePath(QStringLiteral("runtime"));
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                       qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")));
+    return environment;
+}
+
+bool fileContains(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll().contains(text);
+}
+
+long residentKilobytes(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+namespace StartupTiming {
+
+int runBareWindowIfAsked(int argc, char** argv)
+{
+    if (argc < 3 || qstrcmp(argv[1], kBareMode) != 0)
+        return -1;
+    QApplication application(argc, argv);
+    BareWindow window(QString::fromLocal8Bit(argv[2]), argc > 3 && qstrcmp(argv[3], kPaintMode) == 0);
+    window.resize(400, 300);
+    QLabel label(QStringLiteral("Corvina"), &window);
+    window.show();
+    return application.exec();
+}
+
+Run measure(const QString& program, const QStringList& arguments, const QTemporaryDir& home, const QString& marker,
+            const QByteArray& text, bool idle)
+{
+    QProcess process;
+    process.setProcessEnvironment(environmentIn(home));
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    Run run;
+    if (!process.waitForStarted())
+        return run;
+    while (timer.elapsed() < 30000 && !fileContains(marker, text))
+        QThread::msleep(1);
+    run.milliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    if (idle) {
+        QThread::sleep(2);
+        run.residentKilobytes = residentKilobytes(process.processId());
+    }
+    process.terminate();
+    if (!process.waitForFinished(10000))
+        process.kill();
+    return run;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+void printFigures(const char* label, const std::vector<double>& milliseconds)
+{
+    const auto [least, most] = std::minmax_element(milliseconds.cbegin(), milliseconds.cend());
+    std::printf("%-28s %8.1f / %8.1f / %8.1f ms (min / median / max of %zu)\n", label, *least, median(milliseconds),
+                *most, milliseconds.size());
+}
+
+} // namespace StartupTiming

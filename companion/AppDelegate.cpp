@@ -306,6 +306,10 @@ void AppDelegate::layoutPresentationWindow()
         return;
     m_services.setPresentationWindowBounds(
         presentationWindowBounds(window->frameGeometry(), screen->availableGeometry()));
+    // The task pane stands in the column PowerPoint's window leaves free.
+    if (m_taskPaneWindowController)
+        m_taskPaneWindowController->setColumn(
+            taskPaneColumn(window->frameGeometry(), screen->availableGeometry()).toRect());
 }
 
 void AppDelegate::copySharedLibrary()

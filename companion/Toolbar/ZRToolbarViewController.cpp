@@ -432,8 +432,13 @@ bool ZRToolbarViewController::chatWindowOpen() const
 
 void ZRToolbarViewController::clearChatBadge()
 {
-    m_unreadChatCount = 0;
-    m_chatButton->setBadgeCount(std::nullopt);
+    showUnreadChatCount(0);
+}
+
+void ZRToolbarViewController::showUnreadChatCount(int count)
+{
+    m_unreadChatCount = count;
+    m_chatButton->setBadgeCount(count > 0 ? std::optional<int>(count) : std::nullopt);
     m_chatButton->update();
 }
 
@@ -478,7 +483,18 @@ void ZRToolbarViewController::performSegue(const QString& identifier)
 
 void ZRToolbarViewController::openPage(const QString& address)
 {
-    m_services.openURL(QUrl(address));
+    openInBrowser(QUrl(address));
+}
+
+void ZRToolbarViewController::openInBrowser(const QUrl& url)
+{
+    if (m_services.openURL(url))
+        return;
+    m_services.logger->log(QStringLiteral("No web browser could be started"), kSource, ZRLogLevel::error);
+    ZRAlertHandler::showAlert(
+        kAppName.toString(),
+        tr("No web browser could be started. Open this address in a browser:\n%1", "no browser alert")
+            .arg(url.toString()));
 }
 
 void ZRToolbarViewController::openSignedPage(const QString& address)
@@ -488,5 +504,5 @@ void ZRToolbarViewController::openSignedPage(const QString& address)
         return;
     const QUrl url(*signedAddress);
     if (url.isValid())
-        m_services.openURL(url);
+        openInBrowser(url);
 }

@@ -157,6 +157,8 @@ private:
     void endSession();
     void openSignedPage(const QString& address);
     void openPage(const QString& address);
+    // Opens the address in the browser, or says that none could be started and gives the address.
+    void openInBrowser(const QUrl& url);
     void clearChatBadge();
     bool isSignedIn() const;
     bool chatWindowOpen() const;
@@ -171,6 +173,7 @@ private:
     void backToPowerPoint();
     void sessionCreated();
     void chatMessageReceived();
+    void showUnreadChatCount(int count);
     void teamCreated(const Notification& notification);
     void renderJoinInfoSlides();
 

@@ -4,7 +4,6 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
 
@@ -12,8 +11,6 @@ ZRMainWindowController::ZRMainWindowController(QObject* parent)
     : WindowController(new QMainWindow, parent)
 {
     window()->setWindowTitle(kAppName.toString());
-    // The window fits its ribbon: it grows and shrinks as buttons come and go.
-    window()->layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The toolbar opens at the top-left of the visible screen; PowerPoint's window goes below it.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window()->move(screen->availableGeometry().topLeft());

@@ -40,6 +40,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QMenu>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -231,6 +232,9 @@ void ZRToolbarViewController::viewWillAppear()
     if (m_updatedWindow || window() == this)
         return;
     m_updatedWindow = true;
+    // The window fits the ribbon: it grows and shrinks as buttons come and go.
+    if (QLayout* layout = window()->layout())
+        layout->setSizeConstraint(QLayout::SetFixedSize);
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;

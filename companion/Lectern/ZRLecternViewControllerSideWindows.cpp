@@ -290,9 +290,8 @@ void ZRLecternViewController::windowDidMove(QWidget* window)
 bool ZRLecternViewController::eventFilter(QObject* watched, QEvent* event)
 {
     if (auto* window = qobject_cast<QWidget*>(watched)) {
-        // A window the window system hides (minimised) stays; one that is closed or hidden by
-        // the program goes.
-        if (event->type() == QEvent::Hide && !event->spontaneous())
+        // A closed window goes; one only hidden (minimised) stays.
+        if (event->type() == QEvent::Close)
             windowWillClose(window);
         else if (event->type() == QEvent::Move)
             windowDidMove(window);

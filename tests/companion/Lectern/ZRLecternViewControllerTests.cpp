@@ -520,8 +520,11 @@ TEST_F(StripTest, MinimisingASideWindowKeepsItAndItsButton)
         };
         QPointer<WindowController> controller = shown();
         ASSERT_NE(controller, nullptr) << button->objectName().toStdString();
-        controller->window()->showMinimized();
+        // Minimised, a window is hidden without being closed.
+        ASSERT_TRUE(controller->window()->isVisible());
+        controller->window()->hide();
         QTest::qWait(20);
+        ASSERT_NE(controller, nullptr);
         controller->window()->showNormal();
         QTest::qWait(20);
         EXPECT_EQ(shown(), controller.data()) << button->objectName().toStdString();

@@ -187,6 +187,8 @@ void AppDelegate::powerPointLaunched(bool launched)
 {
     if (m_startUpEnded)
         return;
+    if (launched)
+        placeTaskPane();
     layoutPresentationWindow(launched ? presentationWindowBounds() : std::nullopt);
 }
 
@@ -350,6 +352,18 @@ void AppDelegate::layoutPresentationWindow(const std::optional<QRectF>& bounds)
                 delegate->finishStartUp();
         });
     });
+}
+
+// The task pane stands in the column PowerPoint's window leaves free.
+void AppDelegate::placeTaskPane()
+{
+    if (!m_taskPaneWindowController || !m_mainWindowController)
+        return;
+    QWidget* window = m_mainWindowController->window();
+    if (!window || !window->screen())
+        return;
+    m_taskPaneWindowController->setColumn(
+        taskPaneColumn(window->frameGeometry(), window->screen()->availableGeometry()).toRect());
 }
 
 std::optional<QRectF> AppDelegate::presentationWindowBounds() const

@@ -127,6 +127,7 @@ private:
     void powerPointLaunched(bool launched);
     void finishStartUp();
     std::optional<QRectF> presentationWindowBounds() const;
+    void placeTaskPane();
     // Places PowerPoint's document window at bounds, when there are any, off the main thread,
     // then finishes the start-up.
     void layoutPresentationWindow(const std::optional<QRectF>& bounds);

@@ -146,8 +146,15 @@ void ZRChatViewController::setInputEnabled(bool enabled)
 void ZRChatViewController::sendMessage()
 {
     const std::shared_ptr<ZRVelaPollingSession> session = pollingSession();
-    if (!session || session->allowSimulated() || m_messageTextField->text().trimmed().isEmpty())
+    if (!session || m_messageTextField->text().trimmed().isEmpty())
         return;
+    if (session->allowSimulated()) {
+        ZRAlertHandler::showAlert(kAppName.toString(),
+                                  tr("A simulated session sends no chat messages: nobody "
+                                     "receives them.",
+                                     "chat send in a simulated session alert"));
+        return;
+    }
     setInputEnabled(false);
     m_webService.sendChatMessage(m_messageTextField->text(), [controller = m_lifetime.handle(this)](bool sent) {
         Dispatch::main().async([controller, sent] {
@@ -173,14 +180,19 @@ void ZRChatViewController::reloadMessages()
     const QScrollBar* bar = m_tableView->verticalScrollBar();
     const bool atEnd = bar->value() >= bar->maximum();
     const std::shared_ptr<ZRVelaPollingSession> session = pollingSession();
-    m_chatMessages = session ? session->getChatMessages() : QList<ZRVelaChatMessage>();
-
-    while (m_rowsLayout->count() > 2) {
-        QLayoutItem* item = m_rowsLayout->takeAt(0);
-        delete item->widget();
-        delete item;
+    const QList<ZRVelaChatMessage> messages = session ? session->getChatMessages() : QList<ZRVelaChatMessage>();
+    // Messages only come after the ones shown: their rows stay, and only new rows are added.
+    qsizetype kept = m_chatMessages.size();
+    if (messages.size() < kept) {
+        while (m_rowsLayout->count() > 2) {
+            QLayoutItem* item = m_rowsLayout->takeAt(0);
+            delete item->widget();
+            delete item;
+        }
+        kept = 0;
     }
-    for (qsizetype index = 0; index < m_chatMessages.size(); ++index) {
+    m_chatMessages = messages;
+    for (qsizetype index = kept; index < m_chatMessages.size(); ++index) {
         const ZRVelaChatMessage& message = m_chatMessages.at(index);
         auto* row = new ZRChatTableCellView(m_rows);
         row->setMessage(message, headerDetail(message),

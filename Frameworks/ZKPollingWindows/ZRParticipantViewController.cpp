@@ -437,18 +437,38 @@ void ZRParticipantViewController::showTeamSymbol(ZRParticipantTableCellView* cel
         cell->imgTeamSymbol()->clear();
         return;
     }
-    m_images.loadData(url,
-                      [cell = QPointer(cell), participantId = cell->participantId()](std::optional<QByteArray> data,
-                                                                                     const std::optional<QString>&) {
-                          Dispatch::main().async([cell, participantId, data = std::move(data)] {
-                              // The row may show another participant by now.
-                              if (!cell || cell->participantId() != participantId)
-                                  return;
-                              const QImage image = data ? QImage::fromData(*data) : QImage();
-                              if (image.isNull())
-                                  cell->imgTeamSymbol()->clear();
-                              else
-                                  cell->imgTeamSymbol()->setPixmap(QPixmap::fromImage(image));
-                          });
-                      });
+    // Each address is fetched once; its symbol (or its failure) is kept for the window's session.
+    if (const auto known = m_teamSymbols.constFind(url); known != m_teamSymbols.cend()) {
+        showTeamSymbol(cell, *known);
+        return;
+    }
+    QList<WaitingSymbolRow>& waiting = m_waitingTeamSymbols[url];
+    waiting.append({QPointer(cell), cell->participantId()});
+    if (waiting.size() > 1)
+        return;
+    m_images.loadData(
+        url, [window = m_lifetime.handle(this), url](std::optional<QByteArray> data, const std::optional<QString>&) {
+            Dispatch::main().async([window, url, data = std::move(data)] {
+                if (!window.expired())
+                    window.lock()->teamSymbolLoaded(url, data ? QImage::fromData(*data) : QImage());
+            });
+        });
+}
+
+void ZRParticipantViewController::teamSymbolLoaded(const QUrl& url, const QImage& image)
+{
+    m_teamSymbols.insert(url, image);
+    for (const WaitingSymbolRow& row : m_waitingTeamSymbols.take(url)) {
+        // The row may show another participant by now.
+        if (row.cell && row.cell->participantId() == row.participantId)
+            showTeamSymbol(row.cell, image);
+    }
+}
+
+void ZRParticipantViewController::showTeamSymbol(ZRParticipantTableCellView* cell, const QImage& image)
+{
+    if (image.isNull())
+        cell->imgTeamSymbol()->clear();
+    else
+        cell->imgTeamSymbol()->setPixmap(QPixmap::fromImage(image));
 }

@@ -9,7 +9,11 @@
 #include "ZKWebService/ZRVelaTeam.h"
 
 #include <QFont>
+#include <QHash>
+#include <QImage>
 #include <QList>
+#include <QPointer>
+#include <QUrl>
 
 #include <memory>
 #include <optional>
@@ -88,6 +92,8 @@ private:
     void refreshParticipants(const QString& searchText);
     void reloadTable();
     void showTeamSymbol(ZRParticipantTableCellView* cell, const ZRVelaTeam& team);
+    void showTeamSymbol(ZRParticipantTableCellView* cell, const QImage& image);
+    void teamSymbolLoaded(const QUrl& url, const QImage& image);
     std::optional<int> selectedTeamTag() const;
     void onMainQueue(void (ZRParticipantViewController::*step)());
 
@@ -102,6 +108,13 @@ private:
     QList<ZRVelaParticipant> m_participants;
     QList<ZRVelaTeam> m_teams;
     bool m_isTeamsEnabled = false;
+    // A row that waits for the symbol of its participant's team.
+    struct WaitingSymbolRow {
+        QPointer<ZRParticipantTableCellView> cell;
+        QString participantId;
+    };
+    QHash<QUrl, QImage> m_teamSymbols;
+    QHash<QUrl, QList<WaitingSymbolRow>> m_waitingTeamSymbols;
 
     ZRVelaWebServiceProtocol& m_webService;
     ZRSimulatedPolling& m_simulated;

@@ -517,7 +517,14 @@ void ZRVelaPollingSession::runCountdownTick(quint64 token)
     updateCountdownTimeHandler(remaining);
     callDelegate([remaining](auto& delegate) { delegate.updatedCountdownTime(remaining); });
     if (finished)
-        callDelegate([](auto& delegate) { delegate.countdownTimerStopped(); });
+        countdownRanOut();
+}
+
+void ZRVelaPollingSession::countdownRanOut()
+{
+    callDelegate([](auto& delegate) { delegate.countdownTimerStopped(); });
+    // Time is up for the poll: it closes as a close by hand does.
+    closePolling();
 }
 
 void ZRVelaPollingSession::playPauseCountdownTimer()
@@ -564,7 +571,7 @@ void ZRVelaPollingSession::changeCountdownTime(int seconds)
         updateCountdownTimeRemainingHandler();
         callDelegate([remaining](auto& delegate) { delegate.updatedCountdownTime(remaining); });
         if (finished)
-            callDelegate([](auto& delegate) { delegate.countdownTimerStopped(); });
+            countdownRanOut();
     });
 }
 

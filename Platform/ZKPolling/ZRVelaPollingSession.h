@@ -178,6 +178,7 @@ private:
     void scheduleCountdownTickLocked();
     void cancelCountdownTickLocked();
     void runCountdownTick(quint64 token);
+    void countdownRanOut();
     void changeCountdownTime(int seconds);
     void stopCountdown();
     void callDelegate(const std::function<void(ZRPollingSessionCountdownDelegate&)>& call);

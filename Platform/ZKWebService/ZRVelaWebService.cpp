@@ -49,7 +49,9 @@ void ZRVelaWebService::sendChatMessage(const QString&, SendCompletion completion
 
 void ZRVelaWebService::sendParticipantMessage(const QString&, SendCompletion completion)
 {
-    logUnreachable(QStringLiteral("send the message to the participants"));
+    // Without a session at the service there is nobody to send to: nothing failed.
+    m_logger.log(QStringLiteral("No polling session: the message to the participants is not sent"), kSource,
+                 ZRLogLevel::progress);
     if (completion)
         m_completionQueue.async([completion = std::move(completion)] { completion(false); });
 }

@@ -12,6 +12,7 @@
 #include "ZKUI/ZRThemeButtonCell.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -121,7 +122,16 @@ ZRCustomQuestionWindowController::ZRCustomQuestionWindowController(ZRSettingsCon
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), content);
     connect(escape, &QShortcut::activated, this, [this] { buttonClicked(m_cancelButton); });
 
+    content->installEventFilter(this);
     updateButtonState();
+}
+
+bool ZRCustomQuestionWindowController::eventFilter(QObject* watched, QEvent* event)
+{
+    // Closed any other way than by Insert (the title bar's close button), it is cancelled.
+    if (watched == window() && event->type() == QEvent::Close && !m_inserted)
+        cancel();
+    return WindowController::eventFilter(watched, event);
 }
 
 int ZRCustomQuestionWindowController::selectedTag() const
@@ -230,6 +240,7 @@ void ZRCustomQuestionWindowController::addCustomQuestion()
         return;
     }
     updateCustomQuestions(*question);
+    m_inserted = true;
     close();
     Dispatch::main().async([controller = QPointer(this), question] {
         if (controller && controller->m_delegate)

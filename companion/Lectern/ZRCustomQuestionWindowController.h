@@ -45,6 +45,9 @@ public:
     static std::shared_ptr<ZRMultipleChoiceQuestion> buildMultipleChoiceQuestion(const QString& questionText,
                                                                                  const QString& answerText);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     int selectedTag() const;
     bool questionTextValid() const;
@@ -62,4 +65,5 @@ private:
     QPlainTextEdit* m_answerTextView;
     ZRThemeButtonCell* m_insertButton;
     ZRThemeButtonCell* m_cancelButton;
+    bool m_inserted = false;
 };

@@ -135,6 +135,8 @@ public:
     WindowController* joinCodePopupWindow() const { return m_joinCodePopupWindow; }
     ZRCustomQuestionWindowController* customQuestionWindowController() const;
     int unreadChatCount() const { return m_unreadChatCount; }
+    // The unread messages counted before the strip was shown (by the toolbar).
+    void setUnreadChatCount(int count);
     std::optional<QPoint> joinCodeWindowPosition() const { return m_joinCodeWindowPosition; }
     const std::optional<QList<ZRCustomQuestion>>& customQuestions() const { return m_customQuestions; }
     // The response-count thread runs.

@@ -114,11 +114,27 @@ void ZRLecternViewController::tintResponsesIcon()
     const std::optional<QColor> unselected = m_responsesButton->unselectedTitleAndIconColor();
     if (!selected || !unselected)
         return;
-    const QColor tint = m_responsesButton->isSelected() ? *selected : *unselected;
+    const bool isSelected = m_responsesButton->isSelected();
+    const QColor tint = isSelected ? *selected : *unselected;
+    // The count and its icon sit on the strip's card: behind the selected tint they take the
+    // selected button's background, so they stay readable.
+    const QColor background =
+        isSelected ? m_responsesButton->selectedBackgroundColor() : m_responsesButton->unselectedBackgroundColor();
     m_responseImageView->setPixmap(QPixmap::fromImage(ZRIconEngine::image(QStringLiteral("responses"), 22, tint)));
-    QPalette palette = m_responseCountLabel->palette();
-    palette.setColor(QPalette::WindowText, tint);
-    m_responseCountLabel->setPalette(palette);
+    for (QLabel* label : {m_responseImageView, m_responseCountLabel}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, tint);
+        palette.setColor(QPalette::Window, background);
+        label->setPalette(palette);
+        label->setAutoFillBackground(isSelected);
+    }
+}
+
+void ZRLecternViewController::setUnreadChatCount(int count)
+{
+    m_unreadChatCount = count;
+    m_chatButton->setBadgeCount(count > 0 ? std::optional<int>(count) : std::nullopt);
+    m_chatButton->update();
 }
 
 void ZRLecternViewController::clearChatBadge()
@@ -215,6 +231,9 @@ void ZRLecternViewController::showJoinInformation()
         window->resize(saved->toSize());
     window->move(positionToBottomRight());
     showInFront(shown);
+    // Shown, the window has its frame: the frame's corner is the one placed.
+    if (!m_joinCodeWindowPosition)
+        window->move(positionToBottomRight());
 }
 
 QPoint ZRLecternViewController::bottomRightOrigin(const QRect& availableArea, int windowWidth)
@@ -231,8 +250,9 @@ QPoint ZRLecternViewController::positionToBottomRight() const
     if (!window || screens.isEmpty())
         return {0, 0};
     // The frame's top-left corner such that its bottom-right corner is the area's.
-    const QPoint bottomRight = bottomRightOrigin(screens.first()->availableGeometry(), window->width());
-    return {bottomRight.x(), bottomRight.y() - window->height()};
+    const QSize frame = window->frameGeometry().size();
+    const QPoint bottomRight = bottomRightOrigin(screens.first()->availableGeometry(), frame.width());
+    return {bottomRight.x(), bottomRight.y() - frame.height()};
 }
 
 void ZRLecternViewController::updateButtonsState()
@@ -270,7 +290,8 @@ void ZRLecternViewController::windowDidMove(QWidget* window)
 bool ZRLecternViewController::eventFilter(QObject* watched, QEvent* event)
 {
     if (auto* window = qobject_cast<QWidget*>(watched)) {
-        if (event->type() == QEvent::Hide)
+        // A closed window goes; one only hidden (minimised) stays.
+        if (event->type() == QEvent::Close)
             windowWillClose(window);
         else if (event->type() == QEvent::Move)
             windowDidMove(window);

@@ -1,5 +1,6 @@
 #include "Lectern/ZRLecternViewController.h"
 
+#include "AppKit/MenuItemTitle.h"
 #include "Data Objects/Polling/ZRPowerPointPollingSession.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/DispatchQueue.h"
@@ -28,6 +29,7 @@
 #include "ZKWebService/ZRVelaWebService.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
@@ -176,11 +178,16 @@ void ZRLecternViewController::updateJoinInfoSlides(const std::shared_ptr<ZRQuest
             if (channelText.isEmpty())
                 channelText = kChannelPlaceholder;
         }
-        if (!code.qrCodeUrl || !code.joinCode || code.joinCode->isEmpty())
+        if (!code.qrCodeUrl)
             return;
-        if (services.proxy->runScript(ZRPowerPointMacros::updateJoinInfo(
-                question->guid(), *code.qrCodeUrl, *code.joinCode, ZRServerURLs::pollingDomain(), channelText)))
+        if (code.joinCode && !code.joinCode->isEmpty()
+            && services.proxy->runScript(ZRPowerPointMacros::updateJoinInfo(
+                question->guid(), *code.qrCodeUrl, *code.joinCode, ZRServerURLs::pollingDomain(), channelText))) {
             JoinQRCodeGenerator::joinInfoQRCodeUsed(*code.qrCodeUrl);
+            return;
+        }
+        // A picture no slide took.
+        QFile::remove(*code.qrCodeUrl);
     });
 }
 
@@ -418,7 +425,7 @@ void ZRLecternViewController::updateRecentCustomQuestionMenu()
     }
     m_menuItemRecent->setVisible(true);
     for (const ZRCustomQuestion& question : recent) {
-        QAction* item = m_recentMenu->addAction(question.questionText());
+        QAction* item = m_recentMenu->addAction(MenuItemTitle::plain(question.questionText()));
         item->setData(QVariant::fromValue(question));
     }
 }

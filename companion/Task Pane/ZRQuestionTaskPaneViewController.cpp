@@ -131,6 +131,13 @@ QWidget* ZRQuestionTaskPaneViewController::makeSection(const QString& name, QLab
     return section;
 }
 
+QSize ZRQuestionTaskPaneViewController::sizeHint() const
+{
+    const int height =
+        m_headerLabel->sizeHint().height() + m_stackView->sizeHint().height() + 2 * m_scrollArea->frameWidth();
+    return {kDefaultWidth, height};
+}
+
 void ZRQuestionTaskPaneViewController::buildControls()
 {
     auto* paneLayout = new QVBoxLayout(this);

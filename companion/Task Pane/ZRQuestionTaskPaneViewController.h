@@ -79,6 +79,9 @@ public:
     // Display (…Display.cpp).
     void updateUI();
 
+    // The header and every shown row, unscrolled.
+    QSize sizeHint() const override;
+
 protected:
     void viewDidLoad() override;
     void viewDidDisappear() override;

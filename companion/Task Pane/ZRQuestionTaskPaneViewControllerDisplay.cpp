@@ -455,6 +455,9 @@ void ZRQuestionTaskPaneViewController::updateAdvancedScoring()
         field->clear();
     for (QLineEdit* field : fields) {
         const int t = field->property("tag").toInt();
+        // A row without an answer has no points to move.
+        if (!model.answerVisible(t))
+            continue;
         const std::optional<double> points = model.points(t);
         const bool correct = model.answerCorrect(t);
         if (*advanced) {

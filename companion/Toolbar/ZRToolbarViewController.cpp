@@ -40,6 +40,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
@@ -233,6 +234,9 @@ void ZRToolbarViewController::viewWillAppear()
     if (m_updatedWindow || window() == this)
         return;
     m_updatedWindow = true;
+    // The window fits the ribbon: it grows and shrinks as buttons come and go.
+    if (QLayout* layout = window()->layout())
+        layout->setSizeConstraint(QLayout::SetFixedSize);
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -450,8 +454,13 @@ bool ZRToolbarViewController::chatWindowOpen() const
 
 void ZRToolbarViewController::clearChatBadge()
 {
-    m_unreadChatCount = 0;
-    m_chatButton->setBadgeCount(std::nullopt);
+    showUnreadChatCount(0);
+}
+
+void ZRToolbarViewController::showUnreadChatCount(int count)
+{
+    m_unreadChatCount = count;
+    m_chatButton->setBadgeCount(count > 0 ? std::optional<int>(count) : std::nullopt);
     m_chatButton->update();
 }
 
@@ -496,7 +505,18 @@ void ZRToolbarViewController::performSegue(const QString& identifier)
 
 void ZRToolbarViewController::openPage(const QString& address)
 {
-    m_services.openURL(QUrl(address));
+    openInBrowser(QUrl(address));
+}
+
+void ZRToolbarViewController::openInBrowser(const QUrl& url)
+{
+    if (m_services.openURL(url))
+        return;
+    m_services.logger->log(QStringLiteral("No web browser could be started"), kSource, ZRLogLevel::error);
+    ZRAlertHandler::showAlert(
+        kAppName.toString(),
+        tr("No web browser could be started. Open this address in a browser:\n%1", "no browser alert")
+            .arg(url.toString()));
 }
 
 void ZRToolbarViewController::openSignedPage(const QString& address)
@@ -506,5 +526,5 @@ void ZRToolbarViewController::openSignedPage(const QString& address)
         return;
     const QUrl url(*signedAddress);
     if (url.isValid())
-        m_services.openURL(url);
+        openInBrowser(url);
 }

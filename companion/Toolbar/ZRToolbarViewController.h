@@ -163,6 +163,8 @@ private:
     void endSessionConfirmed();
     void openSignedPage(const QString& address);
     void openPage(const QString& address);
+    // Opens the address in the browser, or says that none could be started and gives the address.
+    void openInBrowser(const QUrl& url);
     void clearChatBadge();
     bool isSignedIn() const;
     bool chatWindowOpen() const;
@@ -177,6 +179,7 @@ private:
     void backToPowerPoint();
     void sessionCreated();
     void chatMessageReceived();
+    void showUnreadChatCount(int count);
     void teamCreated(const Notification& notification);
     void renderJoinInfoSlides();
 

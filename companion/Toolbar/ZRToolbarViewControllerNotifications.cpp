@@ -6,6 +6,7 @@
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "Helper/JoinQRCodeGenerator.h"
+#include "Lectern/ZRLecternViewController.h"
 #include "PowerPoint Setup/ZRPowerPointActions.h"
 #include "PowerPoint Setup/ZRPowerPointMacros.h"
 #include "PowerPoint Setup/ZRPowerPointMonitor.h"
@@ -173,8 +174,12 @@ void ZRToolbarViewController::slideShowStarted()
         m_lecternWindowController->close();
     m_lecternWindowController = controllerCast<WindowController>(
         Storyboard::named(kLecternStoryboardName).instantiateController(kLecternWindowIdentifier));
-    if (m_lecternWindowController)
+    if (m_lecternWindowController) {
+        // While the strip is shown, it counts the unread messages.
+        if (auto* strip = qobject_cast<ZRLecternViewController*>(m_lecternWindowController->contentViewController()))
+            strip->setUnreadChatCount(m_unreadChatCount);
         m_lecternWindowController->showWindow();
+    }
     m_services.analyticsReporter->reportPresentationStarted();
 
     bool activatePowerPoint = true;
@@ -196,6 +201,8 @@ void ZRToolbarViewController::slideShowEnded()
     m_services.webService->sendParticipantMessage(tr("Please Wait", "message"));
     window()->show();
     if (m_lecternWindowController) {
+        if (auto* strip = qobject_cast<ZRLecternViewController*>(m_lecternWindowController->contentViewController()))
+            showUnreadChatCount(strip->unreadChatCount());
         m_lecternWindowController->close();
         m_lecternWindowController.reset();
     }
@@ -237,11 +244,9 @@ void ZRToolbarViewController::sessionCreated()
 
 void ZRToolbarViewController::chatMessageReceived()
 {
-    if (chatWindowOpen())
+    if (chatWindowOpen() || m_lecternWindowController)
         return;
-    ++m_unreadChatCount;
-    m_chatButton->setBadgeCount(m_unreadChatCount);
-    m_chatButton->update();
+    showUnreadChatCount(m_unreadChatCount + 1);
 }
 
 void ZRToolbarViewController::teamCreated(const Notification& notification)

@@ -1,5 +1,6 @@
 #include "Toolbar/ZRToolbarViewController.h"
 
+#include "AppKit/MenuItemTitle.h"
 #include "Foundation/Dispatch.h"
 #include "Helper/JoinQRCodeGenerator.h"
 #include "PowerPoint Setup/ZRCompanionConstants.h"
@@ -13,6 +14,7 @@
 #include "ZKDataObjects/ZRHotSpotQuestion.h"
 #include "ZKDataObjects/ZRImageValidator.h"
 #include "ZKDataObjects/ZRJoinInfoSlide.h"
+#include "ZKDataObjects/ZRLoggerProtocol.h"
 #include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
 #include "ZKDataObjects/ZRNumericResponseQuestion.h"
 #include "ZKDataObjects/ZRParticipantLeaderSlide.h"
@@ -39,6 +41,8 @@
 Q_DECLARE_METATYPE(ZRServerCourse)
 
 namespace {
+
+const QString kToolbarSource = QStringLiteral("ZRToolbarViewController");
 
 QString defaultQuestionText()
 {
@@ -223,24 +227,37 @@ void ZRToolbarViewController::insertJoinInfoSlide()
         return;
 
     const QDir folder(m_services.joinImagesFolder);
-    m_services.fileSystem->createDirectory(folder.path(), true);
     const QString phonePath = folder.filePath(stringWithNewUUID() + QStringLiteral("_phone.png"));
     const QString qrPath = folder.filePath(stringWithNewUUID() + QStringLiteral("_qr_code.png"));
     const QString channelPath = folder.filePath(stringWithNewUUID() + QStringLiteral("_channel.png"));
-    writeImage(phoneImage, phonePath);
-    writeImage(*qrImage, qrPath);
-    writeImage(channelImage, channelPath);
+    const QStringList written{phonePath, qrPath, channelPath};
+    if (!m_services.fileSystem->createDirectory(folder.path(), true) || !writeImage(phoneImage, phonePath)
+        || !writeImage(*qrImage, qrPath) || !writeImage(channelImage, channelPath)) {
+        removeFiles(written);
+        m_services.logger->log(QStringLiteral("Unable to write the pictures of a join slide in ") + folder.path(),
+                               kToolbarSource, ZRLogLevel::error);
+        ZRAlertHandler::showAlert(
+            kAppName.toString(),
+            tr("The join slide could not be added: its pictures could not be written.", "join slide pictures alert"));
+        return;
+    }
     slide->setQrCodeImage(ZRJoinInfoImage{QFileInfo(qrPath).fileName()});
     slide->setPhoneImage(ZRJoinInfoImage{QFileInfo(phonePath).fileName()});
     slide->setChannelImage(ZRJoinInfoImage{QFileInfo(channelPath).fileName()});
 
-    m_services.pollingSession->addQuestion(slide);
     const ZRPowerPointMacros::JoinInfoSlideTexts texts =
         ZRPowerPointMacros::joinInfoSlideTexts(ZRServerURLs::pollingDomain(), qrPath, phonePath, channelPath);
-    m_services.proxy->insertJoinInfoSlide(slide, texts);
+    if (!m_services.proxy->insertJoinInfoSlide(slide, texts)) {
+        removeFiles(written);
+        ZRAlertHandler::showAlert(
+            kAppName.toString(),
+            tr("The join slide could not be added: PowerPoint did not insert it.", "join slide insert alert"));
+        return;
+    }
+    m_services.pollingSession->addQuestion(slide);
     // The slide holds its own copies of the pictures an earlier one took.
     removeFiles(m_joinImageFiles);
-    m_joinImageFiles = {phonePath, qrPath, channelPath};
+    m_joinImageFiles = written;
     scheduleAfterInsertRefresh();
 }
 
@@ -314,7 +331,7 @@ void ZRToolbarViewController::updateResultsMenuCourses()
     m_resultsMenu->addAction(new ZRHeaderMenuItem(tr("Courses", "courses header"), m_resultsMenu));
     for (const ZRServerCourse& course : courses) {
         // Indented one level below the header.
-        QAction* item = m_resultsMenu->addAction(QStringLiteral("    ") + course.name);
+        QAction* item = m_resultsMenu->addAction(QStringLiteral("    ") + MenuItemTitle::plain(course.name));
         item->setObjectName(course.id);
         item->setData(QVariant::fromValue(course));
         connect(item, &QAction::triggered, this, [this, item] { resultsMenuItemClicked(item); });

@@ -74,6 +74,8 @@ CompanionServices::Platform CompanionTestPlatform::platform(ZRScriptRunnerProtoc
     platform.gateway = &gateway;
     platform.accountServer = &accountServer;
     platform.openURL = [this](const QUrl& url) {
+        if (!m_browserAvailable)
+            return false;
         m_openedURLs << url;
         return true;
     };

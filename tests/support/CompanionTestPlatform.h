@@ -65,6 +65,8 @@ public:
     int quitRequests() const { return m_quitRequests; }
     // The addresses handed to the browser, in order.
     QList<QUrl> openedURLs() const { return m_openedURLs; }
+    // Without a browser, no address opens.
+    void setBrowserAvailable(bool available) { m_browserAvailable = available; }
     // What the open panel of a picture answers.
     void setChosenImageFile(const std::optional<QString>& path) { m_chosenImageFile = path; }
 
@@ -96,5 +98,6 @@ public:
 private:
     int m_quitRequests = 0;
     QList<QUrl> m_openedURLs;
+    bool m_browserAvailable = true;
     std::optional<QString> m_chosenImageFile;
 };

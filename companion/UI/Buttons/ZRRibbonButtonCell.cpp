@@ -95,6 +95,7 @@ QImage ZRRibbonButtonCell::image() const
 void ZRRibbonButtonCell::setImage(const QImage& image)
 {
     m_image = image;
+    updateGeometry();
     update();
 }
 
@@ -132,8 +133,9 @@ QSize ZRRibbonButtonCell::sizeHint() const
     int width = fontMetrics().horizontalAdvance(text());
     int height = text().isEmpty() ? 0 : fontMetrics().height();
     if (!m_imageName.isEmpty()) {
-        width = qMax(width, iconSize().width());
-        height += iconSize().height() + (text().isEmpty() ? 0 : kImageTitleSpacing);
+        const QSize image = imageSize().toSize();
+        width = qMax(width, image.width());
+        height += image.height() + (text().isEmpty() ? 0 : kImageTitleSpacing);
     }
     return {width + 2 * kMargin, qMax(28, height + 2 * kMargin)};
 }
@@ -160,9 +162,15 @@ void ZRRibbonButtonCell::mousePressEvent(QMouseEvent* event)
     update();
 }
 
+QSizeF ZRRibbonButtonCell::imageSize() const
+{
+    // A picture is drawn at its own size, the named icon at the icon size.
+    return m_image.isNull() ? QSizeF(iconSize()) : m_image.deviceIndependentSize();
+}
+
 QRectF ZRRibbonButtonCell::imageFrame() const
 {
-    const QSizeF size = iconSize();
+    const QSizeF size = imageSize();
     const double contentHeight = size.height() + (text().isEmpty() ? 0 : kImageTitleSpacing + fontMetrics().height());
     return {(width() - size.width()) / 2, (height() - contentHeight) / 2, size.width(), size.height()};
 }

@@ -50,6 +50,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QSizeF imageSize() const;
     QRectF imageFrame() const;
     QRectF titleFrame() const;
 

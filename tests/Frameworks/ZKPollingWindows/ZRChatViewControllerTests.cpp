@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -133,8 +134,10 @@ TEST_F(ZRChatViewControllerTests, ASimulatedSessionShowsItsMessagesAndSendsNothi
     chat->setPollingSession(session);
     window.showWindow();
     pollWithOneChatMessage(1);
+    const QPointer<ZRChatTableCellView> shownFirst = rows().value(0);
     pollWithOneChatMessage(2);
     ASSERT_EQ(rows().size(), 2);
+    EXPECT_EQ(rows().first(), shownFirst.data()) << "a new message rebuilt the rows shown";
     EXPECT_FALSE(chat->findChild<QLabel*>(u"emptyLabel"_s)->isVisible());
     const ZRVelaChatMessage& first = chat->chatMessages().first();
     const auto* firstRow = rows().first();
@@ -142,10 +145,13 @@ TEST_F(ZRChatViewControllerTests, ASimulatedSessionShowsItsMessagesAndSendsNothi
     EXPECT_EQ(firstRow->findChild<QLabel*>(u"senderLabel"_s)->text(), first.sender.displayName());
     EXPECT_EQ(firstRow->leadingConstraint(), 5);
 
+    ScriptedAlertResponder alerts;
     type(u"Two minutes left"_s);
     sendButton()->click();
     QTest::keyClick(field(), Qt::Key_Return);
     EXPECT_TRUE(service.sent.isEmpty());
+    ASSERT_EQ(alerts.alerts().size(), 2) << "each send says why nothing went out";
+    EXPECT_EQ(alerts.alerts().first().message, u"A simulated session sends no chat messages: nobody receives them."_s);
     EXPECT_EQ(field()->text(), u"Two minutes left"_s);
     EXPECT_TRUE(field()->isEnabled());
     EXPECT_TRUE(sendButton()->isEnabled());

@@ -364,49 +364,55 @@ TEST_F(ZRParticipantViewControllerTests, SettingASessionRefreshesWithoutTheSearc
     EXPECT_EQ(countLine(), QStringLiteral("1/12 Participants"));
 }
 
-TEST_F(ZRParticipantViewControllerTests, TeamSymbolsComeOnlyFromTheContentHostAndLateOnesAreDropped)
+TEST_F(ZRParticipantViewControllerTests, TeamSymbolsComeOnlyFromTheContentHostOnceEachAndLateOnesAreDropped)
 {
     ZRRegion region;
     region.cdnContentUrl = QStringLiteral("https://content.example.test/");
     ZRServerURLs::setCurrentRegion(region);
+    const QUrl good(QStringLiteral("https://content.example.test/images/a.png"));
     makeWindow(webService);
     showSession(session);
-    simulated.startTeams({{QStringLiteral("Good"), QStringLiteral("https://content.example.test/images/a.png")},
+    simulated.startTeams({{QStringLiteral("Good"), good.toString()},
                           {QStringLiteral("Plain"), QStringLiteral("http://content.example.test/images/b.png")},
                           {QStringLiteral("Foreign"), QStringLiteral("https://elsewhere.test/images/c.png")}});
     ASSERT_TRUE(waitFor([&] { return participants->isTeamsEnabled(); }));
-    for (const QUrl& url : images.urls)
-        EXPECT_EQ(url, QUrl(QStringLiteral("https://content.example.test/images/a.png")));
-    ASSERT_FALSE(images.urls.isEmpty());
-
+    // However often the list is refreshed, the one symbol of the content host is asked for once.
     chooseTeam(2);
     const int shown = participants->numberOfRows();
     ASSERT_GT(shown, 1);
-    ASSERT_GE(images.completions.size(), shown);
-    // This refresh asked for one symbol per row, in row order.
-    const auto completionFor = [&](int index) {
-        return images.completions.at(images.completions.size() - shown + index);
-    };
-    ZRParticipantTableCellView* first = row(0);
-    ZRParticipantTableCellView* second = row(1);
-    const auto late = completionFor(0);
-    completionFor(0)(QByteArray("<html>not an image</html>"), std::nullopt);
-    completionFor(1)(pngData(), std::nullopt);
+    for (int count = 0; count < 5; ++count)
+        center.post(kNotificationMobileResponsesConnectionCountUpdated);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(first->imgTeamSymbol()->pixmap().isNull());
-    EXPECT_FALSE(second->imgTeamSymbol()->pixmap().isNull());
-    completionFor(1)(std::nullopt, QStringLiteral("timed out"));
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(second->imgTeamSymbol()->pixmap().isNull());
+    EXPECT_EQ(images.urls, QList<QUrl>{good});
+    ASSERT_EQ(images.completions.size(), 1);
 
-    // Row 0 shows someone of another team now; the symbol asked for its earlier participant is dropped.
+    // Row 0 shows someone of another team by the time the symbol comes: it stays without it.
+    ZRParticipantTableCellView* first = row(0);
     const QString earlier = first->participantId();
     chooseTeam(3);
     ASSERT_EQ(row(0), first);
     ASSERT_NE(first->participantId(), earlier);
-    late(pngData(), std::nullopt);
+    images.completions.first()(pngData(), std::nullopt);
     QCoreApplication::processEvents();
     EXPECT_TRUE(first->imgTeamSymbol()->pixmap().isNull());
+
+    // The kept symbol shows at once on the team's rows.
+    chooseTeam(2);
+    for (int index = 0; index < shown; ++index)
+        EXPECT_FALSE(row(index)->imgTeamSymbol()->pixmap().isNull()) << index;
+    EXPECT_EQ(images.urls.size(), 1);
+
+    // A body that is no image gives no symbol.
+    delete window;
+    makeWindow(webService);
+    showSession(session);
+    ASSERT_TRUE(waitFor([&] { return participants->isTeamsEnabled(); }));
+    chooseTeam(2);
+    ASSERT_EQ(images.completions.size(), 2);
+    images.completions.last()(QByteArray("<html>not an image</html>"), std::nullopt);
+    QCoreApplication::processEvents();
+    for (int index = 0; index < participants->numberOfRows(); ++index)
+        EXPECT_TRUE(row(index)->imgTeamSymbol()->pixmap().isNull()) << index;
 }
 
 TEST_F(ZRParticipantViewControllerTests, SessionAndNotificationsFromAWorkerThreadAreShownOnTheMainThread)

@@ -215,7 +215,7 @@ TEST_F(ZRVelaPollingSessionTest, CountsDownEachSecondAndPausesAddsAndSubtracts)
     EXPECT_FALSE(session->countdownTimerRunning());
 }
 
-TEST_F(ZRVelaPollingSessionTest, ACountdownThatRunsOutStopsButLeavesPollingOpen)
+TEST_F(ZRVelaPollingSessionTest, ACountdownThatRunsOutClosesPollingWithTheFinalResults)
 {
     openWithCountdown(TestQuestionKind::shortAnswer, 2);
     for (int second = 0; second < 2; ++second) {
@@ -223,27 +223,34 @@ TEST_F(ZRVelaPollingSessionTest, ACountdownThatRunsOutStopsButLeavesPollingOpen)
         ASSERT_TRUE(
             waitFor([&] { return session->count(QStringLiteral("updateCountdownTimeHandler")) == second + 2; }));
     }
-    ASSERT_TRUE(waitFor([&] { return session->count(QStringLiteral("countdownTimerStopped")) == 1; }));
-    EXPECT_TRUE(session->polling());
+    ASSERT_TRUE(waitFor([&] { return session->count(kNotificationPollingClosed) == 1; }));
+    EXPECT_FALSE(session->polling());
     EXPECT_FALSE(session->countdownTimerRunning());
+    EXPECT_EQ(session->count(QStringLiteral("countdownTimerStopped")), 1);
+    EXPECT_EQ(session->count(QStringLiteral("closePollingWithResponsesHandler")), 1);
+    EXPECT_EQ(session->count(QStringLiteral("closePollingResultHandler")), 1);
+
+    // A close by hand after the countdown's close does nothing.
+    session->closePolling();
     session->playPauseCountdownTimer();
     session->addCountdownTime();
     QTest::qWait(50);
+    EXPECT_EQ(session->count(kNotificationPollingClosed), 1);
+    EXPECT_EQ(session->count(QStringLiteral("closePollingResultHandler")), 1);
     EXPECT_EQ(session->count(QStringLiteral("updateCountdownTimeRemainingHandler")), 0);
-    closeAndWait();
-    EXPECT_EQ(session->count(QStringLiteral("countdownTimerStopped")), 1);
 }
 
-TEST_F(ZRVelaPollingSessionTest, TakingAwayTheLastSecondsEndsTheCountdown)
+TEST_F(ZRVelaPollingSessionTest, TakingAwayTheLastSecondsEndsTheCountdownAndClosesPolling)
 {
     openWithCountdown(TestQuestionKind::numericResponse, 5);
     session->subtractCountdownTime();
-    ASSERT_TRUE(waitFor([&] { return session->count(QStringLiteral("countdownTimerStopped")) == 1; }));
+    ASSERT_TRUE(waitFor([&] { return session->count(kNotificationPollingClosed) == 1; }));
+    EXPECT_EQ(session->count(QStringLiteral("countdownTimerStopped")), 1);
     EXPECT_EQ(session->getCountdownTimeRemaining(), 0);
     clock.advance(10s);
     QTest::qWait(50);
     EXPECT_EQ(session->count(QStringLiteral("updateCountdownTimeHandler")), 1);
-    closeAndWait();
+    EXPECT_EQ(session->count(QStringLiteral("closePollingResultHandler")), 1);
 }
 
 TEST_F(ZRVelaPollingSessionTest, WaitsForTheReviewBeforeTheNextPollOpens)

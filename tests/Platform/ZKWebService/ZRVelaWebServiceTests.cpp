@@ -55,6 +55,22 @@ TEST_F(ZRVelaWebServiceTest, EveryRequestFailsOnceAndIsLogged)
                                 QStringLiteral("ZRVelaWebService"), ZRLogLevel::error));
 }
 
+TEST_F(ZRVelaWebServiceTest, AMessageToParticipantsWithoutASessionIsNoError)
+{
+    std::atomic_bool sent = true;
+    std::atomic_bool done = false;
+    service.sendParticipantMessage(QStringLiteral("Please Wait"), [&](bool success) {
+        sent = success;
+        done = true;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 2000));
+    EXPECT_FALSE(sent.load());
+    for (const RecordingLogger::Entry& entry : logger.entries())
+        EXPECT_NE(entry.level, ZRLogLevel::error) << entry.message.toStdString();
+    EXPECT_TRUE(logger.contains(QStringLiteral("No polling session: the message to the participants is not sent"),
+                                QStringLiteral("ZRVelaWebService"), ZRLogLevel::progress));
+}
+
 TEST_F(ZRVelaWebServiceTest, KeepsTheLeaderBoardsOfSimulatedPolling)
 {
     ZRParticipantLeaderResponse participants;

@@ -16,6 +16,9 @@ TEST(ZRPresentationWindowLayoutTests, PowerPointGoesBelowTheToolbarOnA900PointSc
     EXPECT_EQ(bounds.y(), 320);
     EXPECT_EQ(bounds.width(), 1140);
     EXPECT_EQ(bounds.height(), 900);
+
+    // The task pane's column is what PowerPoint's window leaves on the right.
+    EXPECT_EQ(taskPaneColumn(toolbar, visible), QRectF(1140, 320, 300, 580));
 }
 
 } // namespace

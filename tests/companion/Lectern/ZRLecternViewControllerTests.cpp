@@ -36,7 +36,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 #include <atomic>
 #include <thread>
@@ -502,6 +504,58 @@ TEST_F(StripTest, SlideShowEndClosesEverySideWindow)
         EXPECT_FALSE(button->isSelected()) << button->objectName().toStdString();
 }
 
+TEST_F(StripTest, MinimisingASideWindowKeepsItAndItsButton)
+{
+    for (ZRLecternSelectionButtonCell* button :
+         {strip->responsesButton(), strip->usersButton(), strip->chatButton(), strip->joinCodeButton()}) {
+        button->click();
+        const auto shown = [&]() -> WindowController* {
+            if (button == strip->responsesButton())
+                return strip->responsesWindow();
+            if (button == strip->usersButton())
+                return strip->participantWindow();
+            if (button == strip->chatButton())
+                return strip->chatWindow();
+            return strip->joinCodePopupWindow();
+        };
+        QPointer<WindowController> controller = shown();
+        ASSERT_NE(controller, nullptr) << button->objectName().toStdString();
+        // Minimised, a window is hidden without being closed.
+        ASSERT_TRUE(controller->window()->isVisible());
+        controller->window()->hide();
+        QTest::qWait(20);
+        ASSERT_NE(controller, nullptr);
+        controller->window()->showNormal();
+        QTest::qWait(20);
+        EXPECT_EQ(shown(), controller.data()) << button->objectName().toStdString();
+        EXPECT_NE(controller, nullptr) << button->objectName().toStdString();
+        EXPECT_TRUE(button->isSelected()) << button->objectName().toStdString();
+    }
+}
+
+TEST_F(StripTest, ResponseCountStaysReadableWhileTheResponsesWindowIsOpen)
+{
+    window->showWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->window()));
+    strip->responsesButton()->click();
+    ASSERT_NE(strip->responsesWindow(), nullptr);
+    QLabel* count = strip->findChild<QLabel*>(QStringLiteral("responseCountLabel"));
+    ASSERT_NE(count, nullptr);
+    count->setText(QStringLiteral("8"));
+    const QImage picture = count->grab().toImage();
+    // The digit's pixels differ clearly from the ones behind it.
+    const QColor behind = picture.pixelColor(1, 1);
+    int contrasting = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (std::abs(pixel.lightness() - behind.lightness()) > 100)
+                ++contrasting;
+        }
+    }
+    EXPECT_GT(contrasting, 10);
+}
+
 TEST_F(StripTest, JoinCodePopupReopensWhereItWasAndIgnoresAnUnusableSize)
 {
     settings.userDefaults()->set(QStringLiteral("{0, -5}"), QStringLiteral("JoinCodePopupViewControllerWindowSize"));
@@ -519,7 +573,16 @@ TEST_F(StripTest, JoinCodePopupReopensWhereItWasAndIgnoresAnUnusableSize)
     settings.userDefaults()->set(QStringLiteral("{320, 240}"), QStringLiteral("JoinCodePopupViewControllerWindowSize"));
     strip->joinCodeButton()->click();
     ASSERT_NE(strip->joinCodePopupWindow(), nullptr);
-    EXPECT_EQ(strip->joinCodePopupWindow()->window()->pos(), QPoint(40, 50));
+    QWidget* reopened = strip->joinCodePopupWindow()->window();
+    EXPECT_EQ(reopened->pos(), QPoint(40, 50));
+    // The saved size, as far as the content's minimum allows.
+    EXPECT_EQ(reopened->size(), QSize(320, 240).expandedTo(reopened->minimumSizeHint()));
+    reopened->close();
+    ASSERT_TRUE(waitFor([&] { return strip->joinCodePopupWindow() == nullptr; }));
+    settings.userDefaults()->set(QStringLiteral("{640, 480}"), QStringLiteral("JoinCodePopupViewControllerWindowSize"));
+    strip->joinCodeButton()->click();
+    ASSERT_NE(strip->joinCodePopupWindow(), nullptr);
+    EXPECT_EQ(strip->joinCodePopupWindow()->window()->size(), QSize(640, 480));
 }
 
 TEST_F(StripTest, AddSlideMenuShowsTeamAndRecentItemsOnlyWhenThereAreAny)
@@ -588,6 +651,8 @@ TEST_F(StripTest, JoinSlideIsUpdatedOnlyWithAJoinCode)
     ASSERT_TRUE(waitFor([&] { return macrosNamed(QStringLiteral("SendSelectedSlides")).size() == 1; }));
     QTest::qWait(50);
     EXPECT_TRUE(macrosNamed(QStringLiteral("UpdateJoinInfo")).isEmpty());
+    EXPECT_TRUE(images.entryList({QStringLiteral("*_JoinQR.png")}, QDir::Files).isEmpty())
+        << "a QR picture no slide took stayed";
 
     simulated.start();
     session->setAllowSimulated(true);
@@ -607,7 +672,7 @@ TEST_F(StripTest, JoinSlideIsUpdatedOnlyWithAJoinCode)
 
 TEST_F(StripTest, RecentQuestionsMoveToTheFrontWhenChosen)
 {
-    const QList<ZRCustomQuestion> recent{ZRCustomQuestion(1, QStringLiteral("First?")),
+    const QList<ZRCustomQuestion> recent{ZRCustomQuestion(1, QStringLiteral("Q&A?")),
                                          ZRCustomQuestion(2, QStringLiteral("How many?")),
                                          ZRCustomQuestion(0, QStringLiteral("Colour?"), QStringList())};
     settings.softwareSettings().setCustomQuestions(recent);
@@ -615,6 +680,7 @@ TEST_F(StripTest, RecentQuestionsMoveToTheFrontWhenChosen)
     const QList<QAction*> items = strip->menuItemRecent()->menu()->actions();
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items.at(2)->text(), QStringLiteral("Colour?"));
+    EXPECT_EQ(items.at(0)->iconText(), QStringLiteral("Q&A?"));
 
     strip->menuItemClicked(items.at(2));
     EXPECT_EQ(settings.softwareSettings().customQuestions().first(), recent.at(2));
@@ -642,6 +708,16 @@ TEST_F(StripTest, CustomQuestionWindowOpensOnceAndIsForgottenWhenCancelled)
     EXPECT_EQ(strip->customQuestionWindowController(), opened);
     opened->buttonClicked(opened->cancelButton());
     EXPECT_TRUE(waitFor([&] { return strip->customQuestionWindowController() == nullptr; }));
+
+    // Closed by its title bar's close button, it can be opened again.
+    strip->menuItemClicked(strip->menuItemCustom());
+    ASSERT_NE(strip->customQuestionWindowController(), nullptr);
+    QWidget* shown = strip->customQuestionWindowController()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+    shown->windowHandle()->close();
+    ASSERT_TRUE(waitFor([&] { return strip->customQuestionWindowController() == nullptr; }));
+    strip->menuItemClicked(strip->menuItemCustom());
+    EXPECT_NE(strip->customQuestionWindowController(), nullptr);
 }
 
 TEST_F(StripTest, SimulatedLeaderBoardsAreStoredWithPicturesOnlyUnderPlainNames)

@@ -7,6 +7,7 @@
 #include "ZKDataObjects/ZRGlobalPaths.h"
 #include "support/FakePowerPoint.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QMultiMap>
 #include <QTest>
@@ -251,6 +252,36 @@ TEST_F(FakePowerPointRunningTests, RequestMacrosAreAnsweredAsTheAddInWould)
     for (const QJsonObject& sent : m_fake.calls(QStringLiteral("sent")))
         sentOrder << sent.value(QStringLiteral("id")).toInt();
     EXPECT_EQ(sentOrder, (QList<int>{1, 7, 8, 2, 2, 2, 2, 3}));
+}
+
+TEST_F(FakePowerPointRunningTests, ARefreshReportsTheChartFieldsWrittenAndNoChartOnAJoinSlide)
+{
+    ZRPowerPointProxy proxy(services());
+    const QString choice = QStringLiteral("0A1B2C3D4E5F6A7B8C9D0E1F2A3B4C5D");
+    ASSERT_TRUE(proxy.runScript(ZRPowerPointMacros::updateChartType(choice, ZRResultsChartType::pie)));
+    ASSERT_TRUE(proxy.runScript(ZRPowerPointMacros::updateQuestionXML(choice, QString(), 3, false, QStringLiteral("0"),
+                                                                      ZRSlideType::multiChoiceSlide,
+                                                                      QStringLiteral("CORRECTINCORRECT"), QString())));
+    ASSERT_TRUE(proxy.runScript(ZRPowerPointMacros::addJoinInfoSlide(
+        ZRSlideType::joinSlide, QStringLiteral("4E5F6A7B8C9D0E1F2A3B4C5D6E7F8091"), QStringLiteral("Join"), QString(),
+        ZRPowerPointMacros::joinInfoSlideTexts(QStringLiteral("example.test"), QString(), QString(), QString()), true,
+        true, false, QString())));
+    ASSERT_TRUE(proxy.runScript(ZRPowerPointMacros::refreshSlides(kActionToolbarRefresh)));
+
+    QHash<QString, QStringList> fieldsByGuid;
+    for (const QJsonObject& sent : m_fake.calls(QStringLiteral("sent"))) {
+        if (sent.value(QStringLiteral("id")).toInt() != 2)
+            continue;
+        const QStringList fields = sent.value(QStringLiteral("text")).toString().split(QStringLiteral("|*#*|"));
+        fieldsByGuid.insert(fields.value(1), fields);
+    }
+    ASSERT_TRUE(fieldsByGuid.contains(choice));
+    // After type and identifier: the chart type's code, the number format, the colour type.
+    EXPECT_EQ(fieldsByGuid.value(choice).value(6), QStringLiteral("3"));
+    EXPECT_EQ(fieldsByGuid.value(choice).value(7), QStringLiteral("3"));
+    EXPECT_EQ(fieldsByGuid.value(choice).value(18), QStringLiteral("CORRECTINCORRECT"));
+    ASSERT_TRUE(fieldsByGuid.contains(QStringLiteral("4E5F6A7B8C9D0E1F2A3B4C5D6E7F8091")));
+    EXPECT_EQ(fieldsByGuid.value(QStringLiteral("4E5F6A7B8C9D0E1F2A3B4C5D6E7F8091")).value(6), QStringLiteral("-1"));
 }
 
 TEST_F(FakePowerPointRunningTests, QuotesInAnswersTravelAsQuotOverTheMessagePort)

@@ -251,4 +251,44 @@ TEST_F(TaskPaneEndToEndTest, DefinedColoursApplyToTheSlideTheyWereOpenedForAfter
     EXPECT_TRUE(QTest::qWaitFor([pane] { return !pane->definedColorsWindowController(); }, 2000));
 }
 
+TEST_F(TaskPaneEndToEndTest, ARefreshAfterAChartEditKeepsTheEdit)
+{
+    auto window = controllerCast<ZRTaskPaneWindowController>(
+        Storyboard::named(QStringLiteral("Main")).instantiateController(QStringLiteral("taskPaneWindow")));
+    ASSERT_TRUE(window);
+    auto* host = qobject_cast<ZRTaskPaneViewController*>(window->contentViewController());
+    ASSERT_TRUE(host);
+    window->showWindow();
+    const auto shown = [host] {
+        const ZRQuestionTaskPaneViewController* pane = host->questionOptionsController();
+        return pane && pane->isVisible() && pane->selectedQuestions() && pane->selectedQuestions()->count() == 2;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(shown, 10000)) << fake.macroNames().join(u' ').toStdString();
+    ZRQuestionTaskPaneViewController* pane = host->questionOptionsController();
+    const auto choose = [pane](const QString& name, int tag) {
+        auto* box = pane->findChild<QComboBox*>(name);
+        ASSERT_TRUE(box) << name.toStdString();
+        box->setCurrentIndex(box->findData(tag));
+        Q_EMIT box->activated(box->currentIndex());
+    };
+    choose(QStringLiteral("chartTypePopUpButton"), 2);
+    choose(QStringLiteral("chartColorPopUpButton"), 2);
+    const auto question = [this](const QString& guid) {
+        return services.session().question(hyphenatedUUIDRepresentation(guid));
+    };
+    ASSERT_EQ(question(kFirst)->chartType(), ZRResultsChartType::pie);
+    ASSERT_EQ(question(kFirst)->chartSettings().chartColorType(), ZRChartColorType::correctIncorrect);
+
+    const qsizetype refreshes = fake.calls(QStringLiteral("sent")).size();
+    ASSERT_TRUE(services.proxy().runScript(ZRPowerPointMacros::refreshSlides(QStringLiteral("ZRToolbarRefresh"))));
+    // The refresh's slide data and its end have gone out; the companion has read them.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fake.calls(QStringLiteral("sent")).size() >= refreshes + 3; }, 10000));
+    QTest::qWait(500);
+    for (const QString& guid : {kFirst, kSecond}) {
+        EXPECT_EQ(question(guid)->chartType(), ZRResultsChartType::pie) << guid.toStdString();
+        EXPECT_EQ(question(guid)->chartSettings().chartColorType(), ZRChartColorType::correctIncorrect)
+            << guid.toStdString();
+    }
+}
+
 } // namespace

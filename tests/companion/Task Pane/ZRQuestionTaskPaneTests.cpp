@@ -262,6 +262,19 @@ TEST_F(QuestionPaneTest, ARedrawRunsNoMacroEvenWithAdvancedScoring)
     EXPECT_EQ(question->correctPoints(), 10) << "a redraw wrote the points";
 }
 
+TEST_F(QuestionPaneTest, SwitchingAdvancedScoringMovesPointsOnlyForTheAnswersThereAre)
+{
+    const auto question = chartedChoice(kChoiceA, 3);
+    show({question});
+    auto* advanced = control<QCheckBox>(QStringLiteral("showAdvancedScoringCheckbox"));
+    for (int click = 0; click < 2; ++click) {
+        QTest::mouseClick(advanced, Qt::LeftButton);
+        EXPECT_EQ(question->showAdvancedScoring(), click == 0);
+    }
+    for (const RecordingLogger::Entry& entry : logger.entries())
+        EXPECT_NE(entry.level, ZRLogLevel::error) << entry.message.toStdString();
+}
+
 // --- Edits and what reaches PowerPoint ------------------------------------------------------------
 
 TEST_F(QuestionPaneTest, TheCountdownIsClampedAndWrittenIntoEverySelectedSlide)

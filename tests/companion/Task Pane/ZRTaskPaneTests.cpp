@@ -6,6 +6,7 @@
 #include "SelectedQuestionsFixture.h"
 #include "Task Pane/ZRConvertPresentationTaskPaneViewController.h"
 #include "Task Pane/ZREmptyTaskPaneViewController.h"
+#include "Task Pane/ZRQuestionTaskPaneViewController.h"
 #include "Task Pane/ZRTaskPaneNotifications.h"
 #include "Task Pane/ZRTaskPaneViewController.h"
 #include "Task Pane/ZRTaskPaneWindowController.h"
@@ -14,11 +15,15 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <latch>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -196,6 +201,72 @@ TEST_F(TaskPaneHostTest, OpensWithTheEmptyPaneAndItsHint)
     checkShownWindow(window.window());
     EXPECT_EQ(host->emptyController()->parentWidget(), host->containerView());
     EXPECT_TRUE(host->emptyController()->isVisible());
+}
+
+TEST(ZRTaskPaneWindowFit, FramesStandInTheColumnAndNeverPassIt)
+{
+    const QRect available(0, 25, 1440, 875);
+    const QRect column(1140, 320, 300, 580);
+    const QRect frame(400, 300, 300, 100);
+    const struct {
+        const char* name;
+        QSize content;
+        std::optional<QRect> column;
+        QRect expected;
+    } cases[] = {
+        {"short content in the column", QSize(300, 240), column, QRect(1140, 320, 300, 240)},
+        {"content taller than the column", QSize(300, 2000), column, QRect(1140, 320, 300, 580)},
+        {"content wider than the column", QSize(320, 240), column, QRect(1120, 320, 320, 240)},
+        {"no column: stays, grows", QSize(300, 500), std::nullopt, QRect(400, 300, 300, 500)},
+        {"no column: moved up to fit", QSize(300, 700), std::nullopt, QRect(400, 200, 300, 700)},
+        {"no column: capped at the area", QSize(300, 2000), std::nullopt, QRect(400, 25, 300, 875)},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(ZRTaskPaneWindowController::fittedFrame(frame, each.content, each.column, available), each.expected)
+            << each.name;
+}
+
+// The host in the task pane's own window.
+class TaskPaneFitTest : public TaskPaneHostTest
+{
+protected:
+    TaskPaneFitTest() { paneWindow.setContentViewController(host); }
+
+    ZRTaskPaneWindowController paneWindow{{}};
+};
+
+TEST_F(TaskPaneFitTest, ThePaneFitsItsContentInItsColumnForOneFiveAndFiftySlides)
+{
+    QWidget* shown = paneWindow.window();
+    paneWindow.showWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+    const QRect available = shown->screen()->availableGeometry();
+    const QRect column(available.right() - 299, available.top() + 60, 300, available.height() - 60);
+    paneWindow.setColumn(column);
+    QStringList guids;
+    for (const int count : {1, 5, 50}) {
+        while (guids.size() < count) {
+            guids << QUuid::createUuid().toString(QUuid::WithoutBraces);
+            session->addQuestion(TestQuestions::choice(guids.constLast()));
+        }
+        select(guids);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const ZRQuestionTaskPaneViewController* pane = host->questionOptionsController();
+                return pane && pane->selectedQuestions() && pane->selectedQuestions()->count() == count;
+            },
+            2000));
+        settle();
+        const ZRQuestionTaskPaneViewController* pane = host->questionOptionsController();
+        const int wanted = std::min(pane->sizeHint().height(), column.height());
+        const QRect frame = shown->frameGeometry();
+        EXPECT_EQ(frame.top(), column.top()) << count;
+        EXPECT_EQ(frame.right(), column.right()) << count;
+        EXPECT_LE(frame.bottom(), column.bottom()) << count;
+        EXPECT_TRUE(available.contains(frame)) << count;
+        EXPECT_GE(shown->height(), wanted - 2) << count << " slides: the pane kept a smaller size";
+    }
+    checkShownWindow(shown, QStringLiteral("fitted"));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
@@ -243,6 +244,40 @@ TEST_F(ToolbarSlidesTests, JoinSlidesWriteThreePicturesAndPassTheirTextsAsTheySt
     for (const QString& file : files)
         EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
     expectAfterInsertRefresh();
+}
+
+TEST_F(ToolbarSlidesTests, AJoinSlideWhosePicturesOrInsertFailInsertsNothingAndSaysWhy)
+{
+    // A file where the pictures' folder should be: no picture can be written.
+    const QString blocked = m_fixture.platform.folder.filePath(QStringLiteral("blocked"));
+    QFile file(blocked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString folder = m_fixture.services.joinImagesFolder;
+    m_fixture.services.joinImagesFolder = blocked;
+    m_fixture.make();
+    m_fixture.runner.clear();
+    qsizetype alerts = m_fixture.alerts->alerts().size();
+    choose(Tag::joinInformationTag);
+    EXPECT_TRUE(questions().isEmpty());
+    EXPECT_TRUE(macros().isEmpty());
+    ASSERT_EQ(m_fixture.alerts->alerts().size(), alerts + 1);
+    EXPECT_EQ(m_fixture.alerts->alerts().constLast().message,
+              QStringLiteral("The join slide could not be added: its pictures could not be written."));
+
+    // PowerPoint refuses the slide: no question, and no picture left behind.
+    m_fixture.services.joinImagesFolder = folder;
+    m_fixture.make();
+    m_fixture.runner.clear();
+    m_fixture.runner.setResult({false, 1, {}});
+    alerts = m_fixture.alerts->alerts().size();
+    choose(Tag::joinInformationTag);
+    EXPECT_TRUE(questions().isEmpty());
+    EXPECT_EQ(macroNames(), QStringList{QStringLiteral("AddJoinInfoSlide")});
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
+    ASSERT_EQ(m_fixture.alerts->alerts().size(), alerts + 1);
+    EXPECT_EQ(m_fixture.alerts->alerts().constLast().message,
+              QStringLiteral("The join slide could not be added: PowerPoint did not insert it."));
 }
 
 TEST_F(ToolbarSlidesTests, AMissingApplicationPictureInsertsNothing)

@@ -1,6 +1,8 @@
 #include "AppKit/Storyboard.h"
 #include "AppKit/WindowController.h"
 #include "Foundation/NotificationCenter.h"
+#include "Lectern/ZRLecternStoryboard.h"
+#include "Lectern/ZRLecternViewController.h"
 #include "PowerPoint Setup/ZRPowerPointActions.h"
 #include "PowerPoint Setup/ZRPowerPointMonitor.h"
 #include "PowerPoint Setup/ZRPowerPointNotifications.h"
@@ -8,6 +10,7 @@
 #include "RecordedMacros.h"
 #include "Task Pane/ZRTaskPaneNotifications.h"
 #include "ToolbarFixture.h"
+#include "UI/Buttons/ZRLecternSelectionButtonCell.h"
 #include "UI/Buttons/ZRRibbonButtonCell.h"
 #include "ZKDataObjects/ZRAccountInfo.h"
 #include "ZKDataObjects/ZRCrashReporter.h"
@@ -440,6 +443,44 @@ TEST_F(ToolbarTests, ChatBadgeCountsWhileTheChatWindowIsClosedAndTheChatSegueCle
     EXPECT_FALSE(m_fixture.toolbar->chatWindowController());
 }
 
+TEST_F(ToolbarTests, MessagesReadInTheStripsChatAreNoLongerUnreadAfterTheShow)
+{
+    m_fixture.make();
+    // The real strip, over the root's proxy and session.
+    registerLecternStoryboard([this]() -> std::optional<ZRLecternViewController::Services> {
+        return m_fixture.platform.lecternServices(m_fixture.root->proxy(), m_fixture.root->session());
+    });
+    m_fixture.toolbar->show();
+    m_fixture.platform.center.post(kNotificationSimulatedSessionStarted);
+    m_fixture.platform.center.post(kNotificationChatMessageReceived, ZRVelaChatMessage{});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_fixture.toolbar->unreadChatCount(), 1);
+
+    m_fixture.platform.center.post(kNotificationSlideShowStarted);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(m_fixture.toolbar->lecternWindowController());
+    auto* strip =
+        qobject_cast<ZRLecternViewController*>(m_fixture.toolbar->lecternWindowController()->contentViewController());
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->chatButton()->badgeCount(), 1) << "the strip shows what is unread";
+    strip->chatButton()->click();
+    ASSERT_TRUE(strip->chatWindow());
+    m_fixture.platform.center.post(kNotificationSlideShowEnded);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_fixture.toolbar->unreadChatCount(), 0);
+    EXPECT_FALSE(button(QStringLiteral("chatButton"))->badgeCount().has_value());
+
+    // A message that comes during the show and is not read stays unread.
+    m_fixture.platform.center.post(kNotificationSlideShowStarted);
+    QCoreApplication::processEvents();
+    m_fixture.platform.center.post(kNotificationChatMessageReceived, ZRVelaChatMessage{});
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    m_fixture.platform.center.post(kNotificationSlideShowEnded);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(button(QStringLiteral("chatButton"))->badgeCount(), 1);
+}
+
 TEST_F(ToolbarTests, SideWindowSeguesBindTheSharedSession)
 {
     m_fixture.make();
@@ -533,6 +574,20 @@ TEST_F(ToolbarTests, TwoJoinSlidesGetTheSessionsJoinCodeInListOrder)
     EXPECT_TRUE(QFileInfo::exists(updates.at(1).parameters.at(1)));
 }
 
+TEST_F(ToolbarTests, HelpAndFeedbackWithoutABrowserSayWhereToGo)
+{
+    m_fixture.make();
+    m_fixture.platform.setBrowserAvailable(false);
+    const qsizetype before = m_fixture.alerts->alerts().size();
+    QTest::mouseClick(button(QStringLiteral("helpButton")), Qt::LeftButton);
+    QTest::mouseClick(button(QStringLiteral("feedbackButton")), Qt::LeftButton);
+    const QList<ScriptedAlertResponder::Alert> alerts = m_fixture.alerts->alerts().mid(before);
+    ASSERT_EQ(alerts.size(), 2);
+    EXPECT_TRUE(alerts.at(0).message.contains(ZRServerURLs::supportPageURL()));
+    EXPECT_TRUE(alerts.at(1).message.contains(ZRServerURLs::feedbackBoardURL()));
+    EXPECT_TRUE(alerts.at(0).message.startsWith(QStringLiteral("No web browser could be started.")));
+}
+
 TEST_F(ToolbarTests, WebPagesOpenTheirAddressesAndProfileAndCoursePagesOnlySigned)
 {
     m_fixture.gateway.courseList = {{QStringLiteral("Biology"), QStringLiteral("b/1?x=#y")}};
@@ -591,6 +646,10 @@ TEST_F(ToolbarTests, TheResultsMenuListsTheCoursesUnderItsTitleAndRebuildsWithou
               (QStringList{QStringLiteral("Courses"), QStringLiteral("Biology"), QStringLiteral("Chemistry")}));
     EXPECT_EQ(menu->actions().size(), 4) << "the title item stays first";
     EXPECT_EQ(menu->actions().at(3)->objectName(), QStringLiteral("c1"));
+
+    m_fixture.gateway.courseList = {{QStringLiteral("Q&A"), QStringLiteral("q1")}};
+    m_fixture.toolbar->updateResultsMenuCourses();
+    EXPECT_EQ(menu->actions().at(2)->iconText().trimmed(), QStringLiteral("Q&A"));
 }
 
 // The toolbar goes (the program quits, say) while one of its modal windows is up: the window goes

@@ -3,6 +3,8 @@
 #include "UI/Buttons/ZRRibbonButtonCell.h"
 #include "UI/ZRCustomBox.h"
 #include "ZKDataObjects/ZRNamedColors.h"
+#include "ZKMobileResponses/ZKMobileResponsesNotifications.h"
+#include "ZKWebService/ZKWebServiceNotifications.h"
 #include "support/WindowCheck.h"
 
 #include <QGuiApplication>
@@ -91,6 +93,27 @@ TEST_F(ToolbarWindowTests, SignedOutAndSignedInTheRibbonFitsItsWindowAtTheTopLef
     EXPECT_TRUE(m_fixture.button(QStringLiteral("receiverButton"))->isVisible());
     expectOneRow();
     checkShownWindow(window, QStringLiteral("signedIn"));
+}
+
+TEST_F(ToolbarWindowTests, TheWindowShrinksBackWhenTheSessionButtonsGo)
+{
+    QWidget* window = m_window.window();
+    m_fixture.signIn();
+    QCoreApplication::processEvents();
+    const int signedIn = window->width();
+    m_fixture.platform.center.post(kNotificationSimulatedSessionStarted);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(m_fixture.button(QStringLiteral("chatButton"))->isVisible());
+    EXPECT_GT(window->width(), signedIn);
+    expectOneRow();
+
+    m_fixture.platform.center.post(kNotificationMobileResponsesDisconnected);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(m_fixture.button(QStringLiteral("chatButton"))->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->width() == signedIn; }, 2000)) << window->width();
+    m_fixture.signOut();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->width() < signedIn; }, 2000))
+        << "signed out, the receiver button is gone";
 }
 
 } // namespace

@@ -106,6 +106,23 @@ TEST(ZRRibbonButtonCellTests, HoverShowsARoundedBackgroundThatLeavingOrPressingC
     EXPECT_EQ(picture(cell).pixelColor(inside), cell.palette().color(QPalette::Window));
 }
 
+TEST(ZRRibbonButtonCellTests, APictureIsDrawnAtItsOwnSize)
+{
+    ZRRibbonButtonCell cell(QStringLiteral("Ada"));
+    cell.setImageName(QStringLiteral("user"));
+    QImage avatar(35, 35, QImage::Format_ARGB32);
+    avatar.fill(Qt::red);
+    cell.setImage(avatar);
+    cell.resize(cell.sizeHint());
+    const QImage drawn = picture(cell);
+    int red = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x)
+            red += drawn.pixelColor(x, y) == QColor(Qt::red) ? 1 : 0;
+    }
+    EXPECT_GE(red, 33 * 33) << "drawn smaller than itself";
+}
+
 TEST(ZRButtonPaddingTests, PaddingsMoveTheContentAndWidenTheNaturalSize)
 {
     NSButtonWithImageSpacing plain(QStringLiteral("Join"));

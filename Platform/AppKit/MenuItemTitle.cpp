@@ -1,0 +1,7 @@
+#include "AppKit/MenuItemTitle.h"
+
+QString MenuItemTitle::plain(const QString& outsideText)
+{
+    QString title = outsideText;
+    return title.replace(u'&', QStringLiteral("&&"));
+}

@@ -1,5 +1,7 @@
 #include "BenchmarkRatioReporter.h"
 
+#include <algorithm>
+
 #include <unistd.h>
 
 BenchmarkRatioReporter::BenchmarkRatioReporter()
@@ -17,6 +19,17 @@ void BenchmarkRatioReporter::ReportRuns(const std::vector<Run>& reports)
         total.iterations += run.iterations;
     }
     ConsoleReporter::ReportRuns(reports);
+}
+
+void BenchmarkRatioReporter::withSpread(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Repetitions(7)
+        ->ComputeStatistics("min", [](const std::vector<double>& values) {
+            return *std::min_element(values.begin(), values.end());
+        })
+        ->ComputeStatistics("max", [](const std::vector<double>& values) {
+            return *std::max_element(values.begin(), values.end());
+        });
 }
 
 std::optional<double> BenchmarkRatioReporter::ratio(const std::string& measured, const std::string& baseline) const

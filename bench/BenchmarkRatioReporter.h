@@ -18,6 +18,9 @@ public:
 
     void ReportRuns(const std::vector<Run>& reports) override;
 
+    // For BENCHMARK(...)->Apply(): seven repetitions, with the min and max beside the mean and median.
+    static void withSpread(benchmark::internal::Benchmark* benchmark);
+
     // None when one of the two did not run; names are those given to BENCHMARK(...)->Name().
     std::optional<double> ratio(const std::string& measured, const std::string& baseline) const;
     // "<label>: <ratio> of <baseline> (goal >= <goal>)", nothing when the ratio is none.

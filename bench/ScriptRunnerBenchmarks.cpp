@@ -55,8 +55,8 @@ void BM_BarePosixSpawn(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ScriptRunner)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BarePosixSpawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScriptRunner)->Unit(benchmark::kMicrosecond)->Apply(BenchmarkRatioReporter::withSpread);
+BENCHMARK(BM_BarePosixSpawn)->Unit(benchmark::kMicrosecond)->Apply(BenchmarkRatioReporter::withSpread);
 
 int main(int argc, char** argv)
 {

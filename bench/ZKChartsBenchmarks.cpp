@@ -1,14 +1,27 @@
 // Drawing times of the pictures at the presenter's size, 1592 x 972; each must stay under 50 ms.
+// Then a bar chart and a 120-word cloud from drawing to the PNG file a slide shows, beside the
+// PNG encode alone of the same picture, and the encode at the PNG writer's default quality with
+// the file sizes of both.
+#include "BenchmarkRatioReporter.h"
 #include "ZKCharts/ZRChartGenerator.h"
 #include "ZKCharts/ZRChartPainter.h"
 #include "ZKCharts/ZRHotSpotPlotPainter.h"
+#include "ZKCharts/ZRImageFileWriter.h"
 #include "ZKCharts/ZRWordCloudLayout.h"
 #include "ZKCharts/ZRWordCloudPainter.h"
+#include "ZKDataObjects/ZRImageSaving.h"
 #include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
+#include <QDir>
 #include <QGuiApplication>
+#include <QImageWriter>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <iostream>
 
 namespace {
 
@@ -68,20 +81,24 @@ void BM_FreestandChartImage(benchmark::State& state)
     }
 }
 
-void BM_WordCloud(benchmark::State& state)
+QList<ZRWordCloudWord> cloudWords(qsizetype count)
 {
     QList<ZRWordCloudWord> words;
-    for (int index = 0; index < state.range(0); ++index)
+    for (int index = 0; index < count; ++index)
         words.append({QStringLiteral("response%1").arg(index), static_cast<double>(1 + (index * 7919) % 40)});
+    return words;
+}
+
+void BM_WordCloud(benchmark::State& state)
+{
+    const QList<ZRWordCloudWord> words = cloudWords(state.range(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(ZRWordCloudPainter::paint(words, {}, presenterSize));
 }
 
 void BM_WordCloudLayout(benchmark::State& state)
 {
-    QList<ZRWordCloudWord> words;
-    for (int index = 0; index < state.range(0); ++index)
-        words.append({QStringLiteral("response%1").arg(index), static_cast<double>(1 + (index * 7919) % 40)});
+    const QList<ZRWordCloudWord> words = cloudWords(state.range(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(ZRWordCloudLayout::place(words, presenterSize));
 }
@@ -98,6 +115,69 @@ void BM_HotSpotPlot(benchmark::State& state)
         benchmark::DoNotOptimize(ZRHotSpotPlotPainter::paint(image, points, areas, true));
 }
 
+QImage barChart()
+{
+    return ZRChartPainter::paintChart(tenAnswers(), ZRChartLayout::verticalBars, 0, presenterSize).image;
+}
+
+QImage wordCloud()
+{
+    return ZRWordCloudPainter::paint(cloudWords(120), {}, presenterSize);
+}
+
+void toSlide(benchmark::State& state, const std::function<QImage()>& draw)
+{
+    QTemporaryDir folder;
+    for (auto _ : state) {
+        const auto path = ZRImageFileWriter::writePng(draw(), folder.path());
+        if (!path)
+            state.SkipWithError("nothing written");
+        state.PauseTiming();
+        QFile::remove(*path);
+        state.ResumeTiming();
+    }
+}
+
+// atQtDefault: Qt's PNG writer as it comes (zlib level 6, a filter chosen per row), as pictures were written before.
+void encode(benchmark::State& state, const QImage& image, bool atQtDefault)
+{
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        const bool written = atQtDefault ? QImageWriter(&buffer, "PNG").write(image) : writePNG(image, buffer);
+        if (!written)
+            state.SkipWithError("not encoded");
+        bytes = buffer.size();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void BM_BarChartToSlide(benchmark::State& state)
+{
+    toSlide(state, barChart);
+}
+void BM_BarChartEncode(benchmark::State& state)
+{
+    encode(state, barChart(), false);
+}
+void BM_BarChartEncodeAtDefault(benchmark::State& state)
+{
+    encode(state, barChart(), true);
+}
+void BM_WordCloudToSlide(benchmark::State& state)
+{
+    toSlide(state, wordCloud);
+}
+void BM_WordCloudEncode(benchmark::State& state)
+{
+    encode(state, wordCloud(), false);
+}
+void BM_WordCloudEncodeAtDefault(benchmark::State& state)
+{
+    encode(state, wordCloud(), true);
+}
+
 } // namespace
 
 BENCHMARK(BM_VerticalBars)->Unit(benchmark::kMillisecond);
@@ -108,6 +188,12 @@ BENCHMARK(BM_FreestandChartImage)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_WordCloud)->Arg(30)->Arg(120)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WordCloudLayout)->Arg(120)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HotSpotPlot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BarChartToSlide)->Unit(benchmark::kMillisecond)->Apply(BenchmarkRatioReporter::withSpread);
+BENCHMARK(BM_BarChartEncode)->Unit(benchmark::kMillisecond)->Apply(BenchmarkRatioReporter::withSpread);
+BENCHMARK(BM_BarChartEncodeAtDefault)->Unit(benchmark::kMillisecond)->Apply(BenchmarkRatioReporter::withSpread);
+BENCHMARK(BM_WordCloudToSlide)->Unit(benchmark::kMillisecond)->Apply(BenchmarkRatioReporter::withSpread);
+BENCHMARK(BM_WordCloudEncode)->Unit(benchmark::kMillisecond)->Apply(BenchmarkRatioReporter::withSpread);
+BENCHMARK(BM_WordCloudEncodeAtDefault)->Unit(benchmark::kMillisecond)->Apply(BenchmarkRatioReporter::withSpread);
 
 int main(int argc, char** argv)
 {
@@ -115,7 +201,14 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    BenchmarkRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    reporter.printRatio(std::cout, "Bar chart to slide", "BM_BarChartToSlide", "BM_BarChartEncode", 1 / 1.2);
+    reporter.printRatio(std::cout, "Word cloud to slide", "BM_WordCloudToSlide", "BM_WordCloudEncode", 1 / 1.2);
+    reporter.printRatio(std::cout, "Bar chart encode", "BM_BarChartEncode", "BM_BarChartEncodeAtDefault");
+    reporter.printRatio(std::cout, "Word cloud encode", "BM_WordCloudEncode", "BM_WordCloudEncodeAtDefault");
     return 0;
 }

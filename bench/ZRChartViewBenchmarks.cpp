@@ -1,3 +1,4 @@
+#include "BenchmarkRatioReporter.h"
 #include "AppKit/ImageView.h"
 #include "Charts/ZRChartScenes.h"
 #include "Charts/ZRLecternContentContainerViewController.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iostream>
 #include <mutex>
 
 // From a "ZRUpdateLiveChart" posted on another thread, as the polling engine posts it, through
@@ -135,7 +137,11 @@ void BM_LiveMultipleChoice(benchmark::State& state)
         state.SetIterationTime(area.update(question) / 1000);
     }
 }
-BENCHMARK(BM_LiveMultipleChoice)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_LiveMultipleChoice)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1)
+    ->Apply(BenchmarkRatioReporter::withSpread);
 
 void BM_LiveWordCloud(benchmark::State& state)
 {
@@ -159,7 +165,11 @@ void BM_LiveWordCloud(benchmark::State& state)
         state.SetIterationTime(area.update(question) / 1000);
     }
 }
-BENCHMARK(BM_LiveWordCloud)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_LiveWordCloud)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1)
+    ->Apply(BenchmarkRatioReporter::withSpread);
 
 // Every update of a poll that has 2,000 responses copies them with the question.
 void BM_LivePollOf2000Responses(benchmark::State& state)
@@ -211,8 +221,13 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    BenchmarkRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // The same hops and showing with a cheap picture: what the word cloud's layout and drawing add.
+    reporter.printRatio(std::cout, "Live word cloud", "BM_LiveWordCloud", "BM_LiveMultipleChoice");
     measureLivePollCadence();
     return 0;
 }

@@ -33,21 +33,26 @@ ZRResponsesSnapshot ZRResponsesSnapshot::fromPolledQuestions(const QList<std::sh
         return snapshot;
     const int index = std::clamp(*selectedIndex, 0, snapshot.questionCount - 1);
     snapshot.selectedIndex = index;
-    const ZRQuestion& question = *polled.at(index);
-    snapshot.kindLabel = kindLabelOf(question);
-    snapshot.anonymous = question.anonymous();
+    const std::shared_ptr<ZRQuestion>& question = polled.at(index);
+    snapshot.kindLabel = kindLabelOf(*question);
+    snapshot.anonymous = question->anonymous();
     if (snapshot.anonymous)
         return snapshot;
-    const bool hasCorrectAnswer = question.hasCorrectAnswer();
-    const QHash<QString, ZRResponse>& responses = question.responses();
-    snapshot.responses.reserve(responses.size());
-    for (auto it = responses.cbegin(); it != responses.cend(); ++it) {
-        Response shown{question.responseText(it.value()), std::nullopt};
-        if (hasCorrectAnswer)
-            shown.correct = question.isCorrect(it.value());
-        snapshot.responses.insert(it.key(), shown);
-    }
+    snapshot.question = question;
+    snapshot.hasCorrectAnswer = question->hasCorrectAnswer();
+    snapshot.responses = question->responses();
     return snapshot;
+}
+
+std::optional<ZRResponsesSnapshot::Response> ZRResponsesSnapshot::responseOf(const QString& participantId) const
+{
+    const auto response = responses.constFind(participantId);
+    if (response == responses.cend() || !question)
+        return std::nullopt;
+    Response shown{question->responseText(*response), std::nullopt};
+    if (hasCorrectAnswer)
+        shown.correct = question->isCorrect(*response);
+    return shown;
 }
 
 QString ZRResponsesSnapshot::kindLabelOf(const ZRQuestion& question)

@@ -1,10 +1,8 @@
 #include "ZKPollingWindows/ZRResponsesTableModel.h"
 
-#include <QCoreApplication>
+#include "ZKPollingWindows/ZRParticipantSortOrder.h"
 
-#include <algorithm>
-#include <numeric>
-#include <vector>
+#include <QCoreApplication>
 
 namespace {
 
@@ -22,20 +20,7 @@ bool isClickerOnly(const ZRVelaParticipant& participant)
 
 QList<ZRVelaParticipant> ZRResponsesTableModel::sortedByDisplayName(QList<ZRVelaParticipant> participants)
 {
-    std::vector<QString> names;
-    names.reserve(participants.size());
-    for (const ZRVelaParticipant& participant : participants)
-        names.push_back(participant.displayName());
-    std::vector<qsizetype> order(participants.size());
-    std::iota(order.begin(), order.end(), qsizetype(0));
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype left, qsizetype right) {
-        return QString::compare(names[left], names[right], Qt::CaseSensitive) < 0;
-    });
-    QList<ZRVelaParticipant> sorted;
-    sorted.reserve(participants.size());
-    for (const qsizetype index : order)
-        sorted.append(std::move(participants[index]));
-    return sorted;
+    return ZRParticipantSortOrder().sorted(participants);
 }
 
 void ZRResponsesTableModel::setParticipants(QList<ZRVelaParticipant> participants)
@@ -64,8 +49,6 @@ QVariant ZRResponsesTableModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const ZRVelaParticipant& participant = m_participants.at(index.row());
-    const auto response = m_snapshot.responses.constFind(participant.id);
-    const bool answered = response != m_snapshot.responses.cend();
     switch (role) {
     case Qt::DisplayRole:
         return participant.displayName();
@@ -77,12 +60,16 @@ QVariant ZRResponsesTableModel::data(const QModelIndex& index, int role) const
         return participant.firstName;
     case AvatarLastNameRole:
         return isClickerOnly(participant) ? QString() : participant.lastName;
-    case ResponseRole:
+    case ResponseRole: {
         if (m_snapshot.anonymous)
             return translated("Anonymous", "anonymous label");
-        return answered ? translated("Response: %1", "response label").arg(response->text) : QString();
+        const auto response = m_snapshot.responseOf(participant.id);
+        return response ? translated("Response: %1", "response label").arg(response->text) : QString();
+    }
     case StatusRole:
     case StatusTextRole: {
+        const auto response = m_snapshot.anonymous ? std::nullopt : m_snapshot.responseOf(participant.id);
+        const bool answered = response.has_value();
         // An anonymous row shows no status at all.
         Status status = Status::none;
         if (!m_snapshot.anonymous && !answered)

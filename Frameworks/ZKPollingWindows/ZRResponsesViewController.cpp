@@ -129,7 +129,7 @@ void ZRResponsesViewController::notificationCallback(const Notification& notific
         const std::shared_ptr<ZRVelaPollingSession> session = pollingSession();
         if (!session)
             return;
-        QList<ZRVelaParticipant> sorted = ZRResponsesTableModel::sortedByDisplayName(session->getParticipants());
+        QList<ZRVelaParticipant> sorted = m_participantOrder.sorted(session->getParticipants());
         m_mainQueue.async([controller = m_lifetime.handle(this), sorted = std::move(sorted)]() mutable {
             if (ZRResponsesViewController* alive = controller.alive())
                 alive->showParticipants(std::move(sorted));
@@ -169,7 +169,7 @@ void ZRResponsesViewController::refresh()
 {
     // Without a session the participants stay as they were.
     if (const std::shared_ptr<ZRVelaPollingSession> session = pollingSession())
-        m_model->setParticipants(ZRResponsesTableModel::sortedByDisplayName(session->getParticipants()));
+        m_model->setParticipants(m_participantOrder.sorted(session->getParticipants()));
     updateHeader(false);
 }
 

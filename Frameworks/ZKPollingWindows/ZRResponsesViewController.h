@@ -7,6 +7,7 @@
 #include "Foundation/NotificationCenter.h"
 #include "ZKAvatar/ZKAvatar/Avatar/ZRAvatarService.h"
 #include "ZKPollingWindows/ZRCoalescedReload.h"
+#include "ZKPollingWindows/ZRParticipantSortOrder.h"
 #include "ZKWebService/ZRVelaParticipant.h"
 
 #include <QImage>
@@ -76,6 +77,8 @@ private:
     QImage m_noResponseImage;
     std::optional<int> m_selectedQuestionIndex;
     ZRCoalescedReload m_responseReload;
+    // Kept between refreshes, so that only participants who joined since are sorted.
+    ZRParticipantSortOrder m_participantOrder;
     ObserverToken m_connectionCountToken;
     ObserverToken m_openedToken;
     ObserverToken m_closedToken;

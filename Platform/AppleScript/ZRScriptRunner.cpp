@@ -5,7 +5,6 @@
 
 #include <QFile>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -15,6 +14,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,37 +73,40 @@ int exitCode(int status)
 }
 
 // Collects the runner's output until the runner has exited, not until the pipe ends: a process it
-// left behind may hold the pipe open. Gives the exit code, or none when the deadline came first.
-std::optional<int> readUntilExit(pid_t pid, int output, std::chrono::steady_clock::time_point deadline,
-                                 QByteArray& text)
+// left behind may hold the pipe open. Woken at once by output and by the exit, which the process
+// descriptor reports. Gives the exit code, or none when the deadline came first.
+std::optional<int> readUntilExit(pid_t pid, int processDescriptor, int output,
+                                 std::chrono::steady_clock::time_point deadline, QByteArray& text)
 {
-    constexpr std::chrono::microseconds kLongestPoll{50000};
-    std::chrono::microseconds pollTime{50};
     bool pipeOpen = true;
     for (;;) {
-        if (pipeOpen)
-            pipeOpen = readAvailable(output, text);
-        int status = 0;
-        const pid_t ended = ::waitpid(pid, &status, WNOHANG);
-        if (ended == pid) {
-            // Whatever it wrote before it exited is in the pipe already.
-            if (pipeOpen)
-                readAvailable(output, text);
-            return exitCode(status);
-        }
-        if (ended < 0 && errno != EINTR)
-            return -1;
         const auto now = std::chrono::steady_clock::now();
         if (now >= deadline)
             return std::nullopt;
-        // Woken by output at once; the exit is looked for soon after the output ends, and at
-        // least every kLongestPoll.
-        pollfd ready{output, POLLIN, 0};
-        const auto wait = std::min(pollTime, std::chrono::ceil<std::chrono::microseconds>(deadline - now));
-        const timespec waitTime{static_cast<time_t>(wait.count() / 1000000),
-                                static_cast<long>(wait.count() % 1000000) * 1000};
-        ::ppoll(pipeOpen ? &ready : nullptr, pipeOpen ? 1 : 0, &waitTime, nullptr);
-        pollTime = std::min(pollTime * 2, kLongestPoll);
+        const auto wait = std::chrono::ceil<std::chrono::nanoseconds>(deadline - now);
+        const timespec waitTime{static_cast<time_t>(wait.count() / 1000000000),
+                                static_cast<long>(wait.count() % 1000000000)};
+        pollfd ready[] = {{processDescriptor, POLLIN, 0}, {output, POLLIN, 0}};
+        if (::ppoll(ready, pipeOpen ? 2 : 1, &waitTime, nullptr) < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        if (pipeOpen && ready[1].revents != 0)
+            pipeOpen = readAvailable(output, text);
+        if (ready[0].revents == 0)
+            continue;
+        int status = 0;
+        pid_t ended = 0;
+        do
+            ended = ::waitpid(pid, &status, WNOHANG);
+        while (ended < 0 && errno == EINTR);
+        if (ended != pid)
+            return -1;
+        // Whatever it wrote before it exited is in the pipe already.
+        if (pipeOpen)
+            readAvailable(output, text);
+        return exitCode(status);
     }
 }
 
@@ -169,8 +172,22 @@ ZRScriptRunResult ZRScriptRunner::runScript(const QString& script)
 
     ZRScriptRunResult result;
     result.launched = true;
+    // The system call itself: the C library's wrapper is declared without C linkage.
+    const int processDescriptor = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    if (processDescriptor < 0) {
+        const int watchError = errno;
+        ::close(pipeEnds[0]);
+        ::kill(-pid, SIGKILL);
+        waitForExit(pid);
+        m_logger.log(QStringLiteral("Unable to watch the script runner, which was ended: ")
+                         + QString::fromLocal8Bit(std::strerror(watchError)),
+                     kSource, ZRLogLevel::error);
+        return result;
+    }
     ::fcntl(pipeEnds[0], F_SETFL, ::fcntl(pipeEnds[0], F_GETFL) | O_NONBLOCK);
-    const std::optional<int> exitStatus = readUntilExit(pid, pipeEnds[0], deadline, result.standardOutput);
+    const std::optional<int> exitStatus =
+        readUntilExit(pid, processDescriptor, pipeEnds[0], deadline, result.standardOutput);
+    ::close(processDescriptor);
     ::close(pipeEnds[0]);
     if (exitStatus) {
         result.exitStatus = *exitStatus;

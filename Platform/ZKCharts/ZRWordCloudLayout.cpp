@@ -14,7 +14,8 @@
 namespace {
 
 // Coarse occupancy of the picture with a summed-area table, so that testing a rectangle is
-// constant time. Cells touched by a placed word count as taken.
+// constant time. Cells touched by a placed word count as taken. Rectangles and points lie inside
+// the picture, so their cells need no clamping.
 class Occupancy
 {
 public:
@@ -33,25 +34,34 @@ public:
         return sum(right, bottom) - sum(left, bottom) - sum(right, top) + sum(left, top) == 0;
     }
 
-    bool isTaken(const QPointF& point) const
-    {
-        const int column = std::clamp(static_cast<int>(point.x() / m_cell), 0, m_columns - 1);
-        const int row = std::clamp(static_cast<int>(point.y() / m_cell), 0, m_rows - 1);
-        return m_taken[index(column, row)] != 0;
-    }
+    // The cell of a point, for isTaken.
+    int cellOf(qreal coordinate) const { return static_cast<int>(coordinate / m_cell); }
+    bool isTaken(int column, int row) const { return m_taken[index(column, row)] != 0; }
 
+    // Sums left of the rectangle and above it stay as they are. The rows it covers are summed
+    // again from its left edge on; each row below it grows by what the rectangle's last row grew.
     void take(const QRectF& rect)
     {
         const auto [left, top, right, bottom] = cells(rect);
-        for (int row = top; row < bottom; ++row)
+        const std::size_t width = static_cast<std::size_t>(m_columns - left);
+        m_growth.assign(m_sums.begin() + static_cast<std::ptrdiff_t>(sumIndex(left + 1, bottom)),
+                        m_sums.begin() + static_cast<std::ptrdiff_t>(sumIndex(m_columns, bottom)) + 1);
+        for (int row = top; row < bottom; ++row) {
             for (int column = left; column < right; ++column)
                 m_taken[index(column, row)] = 1;
-        for (int row = top; row < m_rows; ++row) {
-            int rowSum = 0;
-            for (int column = 0; column < m_columns; ++column) {
+            int rowSum = sum(left, row + 1) - sum(left, row);
+            for (int column = left; column < m_columns; ++column) {
                 rowSum += m_taken[index(column, row)];
                 m_sums[sumIndex(column + 1, row + 1)] = m_sums[sumIndex(column + 1, row)] + rowSum;
             }
+        }
+        const int* last = &m_sums[sumIndex(left + 1, bottom)];
+        for (std::size_t column = 0; column < width; ++column)
+            m_growth[column] = last[column] - m_growth[column];
+        for (int row = bottom + 1; row <= m_rows; ++row) {
+            int* sums = &m_sums[sumIndex(left + 1, row)];
+            for (std::size_t column = 0; column < width; ++column)
+                sums[column] += m_growth[column];
         }
     }
 
@@ -62,10 +72,8 @@ private:
 
     CellRange cells(const QRectF& rect) const
     {
-        return {std::clamp(static_cast<int>(std::floor(rect.left() / m_cell)), 0, m_columns),
-                std::clamp(static_cast<int>(std::floor(rect.top() / m_cell)), 0, m_rows),
-                std::clamp(static_cast<int>(std::ceil(rect.right() / m_cell)), 0, m_columns),
-                std::clamp(static_cast<int>(std::ceil(rect.bottom() / m_cell)), 0, m_rows)};
+        return {static_cast<int>(rect.left() / m_cell), static_cast<int>(rect.top() / m_cell),
+                static_cast<int>(std::ceil(rect.right() / m_cell)), static_cast<int>(std::ceil(rect.bottom() / m_cell))};
     }
     std::size_t index(int column, int row) const
     {
@@ -83,6 +91,8 @@ private:
     int m_rows;
     std::vector<std::uint8_t> m_taken;
     std::vector<int> m_sums;
+    // Scratch of take(): the growth of each sum right of the rectangle in its last row.
+    std::vector<int> m_growth;
 };
 
 // Candidate centres for words: points of a grid over canvas, nearest to its centre first
@@ -115,16 +125,27 @@ public:
                  QPointF(canvas.left() + (point.column + 0.5) * cell, canvas.top() + (point.row + 0.5) * cell)});
     }
 
-    // The grid points every stride cells, in order from the centre; points whose cell got
-    // taken are dropped as they are met, since they can never hold a word again.
-    std::vector<QPointF>& withStride(int stride)
+    // A centre to try, with the occupancy cell it lies in.
+    struct Candidate {
+        QPointF position;
+        int column, row;
+    };
+    // The grid points every stride cells, in order from the centre, from start on; points whose
+    // cell got taken are dropped as they are met, since they can never hold a word again.
+    struct Candidates {
+        std::vector<Candidate> points;
+        std::size_t start = 0;
+    };
+
+    Candidates& withStride(int stride, const Occupancy& occupancy)
     {
-        auto& points = m_byStride[stride];
-        if (points.empty())
+        auto [entry, added] = m_byStride.try_emplace(stride);
+        if (added)
             for (const GridPoint& point : m_finest)
                 if (point.column % stride == 0 && point.row % stride == 0)
-                    points.push_back(point.position);
-        return points;
+                    entry->second.points.push_back({point.position, occupancy.cellOf(point.position.x()),
+                                                    occupancy.cellOf(point.position.y())});
+        return entry->second;
     }
 
     qreal cell() const { return m_cell; }
@@ -136,7 +157,7 @@ private:
     };
     qreal m_cell;
     std::vector<GridPoint> m_finest;
-    std::map<int, std::vector<QPointF>> m_byStride;
+    std::map<int, Candidates> m_byStride;
 };
 
 // The top-left corner of the free place for box nearest to the centre of canvas, or none.
@@ -146,15 +167,17 @@ std::optional<QPointF> findPlace(const Occupancy& occupancy, const QRectF& canva
     if (centers.width() < 0 || centers.height() < 0)
         return std::nullopt;
     const int stride = std::max(1, static_cast<int>(box.height() * 0.4 / positions.cell()));
-    std::vector<QPointF>& points = positions.withStride(stride);
+    Positions::Candidates& candidates = positions.withStride(stride, occupancy);
+    auto& points = candidates.points;
     std::optional<QPointF> found;
-    std::size_t kept = 0;
-    std::size_t index = 0;
+    std::size_t kept = candidates.start;
+    std::size_t index = candidates.start;
     for (; index < points.size() && !found; ++index) {
-        const QPointF position = points[index];
-        if (occupancy.isTaken(position))
+        const Positions::Candidate candidate = points[index];
+        if (occupancy.isTaken(candidate.column, candidate.row))
             continue;
-        points[kept++] = position;
+        points[kept++] = candidate;
+        const QPointF position = candidate.position;
         if (position.x() < centers.left() || position.x() > centers.right() || position.y() < centers.top()
             || position.y() > centers.bottom())
             continue;
@@ -162,9 +185,11 @@ std::optional<QPointF> findPlace(const Occupancy& occupancy, const QRectF& canva
         if (occupancy.isFree(rect))
             found = rect.topLeft();
     }
-    points.erase(std::move(points.begin() + static_cast<std::ptrdiff_t>(index), points.end(),
-                           points.begin() + static_cast<std::ptrdiff_t>(kept)),
-                 points.end());
+    // The points kept move up to where the search stopped; the dropped ones fall off the front.
+    const auto begin = points.begin() + static_cast<std::ptrdiff_t>(candidates.start);
+    std::move_backward(begin, points.begin() + static_cast<std::ptrdiff_t>(kept),
+                       points.begin() + static_cast<std::ptrdiff_t>(index));
+    candidates.start = index - (kept - candidates.start);
     if (found)
         return found;
     // A box as wide or as high as the canvas may only fit on its centre line.

@@ -6,6 +6,7 @@
 #include "ZKCharts/ZRWordCloudGenerator.h"
 #include "ZKDataObjects/ZRFileSystemProtocol.h"
 #include "ZKDataObjects/ZRHorizontalChartData.h"
+#include "ZKDataObjects/ZRImageSaving.h"
 #include "ZKDataObjects/ZRLoggerProtocol.h"
 #include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
 #include "ZKDataObjects/ZRNumberFormatters.h"
@@ -446,7 +447,7 @@ QString ZRSlideContentOperations::wordCloudFile(const QImage& image)
         + QStringLiteral(".png");
     QFile file(path);
     const bool written = file.open(QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        && image.save(&file, "PNG") && file.flush();
+        && writePNG(image, file) && file.flush();
     file.close();
     if (!written) {
         QFile::remove(path);

@@ -55,9 +55,9 @@ TEST(ZRResponsesSnapshot, AnIndexPastTheEndShowsTheLastQuestionAndNoQuestionsSho
     EXPECT_EQ(past.questionCount, 2);
     EXPECT_EQ(past.selectedIndex, 1);
     EXPECT_EQ(past.kindLabel, QStringLiteral("Short Answer"));
-    ASSERT_TRUE(past.responses.contains(QStringLiteral("p1")));
-    EXPECT_EQ(past.responses.value(QStringLiteral("p1")).text, QStringLiteral("Gravity"));
-    EXPECT_EQ(past.responses.value(QStringLiteral("p1")).correct, std::nullopt);
+    ASSERT_TRUE(past.responseOf(QStringLiteral("p1")));
+    EXPECT_EQ(past.responseOf(QStringLiteral("p1"))->text, QStringLiteral("Gravity"));
+    EXPECT_EQ(past.responseOf(QStringLiteral("p1"))->correct, std::nullopt);
 
     EXPECT_EQ(ZRResponsesSnapshot::fromPolledQuestions(polled, std::nullopt).selectedIndex, std::nullopt);
     const ZRResponsesSnapshot none = ZRResponsesSnapshot::fromPolledQuestions({}, 3);

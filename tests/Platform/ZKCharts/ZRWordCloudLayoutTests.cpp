@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -25,6 +28,33 @@ void expectNoOverlapInside(const QList<ZRPlacedWord>& placed, QSize size)
             EXPECT_FALSE(placed.at(first).rect.intersects(placed.at(second).rect))
                 << placed.at(first).text.toStdString() << " / " << placed.at(second).text.toStdString();
     }
+}
+
+// Words of 3 to 14 letters with counts from 1 to 60, drawn from a fixed seed.
+QList<ZRWordCloudWord> seededWords(int count)
+{
+    std::uint32_t seed = 20240611;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    QList<ZRWordCloudWord> words;
+    for (int index = 0; index < count; ++index) {
+        QString text;
+        for (std::uint32_t letter = 0, length = 3 + next() % 12; letter < length; ++letter)
+            text.append(QChar(u'a' + static_cast<char16_t>(next() % 26)));
+        words.append({text, static_cast<double>(1 + next() % 60)});
+    }
+    return words;
+}
+
+std::string pixelChecksum(const QImage& image)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (int y = 0; y < image.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)),
+                                    static_cast<qsizetype>(image.width()) * 4));
+    return hash.result().toHex().toStdString();
 }
 
 class WordCloudSizeTest : public ::testing::TestWithParam<QSize>
@@ -86,6 +116,15 @@ TEST(ZRWordCloudLayoutTests, TheLayoutIsTheSameEveryTime)
     ASSERT_EQ(first.size(), second.size());
     for (qsizetype index = 0; index < first.size(); ++index)
         EXPECT_EQ(first.at(index).rect, second.at(index).rect);
+}
+
+// The picture of this list, drawn once and stored: a change to the layout's search must not move a pixel.
+TEST(ZRWordCloudLayoutTests, TheSeededCloudIsTheStoredPicture)
+{
+    const QList<QColor> colors = {QColor(80, 95, 181), QColor(242, 141, 42), QColor(46, 160, 90)};
+    const QImage image = ZRWordCloudPainter::paint(seededWords(160), colors, QSize(1592, 972));
+    ASSERT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(pixelChecksum(image), "6033f08a5fd58fa7b318b94f9fb8750ef0f5f1a0d104d06e44ff8feb7fca48db");
 }
 
 TEST(ZRWordCloudPainterTests, WordsAreDrawnInTheGivenColoursAtTheirPlaces)

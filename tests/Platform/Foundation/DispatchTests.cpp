@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -189,6 +190,18 @@ TEST(DispatchTests, ConcurrentQueueRunsEveryDelayedItemWhileSeveralWorkersWaitFo
     for (int i = 0; i < 20; ++i)
         queue.asyncAfter(std::chrono::milliseconds(10 + i % 5), [&] { ++done; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return done == 20; }, 5000));
+}
+
+TEST(DispatchTests, QueueMayBeDestroyedAsSoonAsAnItemOfAnotherThreadHasRun)
+{
+    for (int round = 0; round < 300; ++round) {
+        auto queue = std::make_unique<WorkerDispatchQueue>(QStringLiteral("test.short-lived"));
+        std::atomic<bool> ran = false;
+        std::jthread poster([&] { queue->async([&] { ran = true; }); });
+        while (!ran)
+            std::this_thread::yield();
+        queue.reset();
+    }
 }
 
 TEST(DispatchTests, GlobalQueueRunsOffTheMainThread)

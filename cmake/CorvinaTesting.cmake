@@ -2,7 +2,7 @@ include(GoogleTest)
 
 # Leaks that lie wholly inside system libraries (libdbus, fontconfig) under a real X server.
 set(CORVINA_LSAN_SUPPRESSIONS "${CMAKE_SOURCE_DIR}/scripts/lsan.supp")
-# Races that lie wholly inside uninstrumented system libraries (Qt, GLib, fontconfig, the C library).
+# Races that lie wholly inside uninstrumented system libraries (Qt, GLib, fontconfig, HarfBuzz, the C library).
 set(CORVINA_TSAN_SUPPRESSIONS "${CMAKE_SOURCE_DIR}/tests/sanitizers/tsan-suppressions.txt")
 set(CORVINA_XVFB_RUNNER "${CMAKE_SOURCE_DIR}/tests/support/run-under-xvfb")
 

@@ -2,6 +2,8 @@ include(GoogleTest)
 
 # Leaks that lie wholly inside system libraries (libdbus, fontconfig) under a real X server.
 set(CORVINA_LSAN_SUPPRESSIONS "${CMAKE_SOURCE_DIR}/scripts/lsan.supp")
+# Races that lie wholly inside uninstrumented system libraries (Qt, GLib, fontconfig, HarfBuzz, the C library).
+set(CORVINA_TSAN_SUPPRESSIONS "${CMAKE_SOURCE_DIR}/tests/sanitizers/tsan-suppressions.txt")
 set(CORVINA_XVFB_RUNNER "${CMAKE_SOURCE_DIR}/tests/support/run-under-xvfb")
 
 # The test executables labelled "threaded", which the ThreadSanitizer preset builds.
@@ -22,6 +24,10 @@ function(corvina_add_test name)
   set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(ARG_THREADED)
     list(APPEND properties LABELS threaded)
+    if(CORVINA_SANITIZE_THREAD)
+      list(APPEND properties ENVIRONMENT_MODIFICATION
+        "TSAN_OPTIONS=set:suppressions=${CORVINA_TSAN_SUPPRESSIONS}:second_deadlock_stack=1")
+    endif()
     add_dependencies(corvina_threaded_tests ${name})
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})

@@ -18,7 +18,7 @@ bool isClickerOnly(const ZRVelaParticipant& participant)
 
 } // namespace
 
-QList<ZRVelaParticipant> ZRResponsesTableModel::sortedByDisplayName(QList<ZRVelaParticipant> participants)
+QList<ZRVelaParticipant> ZRResponsesTableModel::sortedByDisplayName(const QList<ZRVelaParticipant>& participants)
 {
     return ZRParticipantSortOrder().sorted(participants);
 }

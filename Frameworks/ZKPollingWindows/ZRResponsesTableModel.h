@@ -30,7 +30,7 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     // Ascending by display name in plain string order (case-sensitive), ties kept in order.
-    static QList<ZRVelaParticipant> sortedByDisplayName(QList<ZRVelaParticipant> participants);
+    static QList<ZRVelaParticipant> sortedByDisplayName(const QList<ZRVelaParticipant>& participants);
 
     const QList<ZRVelaParticipant>& participants() const { return m_participants; }
     // Both reset the model.

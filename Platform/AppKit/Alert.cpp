@@ -11,6 +11,9 @@ void Alert::open(std::function<void(int button)> completion) const
     auto* box = new QMessageBox;
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
+    // Above the floating strips and side windows, which stay on top: a modal alert behind them
+    // would block every window without being seen.
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
     box->setWindowTitle(title);
     box->setTextFormat(Qt::PlainText);
     box->setText(message);

@@ -11,8 +11,9 @@
 
 DispatchQueue& Dispatch::main()
 {
-    static MainDispatchQueue queue;
-    return queue;
+    // Never destroyed: worker threads may still post while the process exits.
+    static auto* queue = new MainDispatchQueue;
+    return *queue;
 }
 
 DispatchQueue& Dispatch::global()

@@ -2,6 +2,8 @@
 
 #include "Foundation/NotificationObserver.h"
 
+#include <vector>
+
 NotificationCenter::NotificationCenter()
     : m_registry(std::make_shared<Registry>())
 {
@@ -44,10 +46,14 @@ void NotificationCenter::post(const NotificationName<void>& name, QVariantMap us
 
 void NotificationCenter::deliver(const Notification& notification)
 {
-    QList<std::shared_ptr<NotificationObserver>> observers;
+    // A copy of its own: a list that shared its data with the registry's would copy it on first
+    // use, outside the lock, while another thread changes the registry.
+    std::vector<std::shared_ptr<NotificationObserver>> observers;
     {
         std::lock_guard lock(m_registry->mutex);
-        observers = m_registry->observers.value(notification.name());
+        const auto found = m_registry->observers.constFind(notification.name());
+        if (found != m_registry->observers.cend())
+            observers.assign(found->cbegin(), found->cend());
     }
     for (const auto& observer : observers)
         observer->deliver(notification);

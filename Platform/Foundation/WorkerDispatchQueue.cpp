@@ -27,21 +27,19 @@ WorkerDispatchQueue::~WorkerDispatchQueue()
     }
 }
 
+// Both notify under the lock: a worker may run the item at once, and its owner may then
+// destroy the queue, while the posting thread would still be signalling it.
 void WorkerDispatchQueue::async(Work work)
 {
-    {
-        std::lock_guard lock(m_mutex);
-        m_ready.push_back(std::move(work));
-    }
+    std::lock_guard lock(m_mutex);
+    m_ready.push_back(std::move(work));
     m_changed.notify_one();
 }
 
 void WorkerDispatchQueue::asyncAfter(std::chrono::milliseconds delay, Work work)
 {
-    {
-        std::lock_guard lock(m_mutex);
-        m_delayed.emplace(Clock::now() + delay, std::move(work));
-    }
+    std::lock_guard lock(m_mutex);
+    m_delayed.emplace(Clock::now() + delay, std::move(work));
     m_changed.notify_all();
 }
 

@@ -165,7 +165,9 @@ void ZRSimulatedPolling::endTeams()
 QList<ZRVelaParticipant> ZRSimulatedPolling::participants() const
 {
     std::lock_guard lock(m_mutex);
-    return m_participants;
+    // A list of its own: one sharing the roster's data would be copied on its first change
+    // outside the lock, while the answering thread copies or changes the roster.
+    return QList<ZRVelaParticipant>(m_participants.cbegin(), m_participants.cend());
 }
 
 int ZRSimulatedPolling::connectedCount() const

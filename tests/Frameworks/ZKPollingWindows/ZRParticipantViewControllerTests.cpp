@@ -26,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -52,12 +54,11 @@ public:
         createdOnMainThread = Dispatch::isMainThread();
         lastTeams = teams;
         ++createCalls;
-        answers.emplace_back(
-            [completion, success = createSuccess, status = createStatus] { completion(success, status); });
+        answer([completion, success = createSuccess, status = createStatus] { completion(success, status); });
     }
     void deleteTeams(SendCompletion completion) override
     {
-        answers.emplace_back([completion, success = deleteSuccess] { completion(success); });
+        answer([completion, success = deleteSuccess] { completion(success); });
     }
     void requestParticipantResults(const QString&, ParticipantResultsCompletion completion) override
     {
@@ -71,6 +72,14 @@ public:
     std::optional<ZRTeamLeaderResponse> teamLeaderResponse() const override { return std::nullopt; }
 
 private:
+    // Requests come on any of the global queue's threads.
+    void answer(std::function<void()> reply)
+    {
+        std::lock_guard lock(answersMutex);
+        answers.emplace_back(std::move(reply));
+    }
+
+    std::mutex answersMutex;
     std::vector<std::jthread> answers;
 };
 

@@ -31,6 +31,7 @@ TEST(AlertTests, OpensWithoutWaitingAndAnswersTheButtonPressedThroughItsCompleti
     ASSERT_NE(box, nullptr) << "the alert is up once open() returned";
     EXPECT_EQ(answer, std::nullopt);
     EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+    EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "hidden behind a floating window";
     EXPECT_EQ(box->text(), QStringLiteral("Remove it?"));
     const QList<QAbstractButton*> buttons = box->buttons();
     ASSERT_EQ(buttons.size(), 2);

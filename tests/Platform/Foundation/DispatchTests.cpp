@@ -1,11 +1,17 @@
 #include "Foundation/Dispatch.h"
 #include "Foundation/WorkerDispatchQueue.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -43,6 +49,69 @@ TEST(DispatchTests, MainQueueAsyncAfterWaitsAtLeastTheDelay)
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return ran.load(); }, 5000));
     EXPECT_GE(elapsed, 95ms);
+}
+
+TEST(DispatchTests, MainQueueRunsEveryJobOfManyThreadsOnTheMainThreadInEachThreadsOrder)
+{
+    constexpr int kThreads = 8;
+    constexpr int kJobsPerThread = 12'500;
+    // Touched only by the jobs, on the main thread; the queue's hand-off must make that safe.
+    std::vector<std::vector<int>> seen(kThreads);
+    int offMain = 0;
+    std::atomic<int> done = 0;
+    {
+        std::vector<std::jthread> posters;
+        for (int thread = 0; thread < kThreads; ++thread) {
+            posters.emplace_back([&, thread] {
+                for (int job = 0; job < kJobsPerThread; ++job) {
+                    Dispatch::main().async([&, thread, job] {
+                        offMain += Dispatch::isMainThread() ? 0 : 1;
+                        seen[static_cast<size_t>(thread)].push_back(job);
+                        ++done;
+                    });
+                }
+            });
+        }
+    }
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done == kThreads * kJobsPerThread; }, 120'000));
+    EXPECT_EQ(offMain, 0);
+    for (const std::vector<int>& jobs : seen) {
+        ASSERT_EQ(jobs.size(), static_cast<size_t>(kJobsPerThread));
+        EXPECT_TRUE(std::is_sorted(jobs.begin(), jobs.end()));
+    }
+}
+
+TEST(DispatchTests, MainQueueJobsThatPostMoreJobsLetOtherEventsThrough)
+{
+    bool stop = false;
+    bool stopped = false;
+    std::function<void()> repost = [&] {
+        if (stop)
+            stopped = true;
+        else
+            Dispatch::main().async(repost);
+    };
+    Dispatch::main().async(repost);
+    QTimer::singleShot(0, QCoreApplication::instance(), [&] { stop = true; });
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stopped; }, 5000));
+}
+
+TEST(DispatchTests, MainQueueKeepsItsOrderWhenAJobRunsANestedEventLoop)
+{
+    std::vector<int> order;
+    Dispatch::main().async([&] {
+        order.push_back(1);
+        Dispatch::main().async([&] { order.push_back(3); });
+        QEventLoop loop;
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        loop.exec();
+    });
+    Dispatch::main().async([&] { order.push_back(2); });
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return order.size() == 3; }, 5000));
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
 
 TEST(DispatchTests, SerialQueueRunsItemsInOrderOneAtATime)
@@ -121,6 +190,18 @@ TEST(DispatchTests, ConcurrentQueueRunsEveryDelayedItemWhileSeveralWorkersWaitFo
     for (int i = 0; i < 20; ++i)
         queue.asyncAfter(std::chrono::milliseconds(10 + i % 5), [&] { ++done; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return done == 20; }, 5000));
+}
+
+TEST(DispatchTests, QueueMayBeDestroyedAsSoonAsAnItemOfAnotherThreadHasRun)
+{
+    for (int round = 0; round < 300; ++round) {
+        auto queue = std::make_unique<WorkerDispatchQueue>(QStringLiteral("test.short-lived"));
+        std::atomic<bool> ran = false;
+        std::jthread poster([&] { queue->async([&] { ran = true; }); });
+        while (!ran)
+            std::this_thread::yield();
+        queue.reset();
+    }
 }
 
 TEST(DispatchTests, GlobalQueueRunsOffTheMainThread)

@@ -105,7 +105,7 @@ TEST(LifetimeGuardTest, AHoldReleasedOnItsThreadLetsThatThreadEndTheGuard)
     {
         auto first = handle.lock();
         LifetimeHold<Owner> moved = std::move(first);
-        EXPECT_FALSE(first);
+        EXPECT_FALSE(first); // NOLINT(bugprone-use-after-move): a moved-from hold holds nothing
         EXPECT_EQ(moved->value(), 7);
     }
     owner.lifetime.end();

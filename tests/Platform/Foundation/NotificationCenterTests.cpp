@@ -7,6 +7,7 @@
 #include <chrono>
 #include <future>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -147,6 +148,29 @@ TEST(NotificationCenterTests, TokenDestructionWaitsForADeliveryOnAnotherThread)
     EXPECT_TRUE(finished);
     poster.join();
     releaser.join();
+}
+
+TEST(NotificationCenterTests, ObserversComeAndGoWhileOtherThreadsPost)
+{
+    NotificationCenter center;
+    std::atomic<int> delivered = 0;
+    std::atomic<bool> stop = false;
+    const ObserverToken steady = center.addObserver(kA, [&](const Notification&) { ++delivered; });
+    std::vector<std::jthread> posters;
+    for (int i = 0; i < 4; ++i) {
+        posters.emplace_back([&] {
+            while (!stop)
+                center.post(kA);
+        });
+    }
+    for (int round = 0; round < 2000; ++round) {
+        ObserverToken passing = center.addObserver(kA, [](const Notification&) {});
+        passing.reset();
+    }
+    stop = true;
+    posters.clear();
+
+    EXPECT_GT(delivered, 0);
 }
 
 TEST(NotificationCenterTests, ObserverMayUnregisterItselfDuringDelivery)

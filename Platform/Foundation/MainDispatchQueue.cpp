@@ -1,5 +1,7 @@
 #include "Foundation/MainDispatchQueue.h"
 
+#include "Foundation/Dispatch.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
@@ -14,29 +16,29 @@ class MainDispatchQueue::Wakeup final : public QObject
 public:
     explicit Wakeup(MainDispatchQueue& queue)
     {
-        queue_.store(&queue, std::memory_order_release);
+        m_queue.store(&queue, std::memory_order_release);
     }
 
 protected:
     void customEvent(QEvent* /*event*/) override
     {
-        queue_.load(std::memory_order_acquire)->runPendingJobs();
+        m_queue.load(std::memory_order_acquire)->runPendingJobs();
     }
 
 private:
-    std::atomic<MainDispatchQueue*> queue_;
+    std::atomic<MainDispatchQueue*> m_queue;
 };
 
 void MainDispatchQueue::async(Work work)
 {
     QObject* receiver = nullptr;
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(m_mutex);
         if (!QCoreApplication::instance()) {
             std::fputs("MainDispatchQueue: no application object; work dropped\n", stderr);
             return;
         }
-        jobs_.push_back(std::move(work));
+        m_jobs.push_back(std::move(work));
         receiver = claimWakeup();
     }
     if (receiver)
@@ -51,34 +53,54 @@ void MainDispatchQueue::asyncAfter(std::chrono::milliseconds delay, Work work)
     });
 }
 
+void MainDispatchQueue::prepareWakeup()
+{
+    const std::lock_guard lock(m_mutex);
+    if (!m_wakeup)
+        m_wakeup = new Wakeup(*this);
+}
+
 QObject* MainDispatchQueue::claimWakeup()
 {
-    if (wakePending_)
+    if (m_wakePending)
         return nullptr;
-    if (!wakeup_) {
-        wakeup_ = new Wakeup(*this);
-        wakeup_->moveToThread(QCoreApplication::instance()->thread());
+    if (!m_wakeup) {
+        m_wakeup = new Wakeup(*this);
+        m_wakeup->moveToThread(QCoreApplication::instance()->thread());
     }
-    wakePending_ = true;
-    return wakeup_;
+    m_wakePending = true;
+    return m_wakeup;
 }
 
 void MainDispatchQueue::runPendingJobs()
 {
-    std::unique_lock lock(mutex_);
-    wakePending_ = false;
+    std::unique_lock lock(m_mutex);
+    m_wakePending = false;
     // A job that runs a nested event loop lets a later wake-up take the next jobs first, so each
     // job is taken from the front of the shared queue, never from a private batch.
-    for (auto count = jobs_.size(); count > 0 && !jobs_.empty(); --count) {
-        Work job = std::move(jobs_.front());
-        jobs_.pop_front();
+    for (auto count = m_jobs.size(); count > 0 && !m_jobs.empty(); --count) {
+        Work job = std::move(m_jobs.front());
+        m_jobs.pop_front();
         lock.unlock();
         job();
         job = nullptr; // its captures may post again, so they go before the mutex is taken
         lock.lock();
     }
-    QObject* receiver = jobs_.empty() ? nullptr : claimWakeup();
+    QObject* receiver = m_jobs.empty() ? nullptr : claimWakeup();
     lock.unlock();
     if (receiver)
         QCoreApplication::postEvent(receiver, new QEvent(QEvent::User));
 }
+
+namespace {
+
+// The process-wide queue's receiver is made on the main thread as the application object is
+// made, so the main thread never reads an object that another thread made behind Qt's queue.
+void prepareMainQueueWakeup()
+{
+    static_cast<MainDispatchQueue&>(Dispatch::main()).prepareWakeup();
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(prepareMainQueueWakeup)

@@ -15,6 +15,9 @@ class MainDispatchQueue final : public DispatchQueue
 public:
     void async(Work work) override;
     void asyncAfter(std::chrono::milliseconds delay, Work work) override;
+    // Makes the wake-up receiver on the calling thread, which must be the main thread; without
+    // it the first post makes one and moves it there.
+    void prepareWakeup();
 
 private:
     class Wakeup;
@@ -25,8 +28,8 @@ private:
     // Under the mutex; returns the receiver to post a wake event to, or null when one is pending.
     QObject* claimWakeup();
 
-    std::mutex mutex_;
-    std::deque<Work> jobs_;
-    bool wakePending_ = false;
-    QObject* wakeup_ = nullptr; // made once, lives as long as the process
+    std::mutex m_mutex;
+    std::deque<Work> m_jobs;
+    bool m_wakePending = false;
+    QObject* m_wakeup = nullptr; // made once, lives as long as the process
 };

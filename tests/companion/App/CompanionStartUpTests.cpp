@@ -32,8 +32,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // Only widgets' events: the main queue's wake-ups are made on the posting thread, and
+        // ThreadSanitizer cannot follow them through Qt's own queue.
+        if (!watched->isWidgetType())
+            return false;
         if (event->type() == QEvent::Paint && !m_painted) {
-            auto* widget = qobject_cast<QWidget*>(watched);
+            auto* widget = static_cast<QWidget*>(watched);
             QWidget* window = widget ? widget->window() : nullptr;
             if (window
                 && (qobject_cast<ZRToolbarViewController*>(window) || window->findChild<ZRToolbarViewController*>()))

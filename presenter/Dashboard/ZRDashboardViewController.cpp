@@ -6,7 +6,6 @@
 #include "Foundation/DispatchQueue.h"
 #include "Foundation/NotificationCenter.h"
 #include "Launcher/QMXLauncher.h"
-#include "ZKAlert/ZRAlertHandler.h"
 #include "ZKAnalytics/ZRAnalyticsReporter.h"
 #include "ZKAvatar/ZKAvatar/Avatar/ZRAvatarService.h"
 #include "ZKDataObjects/ZRAccountInfo.h"
@@ -29,31 +28,19 @@
 #include "ZKSignIn/ZKSignInNotifications.h"
 #include "ZKSignIn/ZRSignInController.h"
 #include "ZKSignIn/ZRSignInInfo.h"
-#include "ZKSoftwareUpdate/ZRServerProductVersion.h"
-#include "ZKSoftwareUpdate/ZRSoftwareUpdateStoryboard.h"
 #include "ZKSoftwareUpdate/ZRSoftwareUpdater.h"
-#include "ZKSoftwareUpdate/ZRUpdateViewController.h"
 #include "ZKUI/ZRModalWindowController.h"
 #include "ZKUI/ZRWindowLook.h"
 #include "ZKWebService/ZKWebServiceNotifications.h"
-#include "ZKWebService/ZRAccountServerWebService.h"
-#include "ZKWebService/ZRGatewayAPIWebServiceProtocol.h"
 #include "ZKWebService/ZRMobileResponsesWebServiceProtocol.h"
-#include "ZKWebService/ZRServerURLs.h"
-#include "ZKWebService/ZRVXSession.h"
 #include "ZRPresenterNotifications.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-Q_DECLARE_METATYPE(ZRVXSession)
-Q_DECLARE_METATYPE(ZRServerCourse)
 
 namespace {
 
@@ -101,23 +88,6 @@ QPushButton* button(const QString& name, const QString& title, QWidget* parent)
     ZRWindowLook::makeSecondary(control);
     return control;
 }
-
-// A path segment of a page address: nothing in an id can reach another part of the address.
-QString segment(const QString& id)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(id));
-}
-
-QAction* headerItem(QMenu& menu, const QString& title)
-{
-    QAction* item = menu.addAction(title);
-    item->setEnabled(false);
-    QFont font = item->font();
-    font.setBold(true);
-    item->setFont(font);
-    return item;
-}
-
 } // namespace
 
 ZRDashboardViewController::ZRDashboardViewController(Services services, QWidget* parent)
@@ -676,124 +646,4 @@ void ZRDashboardViewController::showConnectionPreferences()
             dashboard->m_connectionPreferencesWindowController.reset();
     });
     showAndRaise(*m_connectionPreferencesWindowController);
-}
-
-void ZRDashboardViewController::rebuildResultsMenu()
-{
-    m_resultsMenu->clear();
-    if (const std::optional<ZRVXSession> session = m_services.mobileResponses->recentSession()) {
-        headerItem(*m_resultsMenu, tr("Recent Session", "recent session header"));
-        QAction* item = m_resultsMenu->addAction(QStringLiteral("    ") + session->name);
-        item->setData(QVariant::fromValue(*session));
-        connect(item, &QAction::triggered, this, [this, item] { resultsSessionMenuItemClicked(item); });
-        m_resultsMenu->addSeparator();
-    }
-    const QList<ZRServerCourse> courses = m_services.gateway->courses();
-    if (courses.isEmpty()) {
-        headerItem(*m_resultsMenu, tr("No Courses Available", "no courses available message"));
-        return;
-    }
-    headerItem(*m_resultsMenu, tr("Courses", "courses header"));
-    for (const ZRServerCourse& course : courses) {
-        QAction* item = m_resultsMenu->addAction(QStringLiteral("    ") + course.name);
-        item->setData(QVariant::fromValue(course));
-        connect(item, &QAction::triggered, this, [this, item] { resultsMenuItemClicked(item); });
-    }
-}
-
-void ZRDashboardViewController::showResultsMenu()
-{
-    if (m_resultsMenu->isEmpty())
-        return;
-    m_resultsMenu->popup(m_resultsButton->mapToGlobal(QPoint(0, m_resultsButton->height())));
-}
-
-void ZRDashboardViewController::resultsMenuItemClicked(QAction* menuItem)
-{
-    if (!menuItem || !menuItem->data().canConvert<ZRServerCourse>())
-        return;
-    const auto course = menuItem->data().value<ZRServerCourse>();
-    openSignedPage(ZRServerURLs::instructorServerURL() + QStringLiteral("course/") + segment(course.id)
-                   + QStringLiteral("/results/sessions"));
-}
-
-void ZRDashboardViewController::resultsSessionMenuItemClicked(QAction* menuItem)
-{
-    if (!menuItem || !menuItem->data().canConvert<ZRVXSession>())
-        return;
-    const auto session = menuItem->data().value<ZRVXSession>();
-    if (!session.course)
-        return;
-    openSignedPage(ZRServerURLs::instructorServerURL() + QStringLiteral("#/courseId/") + segment(session.course->id)
-                   + QStringLiteral("/results/gradebookSessionId/") + segment(session.gradebookSessionId));
-}
-
-void ZRDashboardViewController::openProfilePage()
-{
-    openSignedPage(ZRServerURLs::instructorServerURL() + QStringLiteral("usersettings/profile"));
-}
-
-void ZRDashboardViewController::openFeedbackPage()
-{
-    m_services.openURL(QUrl(m_services.feedbackPageAddress));
-}
-
-void ZRDashboardViewController::openSignedPage(const QString& address)
-{
-    const std::optional<QString> signedAddress = m_services.accountServer->signedURL(address);
-    if (!signedAddress) {
-        ZRAlertHandler::showAlert(
-            kAppName.toString(),
-            tr("This page needs the polling service, which cannot be reached from here.", "alert message"));
-        return;
-    }
-    const QUrl url(*signedAddress);
-    if (url.isValid())
-        m_services.openURL(url);
-}
-
-void ZRDashboardViewController::checkForUpdateAfterSignIn(bool interactive)
-{
-    m_softwareUpdater = std::make_unique<ZRSoftwareUpdater>(m_services.softwareUpdateFolder, *m_services.logger);
-    std::optional<ZRServerProductVersion> version;
-    if (const std::optional<QString> stored = m_services.settings->softwareSettings().storedUpdateVersion())
-        version = ZRServerProductVersion(*stored);
-    ZRSoftwareUpdater* updater = m_softwareUpdater.get();
-    m_softwareUpdater->checkForUpdate(
-        version, [self = QPointer(this), updater, interactive](ZRSoftwareUpdateStatus status) {
-            const bool available = status == ZRSoftwareUpdateStatus::updateAvailable;
-            const std::optional<ZRServerProduct> update = available ? updater->availableUpdate() : std::nullopt;
-            Dispatch::main().async([self, available, update, interactive] {
-                if (!self)
-                    return;
-                if (available)
-                    self->showUpdateAvailable(update);
-                else
-                    self->launchFreestandIfRequested(interactive);
-            });
-        });
-}
-
-void ZRDashboardViewController::showUpdateWindow()
-{
-    m_services.settings->softwareSettings().setStoredUpdateVersion(std::nullopt);
-    m_services.settings->saveSettings();
-    m_updateWindowController = instantiateInitial<WindowController>(kSoftwareUpdateStoryboardName);
-    if (!m_updateWindowController)
-        return;
-    if (auto* update = qobject_cast<ZRUpdateViewController*>(m_updateWindowController->contentViewController()))
-        update->checkForUpdates();
-    runModal(*m_updateWindowController);
-}
-
-void ZRDashboardViewController::showUpdateAvailable(const std::optional<ZRServerProduct>& availableUpdate)
-{
-    m_updateWindowController = instantiateInitial<WindowController>(kSoftwareUpdateStoryboardName);
-    if (!m_updateWindowController)
-        return;
-    if (auto* update = qobject_cast<ZRUpdateViewController*>(m_updateWindowController->contentViewController())) {
-        update->setServerProduct(availableUpdate);
-        update->showAvailableUpdate();
-    }
-    runModal(*m_updateWindowController);
 }

@@ -4,22 +4,26 @@
 #include "ZKPollingWindows/ZRPollingWindowsStoryboards.h"
 #include "ZKServices/ZRPlatformStoryboards.h"
 
+#include <QApplication>
+
 int main(int argc, char** argv)
 {
-    ApplicationStart start(argc, argv, QStringLiteral("Corvina for PowerPoint"));
+    QApplication application(argc, argv);
+    ApplicationStart start(application, QStringLiteral("Corvina for PowerPoint"));
     registerPlatformStoryboards();
     registerPollingWindowsStoryboards();
     CompanionServices services(CompanionServices::processWide());
     AppDelegate& delegate = services.appDelegate();
-    QObject::connect(&start.application(), &QGuiApplication::applicationStateChanged, &delegate,
+    QObject::connect(&application, &QGuiApplication::applicationStateChanged, &delegate,
                      [&delegate](Qt::ApplicationState state) {
                          if (state == Qt::ApplicationActive)
                              delegate.applicationDidBecomeActive();
                          else
                              delegate.applicationDidResignActive();
                      });
-    const int status = start.run(
+    start.launch(
         delegate, [&delegate] { delegate.terminate(); }, [&delegate] { delegate.applicationDidFinishLaunching(); });
+    const int status = application.exec();
     // However the event loop ended, nothing calls in from another thread once the services end.
     services.stop();
     return status;

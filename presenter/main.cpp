@@ -3,13 +3,17 @@
 #include "PresenterServices.h"
 #include "PresenterStoryboards.h"
 
+#include <QApplication>
+
 int main(int argc, char** argv)
 {
-    ApplicationStart start(argc, argv, QStringLiteral("Corvina"));
+    QApplication application(argc, argv);
+    ApplicationStart start(application, QStringLiteral("Corvina"));
     registerPresenterStoryboards();
     PresenterServices services(PresenterServices::processWide());
     AppDelegate& delegate = services.appDelegate();
-    return start.run(
+    start.launch(
         delegate, [&delegate] { delegate.terminateOnSignal(); },
         [&delegate] { delegate.applicationDidFinishLaunching(); });
+    return application.exec();
 }

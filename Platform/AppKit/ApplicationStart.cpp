@@ -2,18 +2,18 @@
 
 #include "Foundation/ZRTerminationSignals.h"
 
+#include <QApplication>
 #include <QTimer>
 
-ApplicationStart::ApplicationStart(int& argc, char** argv, const QString& name)
-    : m_application(argc, argv)
+ApplicationStart::ApplicationStart(QApplication& application, const QString& name)
 {
-    QApplication::setApplicationName(name);
-    QApplication::setQuitOnLastWindowClosed(false);
+    application.setApplicationName(name);
+    application.setQuitOnLastWindowClosed(false);
 }
 
-int ApplicationStart::run(QObject& delegate, std::function<void()> onSignal, std::function<void()> didFinishLaunching)
+void ApplicationStart::launch(QObject& delegate, std::function<void()> onSignal,
+                              std::function<void()> didFinishLaunching)
 {
     forwardTerminationSignals(std::move(onSignal));
     QTimer::singleShot(0, &delegate, std::move(didFinishLaunching));
-    return QApplication::exec();
 }

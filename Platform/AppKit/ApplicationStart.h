@@ -1,23 +1,21 @@
 #pragma once
 
-#include <QApplication>
 #include <QString>
 
 #include <functional>
 
-// A program's application object and its start. Closing the last window does not quit: the
-// delegate decides. Made first in main(), before anything that needs the application.
+class QApplication;
+class QObject;
+
+// A program's start over its application object. Closing the last window does not quit: the
+// delegate decides. The event loop itself is main()'s.
 class ApplicationStart
 {
 public:
-    ApplicationStart(int& argc, char** argv, const QString& name);
+    // Names the application; before anything that reads its folders or settings.
+    ApplicationStart(QApplication& application, const QString& name);
 
-    QApplication& application() { return m_application; }
-
-    // Hands the system's termination signals to onSignal, runs didFinishLaunching on the event
-    // loop's first turn (not once delegate is gone), and returns the loop's status when it ends.
-    int run(QObject& delegate, std::function<void()> onSignal, std::function<void()> didFinishLaunching);
-
-private:
-    QApplication m_application;
+    // Hands the system's termination signals to onSignal and runs didFinishLaunching on the event
+    // loop's first turn (not once delegate is gone).
+    void launch(QObject& delegate, std::function<void()> onSignal, std::function<void()> didFinishLaunching);
 };

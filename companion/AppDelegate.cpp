@@ -41,7 +41,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMainWindow>
-#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -76,8 +75,9 @@ void runModal(WindowController& controller, ZRModalWindowController::Completion 
 AppDelegate::AppDelegate(Services services, QObject* parent)
     : QObject(parent)
     , m_services(std::move(services))
+    , m_menu(kAppName.toString())
 {
-    buildMainMenu();
+    connectMenu();
 }
 
 AppDelegate::~AppDelegate() = default;
@@ -110,7 +110,7 @@ void AppDelegate::applicationDidFinishLaunching()
         showPowerPointMissing();
     else
         startWithPowerPoint();
-    setupUI();
+    m_menu.nameItems();
 }
 
 void AppDelegate::showPowerPointMissing()
@@ -140,7 +140,7 @@ void AppDelegate::startWithPowerPoint()
     if (m_mainWindowController) {
         m_mainWindowController->setTerminationRequest([this] { return terminate(); });
         if (auto* window = qobject_cast<QMainWindow*>(m_mainWindowController->window()))
-            window->setMenuBar(m_mainMenu.release());
+            window->setMenuBar(m_menu.releaseMenuBar());
         m_mainWindowController->showWindow();
     }
 
@@ -204,35 +204,15 @@ void AppDelegate::finishStartUp()
     Q_EMIT startUpFinished();
 }
 
-void AppDelegate::buildMainMenu()
+void AppDelegate::connectMenu()
 {
-    m_mainMenu = std::make_unique<QMenuBar>();
-    QMenu* appMenu = m_mainMenu->addMenu(kAppName.toString());
-    m_appMenuItem = appMenu->menuAction();
-    m_aboutMenuItem = appMenu->addAction(QString());
-    appMenu->addSeparator();
-    m_preferencesMenuItem = appMenu->addAction(tr("Preferences…", "menu item"));
-    appMenu->addSeparator();
-    m_hideAppMenuItem = appMenu->addAction(QString());
-    m_quitAppMenuItem = appMenu->addAction(QString());
-    QMenu* helpMenu = m_mainMenu->addMenu(tr("Help", "menu title"));
-    m_helpMenuItem = helpMenu->addAction(QString());
-
-    for (QAction* item : {m_aboutMenuItem, m_preferencesMenuItem, m_helpMenuItem})
+    for (QAction* item : {m_menu.aboutItem(), m_menu.preferencesItem(), m_menu.helpItem()})
         connect(item, &QAction::triggered, this, [this, item] { menuClicked(item); });
-    connect(m_hideAppMenuItem, &QAction::triggered, this, [] {
+    connect(m_menu.hideItem(), &QAction::triggered, this, [] {
         for (QWidget* window : QApplication::topLevelWidgets())
             window->hide();
     });
-    connect(m_quitAppMenuItem, &QAction::triggered, this, [this] { terminate(); });
-}
-
-void AppDelegate::setupUI()
-{
-    m_aboutMenuItem->setText(tr("About %1", "menu item").arg(kAppName));
-    m_helpMenuItem->setText(tr("%1 Help", "menu item").arg(kAppName));
-    m_hideAppMenuItem->setText(tr("Hide %1", "menu item").arg(kAppName));
-    m_quitAppMenuItem->setText(tr("Quit Corvina", "menu item"));
+    connect(m_menu.quitItem(), &QAction::triggered, this, [this] { terminate(); });
 }
 
 void AppDelegate::menuClicked(QObject* sender)
@@ -240,13 +220,13 @@ void AppDelegate::menuClicked(QObject* sender)
     auto* toolbar = m_mainWindowController
         ? qobject_cast<ZRToolbarViewController*>(m_mainWindowController->contentViewController())
         : nullptr;
-    if (sender == m_preferencesMenuItem) {
+    if (sender == m_menu.preferencesItem()) {
         if (toolbar)
             toolbar->showPreferences(std::nullopt);
-    } else if (sender == m_helpMenuItem) {
+    } else if (sender == m_menu.helpItem()) {
         if (toolbar)
             toolbar->performSegue(QStringLiteral("showHelp"));
-    } else if (sender == m_aboutMenuItem) {
+    } else if (sender == m_menu.aboutItem()) {
         showAbout();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppKit/ApplicationMenu.h"
 #include "Foundation/NotificationName.h"
 #include "Foundation/ObserverToken.h"
 
@@ -16,8 +17,6 @@
 class NotificationCenter;
 class FirstPaintWatcher;
 class Notification;
-class QAction;
-class QMenuBar;
 class QScreen;
 class WindowController;
 class WorkerDispatchQueue;
@@ -98,12 +97,7 @@ public:
     void menuClicked(QObject* sender);
     void copySharedLibrary();
 
-    QMenuBar* mainMenu() const { return m_mainMenu.get(); }
-    QAction* aboutMenuItem() const { return m_aboutMenuItem; }
-    QAction* preferencesMenuItem() const { return m_preferencesMenuItem; }
-    QAction* helpMenuItem() const { return m_helpMenuItem; }
-    QAction* hideAppMenuItem() const { return m_hideAppMenuItem; }
-    QAction* quitAppMenuItem() const { return m_quitAppMenuItem; }
+    const ApplicationMenu& menu() const { return m_menu; }
     ZRMainWindowController* mainWindowController() const { return m_mainWindowController.get(); }
     ZRTaskPaneWindowController* taskPaneWindowController() const { return m_taskPaneWindowController.get(); }
     ZRSoftwareUpdater* softwareUpdater() const { return m_softwareUpdater.get(); }
@@ -114,8 +108,7 @@ Q_SIGNALS:
     void startUpFinished();
 
 private:
-    void buildMainMenu();
-    void setupUI();
+    void connectMenu();
     void notificationCallback(const Notification& notification);
     void completeSignIn(bool autoSignIn, bool originalSupportsClickers);
     void showUpdateAvailable(const std::optional<ZRServerProduct>& availableUpdate);
@@ -135,13 +128,7 @@ private:
     QString logFolder() const;
 
     Services m_services;
-    std::unique_ptr<QMenuBar> m_mainMenu;
-    QAction* m_appMenuItem = nullptr;
-    QAction* m_preferencesMenuItem = nullptr;
-    QAction* m_helpMenuItem = nullptr;
-    QAction* m_aboutMenuItem = nullptr;
-    QAction* m_hideAppMenuItem = nullptr;
-    QAction* m_quitAppMenuItem = nullptr;
+    ApplicationMenu m_menu;
     std::unique_ptr<ZRMainWindowController> m_mainWindowController;
     std::unique_ptr<WindowController> m_updateWindowController;
     std::unique_ptr<ZRTaskPaneWindowController> m_taskPaneWindowController;

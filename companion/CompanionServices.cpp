@@ -3,13 +3,11 @@
 #include "Alerts/ZRProgressDisplayController.h"
 #include "AppKit/AlertWindowResponder.h"
 #include "AppKit/OpenPanel.h"
-#include "AppKit/ZRURLOpening.h"
 #include "AppKit/ZRWorkspace.h"
 #include "AppleScript/ZRScriptRunner.h"
 #include "Data Objects/Tessaron Conversion/ZRWebAddinBetaConverter.h"
 #include "Foundation/MessagePort.h"
 #include "Foundation/NotificationCenter.h"
-#include "Foundation/SystemClock.h"
 #include "Helper/ZRBundleImages.h"
 #include "Lectern/ZRLecternStoryboard.h"
 #include "Other Window Controllers/ZRAddResultSlideWindowController.h"
@@ -22,21 +20,14 @@
 #include "ZKCharts/ZRHotSpotPlotGenerator.h"
 #include "ZKCharts/ZRWordCloudGenerator.h"
 #include "ZKDataObjects/ZRAccountInfo.h"
-#include "ZKDataObjects/ZRCrashReporter.h"
-#include "ZKDataObjects/ZRFileSystem.h"
 #include "ZKDataObjects/ZRGlobalPaths.h"
-#include "ZKDataObjects/ZRLogger.h"
-#include "ZKMobileResponses/ZRMobileResponsesDisconnectHandler.h"
 #include "ZKPolling/ZRSimulatedPolling.h"
 #include "ZKPollingWindows/ZRPollingWindowsStoryboards.h"
 #include "ZKPowerPoint/ZRPowerPointUtility.h"
 #include "ZKRemotePoll/ZRRemotePollController.h"
 #include "ZKSettings/ZRSettingsController.h"
-#include "ZKWebService/ZRAccountServerWebService.h"
-#include "ZKWebService/ZRGatewayAPIWebService.h"
 #include "ZKWebService/ZRImageDownloader.h"
 #include "ZKWebService/ZRMobileResponsesWebService.h"
-#include "ZKWebService/ZRServerURLs.h"
 #include "ZKWebService/ZRVelaWebService.h"
 #include "ZRMainStoryboard.h"
 
@@ -63,56 +54,33 @@ int attachedScreenCount()
 
 CompanionServices::Platform CompanionServices::processWide()
 {
-    // Each is made on first use; touching them here fixes the order they are made in, and so
-    // the reverse order they end in once main() has returned.
+    // The shared services first, then the program's own, each made on first use: the order they
+    // are made in here is the reverse of the one they end in once main() has returned.
     Platform platform;
-    platform.logger = &ZRLogger::sharedLogger();
-    platform.center = &NotificationCenter::defaultCenter();
-    platform.settings = &ZRSettingsController::sharedInstance();
+    static_cast<ZRSharedPlatformServices&>(platform) = ZRSharedPlatformServices::processWide();
     platform.runner = &ZRScriptRunner::sharedRunner();
     platform.utility = &ZRPowerPointUtility::sharedUtility();
     platform.workspace = &ZRWorkspace::sharedWorkspace();
-    static const std::shared_ptr<ZRFileSystem> fileSystem = ZRFileSystem::sharedFileSystem();
-    platform.fileSystem = fileSystem.get();
-    platform.chartGenerator = &ZRChartGenerator::sharedGenerator();
     platform.hotSpotPlotGenerator = &ZRHotSpotPlotGenerator::sharedGenerator();
     platform.wordCloudGenerator = &ZRWordCloudGenerator::sharedGenerator();
-    platform.analyticsReporter = &ZRAnalyticsReporter::sharedReporter();
-    platform.crashReporter = &ZRCrashReporter::sharedReporter();
-    platform.remotePollController = &ZRRemotePollController::sharedController();
-    platform.simulatedPolling = &ZRSimulatedPolling::sharedInstance();
     platform.webService = &ZRVelaWebService::sharedInstance();
     platform.mobileResponses = &ZRMobileResponsesWebService::sharedInstance();
     platform.avatars = &ZRAvatarService::sharedInstance();
     platform.imageDownloader = &ZRImageDownloader::sharedInstance();
-    platform.clock = &Clock::system();
-    platform.accountInfo = &ZRAccountInfo::sharedInfo();
-    platform.gateway = &ZRGatewayAPIWebService::sharedInstance();
-    platform.accountServer = &ZRAccountServerWebService::sharedInstance();
     platform.messagePortFolder = MessagePort::defaultFolder();
     platform.resourceFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/Resources");
     platform.wordCloudFolder = ZRGlobalPaths::powerPoint2016ChartsDirectory() + QStringLiteral("/WordCloudImages");
     platform.applicationSupportFolder = ZRGlobalPaths::userApplicationSupportDirectory();
-    platform.softwareUpdateFolder = ZRGlobalPaths::softwareUpdatePath();
     platform.sharedLibraryFolder = QStringLiteral("/tmp/Halcyra");
     platform.screenCount = attachedScreenCount;
-    platform.setCurrentRegion = [](const QString& regionId) {
-        // The default region is the only one known without the service.
-        const ZRRegion& known = ZRServerURLs::defaultRegion();
-        ZRServerURLs::setCurrentRegion(regionId == known.id ? std::optional<ZRRegion>(known) : std::nullopt);
-    };
-    platform.sessionRunning = [] { return ZRVelaWebService::sharedInstance().sessionRunning(); };
     platform.signedIn = [] { return ZRAccountInfo::sharedInfo().userAccount() != nullptr; };
     platform.hotSpotImagesFolder = ZRGlobalPaths::powerPoint2016HotSpotImagesDirectory();
     platform.hotSpotImportImagesFolder = ZRGlobalPaths::powerPoint2016HotSpotImportImagesDirectory();
     platform.avatarFolder = ZRGlobalPaths::powerPoint2016AvatarDirectory();
     platform.joinInfoFolder = ZRGlobalPaths::powerPoint2016JoinInfoImportImagesDirectory();
-    platform.quit = [] { QCoreApplication::quit(); };
     platform.makeProgressDisplay = [logger = platform.logger] {
         return std::make_unique<ZRProgressDisplayController>(*logger);
     };
-    platform.openURL = [](const QUrl& url) { return openURL(url); };
-    platform.handleLostConnection = [] { ZRMobileResponsesDisconnectHandler::sharedInstance().handleLostConnection(); };
     platform.activateApplication = [] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->isVisible()) {

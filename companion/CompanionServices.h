@@ -8,6 +8,7 @@
 #include "Task Pane/ZRTaskPaneViewController.h"
 #include "Task Pane/ZRTaskPaneWindowController.h"
 #include "Toolbar/ZRToolbarViewController.h"
+#include "ZKServices/ZRSharedPlatformServices.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,30 +18,15 @@
 #include <memory>
 
 class AlertWindowResponder;
-class Clock;
-class ZRAccountInfo;
-class ZRAccountServerWebService;
 class ZRAvatarService;
-class ZRGatewayAPIWebServiceProtocol;
-class ZRVelaWebServiceProtocol;
-class NotificationCenter;
-class ZRAnalyticsReporter;
-class ZRAvatarService;
-class ZRChartGenerator;
-class ZRCrashReporter;
-class ZRFileSystemProtocol;
 class ZRHotSpotPlotGenerator;
 class ZRImageDownloaderProtocol;
-class ZRLoggerProtocol;
 class ZRMobileResponsesWebServiceProtocol;
 class ZRPowerPointMessenger;
 class ZRPowerPointUtility;
 class ZRProgressDisplayProtocol;
 class ZRRemotePollAlertHandler;
-class ZRRemotePollController;
 class ZRScriptRunnerProtocol;
-class ZRSettingsController;
-class ZRSimulatedPolling;
 class ZRVelaWebService;
 class ZRWordCloudGenerator;
 class ZRWorkspaceProtocol;
@@ -62,30 +48,17 @@ class CompanionServices
 public:
     // What the companion builds on: process-wide in the program, the test's own in tests. Every
     // field is needed.
-    struct Platform {
-        ZRLoggerProtocol* logger = nullptr;
-        NotificationCenter* center = nullptr;
-        ZRSettingsController* settings = nullptr;
+    struct Platform : ZRSharedPlatformServices {
         ZRScriptRunnerProtocol* runner = nullptr;
         ZRPowerPointUtility* utility = nullptr;
         ZRWorkspaceProtocol* workspace = nullptr;
-        ZRFileSystemProtocol* fileSystem = nullptr;
-        ZRChartGenerator* chartGenerator = nullptr;
         ZRHotSpotPlotGenerator* hotSpotPlotGenerator = nullptr;
         ZRWordCloudGenerator* wordCloudGenerator = nullptr;
-        ZRAnalyticsReporter* analyticsReporter = nullptr;
-        ZRCrashReporter* crashReporter = nullptr;
-        ZRRemotePollController* remotePollController = nullptr;
-        ZRSimulatedPolling* simulatedPolling = nullptr;
         ZRVelaWebService* webService = nullptr;
         ZRMobileResponsesWebServiceProtocol* mobileResponses = nullptr;
         ZRAvatarService* avatars = nullptr;
         // Used on the main thread only.
         ZRImageDownloaderProtocol* imageDownloader = nullptr;
-        const Clock* clock = nullptr;
-        ZRAccountInfo* accountInfo = nullptr;
-        ZRGatewayAPIWebServiceProtocol* gateway = nullptr;
-        ZRAccountServerWebService* accountServer = nullptr;
         // The folder of the message port's socket.
         QString messagePortFolder;
         // The application's resource folder.
@@ -93,14 +66,9 @@ public:
         // Where word-cloud pictures are written.
         QString wordCloudFolder;
         QString applicationSupportFolder;
-        QString softwareUpdateFolder;
         QString sharedLibraryFolder;
         // How many screens are attached.
         std::function<int()> screenCount;
-        // Sets the server region from the stored region identifier (empty for none).
-        std::function<void(const QString& regionId)> setCurrentRegion;
-        // A web polling session runs.
-        std::function<bool()> sessionRunning;
         // A presenter is signed in.
         std::function<bool()> signedIn;
         // Folders of the pictures PowerPoint reads for hot-spot, leader and join slides.
@@ -108,14 +76,8 @@ public:
         QString hotSpotImportImagesFolder;
         QString avatarFolder;
         QString joinInfoFolder;
-        // Ends the event loop.
-        std::function<void()> quit;
         // Makes the modal progress window of the refreshes; called once, on the main thread.
         std::function<std::unique_ptr<ZRProgressDisplayProtocol>()> makeProgressDisplay;
-        // Hands an address to the default browser or mail program.
-        std::function<bool(const QUrl&)> openURL;
-        // Ends the lost connection of a mobile-responses session.
-        std::function<void()> handleLostConnection;
         // Brings the companion to the front.
         std::function<void()> activateApplication;
         // Opens the open panel of a picture over parent and returns; completion gets the chosen

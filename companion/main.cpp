@@ -1,28 +1,17 @@
 #include "AppDelegate.h"
+#include "AppKit/ApplicationStart.h"
 #include "CompanionServices.h"
-#include "Foundation/ZRTerminationSignals.h"
-#include "ZKDataObjects/ZRGlobalPaths.h"
-#include "ZKMobileResponses/Window/ZRMobileResponsesStoryboard.h"
 #include "ZKPollingWindows/ZRPollingWindowsStoryboards.h"
-#include "ZKSettings/Window/ZRSettingsStoryboard.h"
-#include "ZKSignIn/Window/ZRSignInStoryboard.h"
-#include "ZKSoftwareUpdate/ZRSoftwareUpdateStoryboard.h"
+#include "ZKServices/ZRPlatformStoryboards.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    application.setApplicationName(QStringLiteral("Corvina for PowerPoint"));
-    // Closing the toolbar window asks the delegate, which may refuse.
-    application.setQuitOnLastWindowClosed(false);
-    registerSettingsStoryboard();
-    registerSoftwareUpdateStoryboard(ZRGlobalPaths::softwareUpdatePath());
-    registerSignInStoryboard();
-    registerMobileResponsesStoryboard();
+    ApplicationStart start(application, QStringLiteral("Corvina for PowerPoint"));
+    registerPlatformStoryboards();
     registerPollingWindowsStoryboards();
-
     CompanionServices services(CompanionServices::processWide());
     AppDelegate& delegate = services.appDelegate();
     QObject::connect(&application, &QGuiApplication::applicationStateChanged, &delegate,
@@ -32,8 +21,8 @@ int main(int argc, char** argv)
                          else
                              delegate.applicationDidResignActive();
                      });
-    forwardTerminationSignals([&delegate] { delegate.terminate(); });
-    QTimer::singleShot(0, &delegate, [&delegate] { delegate.applicationDidFinishLaunching(); });
+    start.launch(
+        delegate, [&delegate] { delegate.terminate(); }, [&delegate] { delegate.applicationDidFinishLaunching(); });
     const int status = application.exec();
     // However the event loop ended, nothing calls in from another thread once the services end.
     services.stop();

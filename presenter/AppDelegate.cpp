@@ -24,7 +24,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
@@ -52,8 +51,9 @@ QImage correctAnswerImage()
 AppDelegate::AppDelegate(Services services, QObject* parent)
     : QObject(parent)
     , m_services(std::move(services))
+    , m_menu(kAppName.toString())
 {
-    buildMainMenu();
+    connectMenu();
 }
 
 AppDelegate::~AppDelegate()
@@ -101,7 +101,7 @@ void AppDelegate::applicationDidFinishLaunching()
     if (m_mainWindowController) {
         m_mainWindowController->setTerminationRequest([this] { return terminate(); });
         if (auto* window = qobject_cast<QMainWindow*>(m_mainWindowController->window()))
-            window->setMenuBar(m_mainMenu.release());
+            window->setMenuBar(m_menu.releaseMenuBar());
         m_mainWindowController->showWindow();
         m_mainWindowController->window()->raise();
         m_mainWindowController->window()->activateWindow();
@@ -109,7 +109,7 @@ void AppDelegate::applicationDidFinishLaunching()
 
     if (m_services.setupRegionsAndSignIn)
         m_services.setupRegionsAndSignIn();
-    setupUI();
+    m_menu.nameItems();
 
     // What the start-up changed is written once, after the first paint.
     QWidget* window = m_mainWindowController ? m_mainWindowController->window() : nullptr;
@@ -120,47 +120,26 @@ void AppDelegate::applicationDidFinishLaunching()
         settings.resumeSaves();
 }
 
-void AppDelegate::buildMainMenu()
+void AppDelegate::connectMenu()
 {
-    m_mainMenu = std::make_unique<QMenuBar>();
-    QMenu* appMenu = m_mainMenu->addMenu(kAppName.toString());
-    m_appMenuItem = appMenu->menuAction();
-    m_aboutMenuItem = appMenu->addAction(QString());
-    appMenu->addSeparator();
-    m_preferencesMenuItem = appMenu->addAction(tr("Preferences…", "menu item"));
-    appMenu->addSeparator();
-    m_hideAppMenuItem = appMenu->addAction(QString());
-    m_quitAppMenuItem = appMenu->addAction(QString());
-    m_quitAppMenuItem->setShortcut(QKeySequence::Quit);
-    QMenu* helpMenu = m_mainMenu->addMenu(tr("Help", "menu title"));
-    m_helpMenuItem = helpMenu->addAction(QString());
-
-    for (QAction* item : {m_aboutMenuItem, m_preferencesMenuItem, m_helpMenuItem})
+    m_menu.quitItem()->setShortcut(QKeySequence::Quit);
+    for (QAction* item : {m_menu.aboutItem(), m_menu.preferencesItem(), m_menu.helpItem()})
         connect(item, &QAction::triggered, this, [this, item] { menuClicked(item); });
     // Without a dock to bring hidden windows back, hiding leaves them in the window system's list.
-    connect(m_hideAppMenuItem, &QAction::triggered, this, [] {
+    connect(m_menu.hideItem(), &QAction::triggered, this, [] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->isVisible())
                 window->showMinimized();
         }
     });
-    connect(m_quitAppMenuItem, &QAction::triggered, this, [this] { terminate(); });
-}
-
-void AppDelegate::setupUI()
-{
-    const QString name = kAppName.toString();
-    m_aboutMenuItem->setText(QStringLiteral("About ") + name);
-    m_helpMenuItem->setText(name + QStringLiteral(" Help"));
-    m_hideAppMenuItem->setText(QStringLiteral("Hide ") + name);
-    m_quitAppMenuItem->setText(QStringLiteral("Quit ") + name);
+    connect(m_menu.quitItem(), &QAction::triggered, this, [this] { terminate(); });
 }
 
 void AppDelegate::menuClicked(QObject* sender)
 {
-    if (sender == m_aboutMenuItem)
+    if (sender == m_menu.aboutItem())
         showAbout();
-    else if (sender == m_preferencesMenuItem)
+    else if (sender == m_menu.preferencesItem())
         m_services.center->post(kNotificationShowPreferences);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AppKit/ApplicationMenu.h"
+
 #include <QObject>
 #include <QString>
 
@@ -9,8 +11,6 @@
 
 class FirstPaintWatcher;
 class NotificationCenter;
-class QAction;
-class QMenuBar;
 class WindowController;
 class ZRAnalyticsReporter;
 class ZRChartGenerator;
@@ -72,28 +72,16 @@ public:
     QString chartImagesFolder() const;
     QString hotSpotImagesFolder() const;
 
-    QMenuBar* mainMenu() const { return m_mainMenu.get(); }
-    QAction* aboutMenuItem() const { return m_aboutMenuItem; }
-    QAction* preferencesMenuItem() const { return m_preferencesMenuItem; }
-    QAction* helpMenuItem() const { return m_helpMenuItem; }
-    QAction* hideAppMenuItem() const { return m_hideAppMenuItem; }
-    QAction* quitAppMenuItem() const { return m_quitAppMenuItem; }
+    const ApplicationMenu& menu() const { return m_menu; }
     ZRMainWindowController* mainWindowController() const { return m_mainWindowController.get(); }
 
 private:
-    void buildMainMenu();
-    void setupUI();
+    void connectMenu();
     void showAbout();
     void terminateNow();
 
     Services m_services;
-    std::unique_ptr<QMenuBar> m_mainMenu;
-    QAction* m_appMenuItem = nullptr;
-    QAction* m_aboutMenuItem = nullptr;
-    QAction* m_preferencesMenuItem = nullptr;
-    QAction* m_helpMenuItem = nullptr;
-    QAction* m_hideAppMenuItem = nullptr;
-    QAction* m_quitAppMenuItem = nullptr;
+    ApplicationMenu m_menu;
     bool m_freestandPolling = false;
     std::unique_ptr<ZRMainWindowController> m_mainWindowController;
     std::unique_ptr<WindowController> m_settingsWindowController;

@@ -1,7 +1,6 @@
 #include "PresenterServices.h"
 
 #include "AppKit/AlertWindowResponder.h"
-#include "AppKit/ZRURLOpening.h"
 #include "Charts/ZRChartScenes.h"
 #include "Charts/ZRLecternContentContainerViewController.h"
 #include "Charts/ZRSharedChartImageSource.h"
@@ -9,7 +8,6 @@
 #include "Data Objects/Questions/ZRQuestionGenerator.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
-#include "Foundation/SystemClock.h"
 #include "Foundation/WorkerDispatchQueue.h"
 #include "Freestand/ZRFreestandStoryboard.h"
 #include "Launcher/QMXLauncher.h"
@@ -18,15 +16,10 @@
 #include "ZKCharts/ZRChartGenerator.h"
 #include "ZKCharts/ZRHotSpotPlotGenerator.h"
 #include "ZKCharts/ZRWordCloudGenerator.h"
-#include "ZKDataObjects/ZRAccountInfo.h"
-#include "ZKDataObjects/ZRCrashReporter.h"
-#include "ZKDataObjects/ZRFileSystem.h"
 #include "ZKDataObjects/ZRFullVersion.h"
 #include "ZKDataObjects/ZRGlobalPaths.h"
-#include "ZKDataObjects/ZRLogger.h"
 #include "ZKDataObjects/ZRScreenshotGenerator.h"
 #include "ZKMobileResponses/ZREndSessionPromptHandler.h"
-#include "ZKMobileResponses/ZRMobileResponsesDisconnectHandler.h"
 #include "ZKPolling/ZRSimulatedMobileResponsesWebService.h"
 #include "ZKPolling/ZRSimulatedPolling.h"
 #include "ZKPowerPoint/ZRPowerPointUtility.h"
@@ -34,8 +27,6 @@
 #include "ZKSettings/ZRSettingsController.h"
 #include "ZKSignIn/ZRRegionsController.h"
 #include "ZKSignIn/ZRSignInController.h"
-#include "ZKWebService/ZRAccountServerWebService.h"
-#include "ZKWebService/ZRGatewayAPIWebService.h"
 #include "ZKWebService/ZRServerURLs.h"
 #include "ZKWebService/ZRVelaWebService.h"
 #include "ZRMainStoryboard.h"
@@ -46,46 +37,23 @@
 
 PresenterServices::Platform PresenterServices::processWide()
 {
-    // Each is made on first use; touching them here fixes the order they are made in, and so
-    // the reverse order they end in once main() has returned.
+    // The shared services first, then the program's own, each made on first use: the order they
+    // are made in here is the reverse of the one they end in once main() has returned.
     Platform platform;
-    platform.logger = &ZRLogger::sharedLogger();
-    platform.center = &NotificationCenter::defaultCenter();
-    platform.settings = &ZRSettingsController::sharedInstance();
-    static const std::shared_ptr<ZRFileSystem> fileSystem = ZRFileSystem::sharedFileSystem();
-    platform.fileSystem = fileSystem.get();
-    platform.chartGenerator = &ZRChartGenerator::sharedGenerator();
-    platform.analyticsReporter = &ZRAnalyticsReporter::sharedReporter();
-    platform.crashReporter = &ZRCrashReporter::sharedReporter();
-    platform.remotePollController = &ZRRemotePollController::sharedController();
-    platform.simulatedPolling = &ZRSimulatedPolling::sharedInstance();
-    platform.accountInfo = &ZRAccountInfo::sharedInfo();
+    static_cast<ZRSharedPlatformServices&>(platform) = ZRSharedPlatformServices::processWide();
     platform.mobileResponses = &ZRSimulatedMobileResponsesWebService::sharedInstance();
-    platform.gateway = &ZRGatewayAPIWebService::sharedInstance();
-    platform.accountServer = &ZRAccountServerWebService::sharedInstance();
     platform.webService = &ZRVelaWebService::sharedInstance();
-    platform.clock = &Clock::system();
     platform.dataFolder = ZRGlobalPaths::userApplicationSupportDirectory() + QStringLiteral("/Halcyra/Corvina");
-    platform.softwareUpdateFolder = ZRGlobalPaths::softwareUpdatePath();
     platform.programFolder = QCoreApplication::applicationDirPath();
     platform.version = fullVersion();
     platform.powerPointInstalled = [] { return ZRPowerPointUtility::sharedUtility().isPowerPointInstalled(); };
-    platform.setCurrentRegion = [](const QString& regionId) {
-        // The default region is the only one known without the service.
-        const ZRRegion& known = ZRServerURLs::defaultRegion();
-        ZRServerURLs::setCurrentRegion(regionId == known.id ? std::optional<ZRRegion>(known) : std::nullopt);
-    };
     platform.setupRegionsAndSignIn = [] {
         ZRRegionsController::setupRegions([] { ZRSignInController::handleAutoSignIn({}); });
     };
-    platform.sessionRunning = [] { return ZRVelaWebService::sharedInstance().sessionRunning(); };
-    platform.openURL = [](const QUrl& url) { return openURL(url); };
-    platform.handleLostConnection = [] { ZRMobileResponsesDisconnectHandler::sharedInstance().handleLostConnection(); };
     platform.hideApplication = [] {
         for (QWidget* window : QApplication::topLevelWidgets())
             window->hide();
     };
-    platform.quit = [] { QCoreApplication::quit(); };
     platform.screenshot = [](QWidget* view) {
         return ZRScreenshotGenerator::sharedGenerator().screenshot(view ? view->windowHandle() : nullptr);
     };

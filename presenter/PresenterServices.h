@@ -5,6 +5,7 @@
 #include "Data Objects/Polling/ZRFreestandPollingSession.h"
 #include "Freestand/ZRFreestandViewController.h"
 #include "Marketing/ZRMarketingViewController.h"
+#include "ZKServices/ZRSharedPlatformServices.h"
 
 #include <QImage>
 #include <QString>
@@ -15,21 +16,8 @@
 #include <optional>
 
 class AlertWindowResponder;
-class Clock;
-class NotificationCenter;
 class QMXLauncher;
-class ZRAccountInfo;
-class ZRAccountServerWebService;
-class ZRAnalyticsReporter;
-class ZRChartGenerator;
-class ZRCrashReporter;
-class ZRFileSystemProtocol;
-class ZRGatewayAPIWebServiceProtocol;
-class ZRLoggerProtocol;
 class ZRMobileResponsesWebServiceProtocol;
-class ZRRemotePollController;
-class ZRSettingsController;
-class ZRSimulatedPolling;
 class WorkerDispatchQueue;
 class ZREndSessionPromptHandler;
 class ZRVelaWebServiceProtocol;
@@ -44,42 +32,20 @@ class PresenterServices
 public:
     // What the presenter builds on: process-wide in the program, the test's own in tests. Every
     // field is needed.
-    struct Platform {
-        ZRLoggerProtocol* logger = nullptr;
-        NotificationCenter* center = nullptr;
-        ZRSettingsController* settings = nullptr;
-        ZRFileSystemProtocol* fileSystem = nullptr;
-        ZRChartGenerator* chartGenerator = nullptr;
-        ZRAnalyticsReporter* analyticsReporter = nullptr;
-        ZRCrashReporter* crashReporter = nullptr;
-        ZRRemotePollController* remotePollController = nullptr;
-        ZRSimulatedPolling* simulatedPolling = nullptr;
-        ZRAccountInfo* accountInfo = nullptr;
+    struct Platform : ZRSharedPlatformServices {
         ZRMobileResponsesWebServiceProtocol* mobileResponses = nullptr;
-        ZRGatewayAPIWebServiceProtocol* gateway = nullptr;
-        ZRAccountServerWebService* accountServer = nullptr;
         // Ends sessions at the service when the presenter confirms the end prompt.
         ZRVelaWebServiceProtocol* webService = nullptr;
-        const Clock* clock = nullptr;
         // "<application support>/Halcyra/Corvina".
         QString dataFolder;
-        QString softwareUpdateFolder;
         // The folder of the presenter's executable, which holds the companion's.
         QString programFolder;
         QString version;
         std::function<bool()> powerPointInstalled;
-        // Sets the server region from the stored region identifier (empty for none).
-        std::function<void(const QString& regionId)> setCurrentRegion;
         // Loads the server regions, then signs in automatically with no cookies.
         std::function<void()> setupRegionsAndSignIn;
-        // A web polling session runs.
-        std::function<bool()> sessionRunning;
-        std::function<bool(const QUrl&)> openURL;
-        std::function<void()> handleLostConnection;
         // Hides the presenter's windows.
         std::function<void()> hideApplication;
-        // Ends the event loop.
-        std::function<void()> quit;
         // A picture of the screen under a top-level window, for hot-spot questions.
         std::function<std::optional<QImage>(QWidget* view)> screenshot;
     };

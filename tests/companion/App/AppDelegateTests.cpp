@@ -40,8 +40,8 @@
 
 #include <atomic>
 #include <functional>
-#include <memory>
 #include <future>
+#include <memory>
 
 namespace {
 
@@ -213,7 +213,7 @@ TEST_F(AppDelegateTests, WithoutPowerPointShowsTheRequirementsWindowThenQuits)
     EXPECT_FALSE(details.contains(QStringLiteral("Velamax")));
     EXPECT_FALSE(m_analytics.isStarted());
     EXPECT_FALSE(delegate.mainWindowController());
-    EXPECT_EQ(delegate.quitAppMenuItem()->text(), QStringLiteral("Quit Corvina"));
+    EXPECT_EQ(delegate.menu().quitItem()->text(), QStringLiteral("Quit Corvina"));
 }
 
 // The delegate goes while the requirements window is up: the window goes with it and quits nothing.
@@ -264,9 +264,9 @@ TEST_F(AppDelegateTests, WithPowerPointStartsInOrderAndShowsTheToolbarInFront)
     checkShownWindow(delegate.taskPaneWindowController()->window(), QStringLiteral("taskPane"));
     checkShownWindow(toolbar, QStringLiteral("toolbar"));
     EXPECT_EQ(toolbar->frameGeometry().topLeft(), toolbar->screen()->availableGeometry().topLeft());
-    EXPECT_EQ(delegate.aboutMenuItem()->text(), QStringLiteral("About Corvina"));
-    EXPECT_EQ(delegate.helpMenuItem()->text(), QStringLiteral("Corvina Help"));
-    EXPECT_EQ(delegate.hideAppMenuItem()->text(), QStringLiteral("Hide Corvina"));
+    EXPECT_EQ(delegate.menu().aboutItem()->text(), QStringLiteral("About Corvina"));
+    EXPECT_EQ(delegate.menu().helpItem()->text(), QStringLiteral("Corvina Help"));
+    EXPECT_EQ(delegate.menu().hideItem()->text(), QStringLiteral("Hide Corvina"));
     EXPECT_TRUE(m_logger.contains(QStringLiteral("Unable to find ZRSharedLib"), QStringLiteral("AppDelegate"),
                                   ZRLogLevel::error));
 }
@@ -384,7 +384,7 @@ TEST_F(AppDelegateTests, AboutShowsTheSettingsWindowOnItsAboutTab)
         closed = true;
     });
 
-    delegate.aboutMenuItem()->trigger();
+    delegate.menu().aboutItem()->trigger();
     // The window returns at once; it closes from the queue.
     ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }, 5000));
 

@@ -8,9 +8,11 @@
 #include "support/FakePowerPoint.h"
 #include "support/LoopbackClient.h"
 #include "support/MessagePortPeer.h"
+#include "support/SharedPlatformExpectations.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -147,6 +149,14 @@ TEST_F(CompanionServicesTests, SelectedQuestionsWorkWithTheRunsServices)
     ASSERT_TRUE(made.makeAddResultSlideWindow);
     const std::unique_ptr<ZRAddResultSlideWindowProtocol> window = made.makeAddResultSlideWindow();
     EXPECT_NE(dynamic_cast<ZRAddResultSlideWindowController*>(window.get()), nullptr);
+}
+
+TEST(CompanionProcessWideServices, AreBuiltOnTheSharedPlatformServices)
+{
+    // The process-wide settings and folders live in this home.
+    const QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    expectSharedInstances(CompanionServices::processWide(), ZRSharedPlatformServices::processWide());
 }
 
 } // namespace

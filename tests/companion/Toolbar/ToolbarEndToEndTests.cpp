@@ -274,7 +274,7 @@ TEST_F(ToolbarEndToEndTests, APresenterPreparesAndRunsAPolledPresentationFromThe
     EXPECT_FALSE(m_root->session().allowSimulated());
 
     // The application menu's help opens the support page through the toolbar.
-    m_root->appDelegate().helpMenuItem()->trigger();
+    m_root->appDelegate().menu().helpItem()->trigger();
     EXPECT_EQ(m_platform.openedURLs(), QList<QUrl>{QUrl(ZRServerURLs::supportPageURL())});
 }
 

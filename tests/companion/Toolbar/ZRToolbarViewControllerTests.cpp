@@ -21,7 +21,9 @@
 #include "ZKMobileResponses/Window/ZRMobileResponsesStoryboard.h"
 #include "ZKMobileResponses/ZKMobileResponsesNotifications.h"
 #include "ZKPolling/ZRVelaPollingSession.h"
+#include "ZKPollingWindows/ZRParticipantViewController.h"
 #include "ZKPollingWindows/ZRPollingWindowsStoryboards.h"
+#include "ZKPollingWindows/ZRResponsesViewController.h"
 #include "ZKRemotePoll/ZKRemotePollNotifications.h"
 #include "ZKRemotePoll/ZRRemotePollState.h"
 #include "ZKSettings/Window/ZRSettingsStoryboard.h"
@@ -486,11 +488,22 @@ TEST_F(ToolbarTests, SideWindowSeguesBindTheSharedSession)
     m_fixture.make();
     m_fixture.platform.center.post(kNotificationSimulatedSessionStarted);
     QCoreApplication::processEvents();
-    const auto bound = [](WindowController* controller) { return controller && controller->window()->isVisible(); };
+    const auto shown = [](WindowController* controller) { return controller && controller->window()->isVisible(); };
+    const auto content = [](WindowController* controller) {
+        return controller ? controller->contentViewController() : nullptr;
+    };
     QTest::mouseClick(button(QStringLiteral("participantsButton")), Qt::LeftButton);
     QTest::mouseClick(button(QStringLiteral("responsesButton")), Qt::LeftButton);
-    EXPECT_TRUE(bound(m_fixture.toolbar->participantsWindowController()));
-    EXPECT_TRUE(bound(m_fixture.toolbar->responsesWindowController()));
+    EXPECT_TRUE(shown(m_fixture.toolbar->participantsWindowController()));
+    EXPECT_TRUE(shown(m_fixture.toolbar->responsesWindowController()));
+    const auto* participants =
+        qobject_cast<ZRParticipantViewController*>(content(m_fixture.toolbar->participantsWindowController()));
+    const auto* responsesView =
+        qobject_cast<ZRResponsesViewController*>(content(m_fixture.toolbar->responsesWindowController()));
+    ASSERT_NE(participants, nullptr);
+    ASSERT_NE(responsesView, nullptr);
+    EXPECT_EQ(participants->pollingSession(), session());
+    EXPECT_EQ(responsesView->pollingSession(), session());
     // A second click keeps the open window.
     WindowController* responses = m_fixture.toolbar->responsesWindowController();
     QTest::mouseClick(button(QStringLiteral("responsesButton")), Qt::LeftButton);

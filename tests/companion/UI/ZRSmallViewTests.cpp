@@ -5,6 +5,7 @@
 #include "support/WindowCheck.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,9 +33,15 @@ TEST(ZRPollingLabelTests, FillsARoundedBackgroundOnlyWhenItHasOne)
 TEST(ZRPollingLabelCenteredTextFieldCellTests, TitleIsCentredVertically)
 {
     ZRPollingLabelCenteredTextFieldCell cell(QStringLiteral("Session ID: ABC123"));
-    const QRectF title = cell.titleRect(QRectF(0, 0, 300, 100));
-    EXPECT_DOUBLE_EQ(title.top(), (100 - title.height()) / 2);
-    EXPECT_DOUBLE_EQ(title.width(), 300);
+    const double lineHeight = QFontMetricsF(cell.font()).height();
+    // One line of text, in bounds at the origin and away from it; bounds lower than the line clip it.
+    for (const QRectF& bounds : {QRectF(0, 0, 300, 100), QRectF(10, 20, 300, 100), QRectF(5, 5, 300, lineHeight / 2)}) {
+        const QRectF title = cell.titleRect(bounds);
+        EXPECT_NEAR(title.height(), qMin(lineHeight, bounds.height()), 1.0) << bounds.top();
+        EXPECT_NEAR(title.center().y(), bounds.center().y(), 0.01) << bounds.top();
+        EXPECT_DOUBLE_EQ(title.left(), bounds.left());
+        EXPECT_DOUBLE_EQ(title.width(), 300);
+    }
 }
 
 TEST(ZRFloatingWindowTests, StaysAFramelessToolWindowThatNeverTakesTheKeyboard)

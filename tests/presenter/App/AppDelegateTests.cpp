@@ -75,10 +75,10 @@ TEST_F(AppDelegateTests, StartUpPreparesTheDataFolderAndShowsTheDashboard)
     EXPECT_EQ(countPosts(kNotificationAutoSignInNotAttempted), 1);
 
     AppDelegate& delegate = m_fixture.delegate();
-    EXPECT_EQ(delegate.aboutMenuItem()->text(), QStringLiteral("About Corvina"));
-    EXPECT_EQ(delegate.helpMenuItem()->text(), QStringLiteral("Corvina Help"));
-    EXPECT_EQ(delegate.hideAppMenuItem()->text(), QStringLiteral("Hide Corvina"));
-    EXPECT_EQ(delegate.quitAppMenuItem()->text(), QStringLiteral("Quit Corvina"));
+    EXPECT_EQ(delegate.menu().aboutItem()->text(), QStringLiteral("About Corvina"));
+    EXPECT_EQ(delegate.menu().helpItem()->text(), QStringLiteral("Corvina Help"));
+    EXPECT_EQ(delegate.menu().hideItem()->text(), QStringLiteral("Hide Corvina"));
+    EXPECT_EQ(delegate.menu().quitItem()->text(), QStringLiteral("Quit Corvina"));
 }
 
 TEST_F(AppDelegateTests, StartWithoutAStoredRegionStillShowsTheWindowAndTriesAutomaticSignIn)
@@ -127,9 +127,9 @@ TEST_F(AppDelegateTests, PreferencesAsksTheDashboardAndHelpDoesNothing)
     m_fixture.start();
     observe(kNotificationShowPreferences);
 
-    m_fixture.delegate().helpMenuItem()->trigger();
+    m_fixture.delegate().menu().helpItem()->trigger();
     EXPECT_TRUE(m_posted.isEmpty());
-    m_fixture.delegate().menuClicked(m_fixture.delegate().preferencesMenuItem());
+    m_fixture.delegate().menuClicked(m_fixture.delegate().menu().preferencesItem());
     EXPECT_EQ(countPosts(kNotificationShowPreferences), 1);
 }
 
@@ -137,7 +137,7 @@ TEST_F(AppDelegateTests, PreferencesAsksTheDashboardAndHelpDoesNothing)
 TEST_F(AppDelegateTests, DelegateDestroyedWhileAboutIsUpTakesTheWindowAlong)
 {
     m_fixture.start();
-    QAction* about = m_fixture.delegate().aboutMenuItem();
+    QAction* about = m_fixture.delegate().menu().aboutItem();
     ASSERT_TRUE(about);
     QPointer<QWidget> window;
     bool shown = false;

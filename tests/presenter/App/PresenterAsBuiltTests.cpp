@@ -11,6 +11,7 @@
 #include "ZKSettings/ZRSettingsController.h"
 #include "ZRMainWindowController.h"
 #include "support/ModalWindowCloser.h"
+#include "support/SharedPlatformExpectations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -279,22 +280,22 @@ void PresenterAsBuiltTest::pressApplicationMenu()
     }
     EXPECT_EQ(titles.join(u'|').toStdString(), "About Corvina|Preferences…|Hide Corvina|Quit Corvina|Corvina Help");
 
-    EXPECT_TRUE(triggerClosing(delegate().aboutMenuItem(), QStringLiteral("closeButton"), [](QWidget* window) {
+    EXPECT_TRUE(triggerClosing(delegate().menu().aboutItem(), QStringLiteral("closeButton"), [](QWidget* window) {
         auto* tabs = window->findChild<QTabWidget*>();
         ASSERT_TRUE(tabs);
         EXPECT_TRUE(tabs->currentWidget()->findChild<QWidget*>(QStringLiteral("productLabel")));
     }));
-    EXPECT_TRUE(triggerClosing(delegate().preferencesMenuItem(), QStringLiteral("closeButton")));
+    EXPECT_TRUE(triggerClosing(delegate().menu().preferencesItem(), QStringLiteral("closeButton")));
 
     // Help has no effect.
     const QList<QWidget*> before = QApplication::topLevelWidgets();
-    delegate().helpMenuItem()->trigger();
+    delegate().menu().helpItem()->trigger();
     QTest::qWait(50);
     for (QWidget* window : QApplication::topLevelWidgets())
         EXPECT_TRUE(before.contains(window) || !window->isVisible());
 
     // Hide leaves the windows where the window system brings them back.
-    delegate().hideAppMenuItem()->trigger();
+    delegate().menu().hideItem()->trigger();
     QCoreApplication::processEvents();
     EXPECT_TRUE(mainWindow()->isMinimized());
     EXPECT_TRUE(mainWindow()->isVisible());
@@ -440,7 +441,7 @@ TEST_F(PresenterAsBuiltTest, EveryControlDoesWhatItsLabelSays)
     auto* controller = strip->findChild<ZRFreestandViewController*>();
     EXPECT_EQ(controller->chartQuestion(), nullptr);
     pollOnce(strip);
-    delegate().quitAppMenuItem()->trigger();
+    delegate().menu().quitItem()->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return mainWindow()->isVisible() && !delegate().freestandPolling(); }, 5000));
 
     // A termination signal during a session ends it and the program, within five seconds.
@@ -453,6 +454,14 @@ TEST_F(PresenterAsBuiltTest, EveryControlDoesWhatItsLabelSays)
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_LT(elapsed.elapsed(), 5000);
     EXPECT_FALSE(delegate().freestandPolling());
+}
+
+TEST(PresenterProcessWideServices, AreBuiltOnTheSharedPlatformServices)
+{
+    // The process-wide settings and folders live in this home.
+    const QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    expectSharedInstances(PresenterServices::processWide(), ZRSharedPlatformServices::processWide());
 }
 
 } // namespace

@@ -180,7 +180,7 @@ TEST_F(PresenterInUseTests, HideLeavesEveryWindowInTheWindowSystemToComeBackFrom
     QWidget* window = m_fixture.mainWindow();
     ASSERT_TRUE(window->isVisible());
 
-    m_fixture.delegate().hideAppMenuItem()->trigger();
+    m_fixture.delegate().menu().hideItem()->trigger();
     QCoreApplication::processEvents();
 
     EXPECT_TRUE(window->isMinimized());

@@ -110,7 +110,7 @@ void AppDelegate::applicationDidFinishLaunching()
         showPowerPointMissing();
     else
         startWithPowerPoint();
-    m_menu.nameItems();
+    m_menu.nameItems(ApplicationMenu::ItemNames::translated);
 }
 
 void AppDelegate::showPowerPointMissing()

@@ -109,7 +109,7 @@ void AppDelegate::applicationDidFinishLaunching()
 
     if (m_services.setupRegionsAndSignIn)
         m_services.setupRegionsAndSignIn();
-    m_menu.nameItems();
+    m_menu.nameItems(ApplicationMenu::ItemNames::asWritten);
 
     // What the start-up changed is written once, after the first paint.
     QWidget* window = m_mainWindowController ? m_mainWindowController->window() : nullptr;

@@ -22,10 +22,15 @@ ApplicationMenu::ApplicationMenu(const QString& appName)
 
 ApplicationMenu::~ApplicationMenu() = default;
 
-void ApplicationMenu::nameItems()
+void ApplicationMenu::nameItems(ItemNames names)
 {
-    m_aboutItem->setText(QCoreApplication::translate("ApplicationMenu", "About %1", "menu item").arg(m_appName));
-    m_helpItem->setText(QCoreApplication::translate("ApplicationMenu", "%1 Help", "menu item").arg(m_appName));
-    m_hideItem->setText(QCoreApplication::translate("ApplicationMenu", "Hide %1", "menu item").arg(m_appName));
-    m_quitItem->setText(QCoreApplication::translate("ApplicationMenu", "Quit %1", "menu item").arg(m_appName));
+    const auto text = [names](const char* source) {
+        return names == ItemNames::translated
+            ? QCoreApplication::translate("ApplicationMenu", source, "menu item")
+            : QString::fromUtf8(source);
+    };
+    m_aboutItem->setText(text("About %1").arg(m_appName));
+    m_helpItem->setText(text("%1 Help").arg(m_appName));
+    m_hideItem->setText(text("Hide %1").arg(m_appName));
+    m_quitItem->setText(text("Quit %1").arg(m_appName));
 }

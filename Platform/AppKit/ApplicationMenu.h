@@ -18,7 +18,9 @@ public:
     ApplicationMenu(const ApplicationMenu&) = delete;
     ApplicationMenu& operator=(const ApplicationMenu&) = delete;
 
-    void nameItems();
+    // Whether the items that carry the application's name go through translation.
+    enum class ItemNames { translated, asWritten };
+    void nameItems(ItemNames names);
 
     // Null once a window has taken the bar.
     QMenuBar* menuBar() const { return m_menuBar.get(); }

@@ -20,6 +20,7 @@
 #include "ZKDataObjects/ZRUserAccountProtocol.h"
 #include "ZKMobileResponses/Window/ZRMobileResponsesStoryboard.h"
 #include "ZKMobileResponses/ZKMobileResponsesNotifications.h"
+#include "ZKMobileResponses/ZREndSessionPromptHandler.h"
 #include "ZKPolling/ZRSimulatedPolling.h"
 #include "ZKPolling/ZRVelaPollingSession.h"
 #include "ZKPollingWindows/ZRChatViewController.h"
@@ -297,6 +298,8 @@ void ZRToolbarViewController::handleSignIn()
         // The presenter ends the session before signing out.
         if (m_services.webService->sessionRunning())
             m_services.center->post(kNotificationEndSessionPrompt, ZREndMobileResponsesAction::signOut);
+        else if (simulatedSessionRunning())
+            endSimulatedSessionBeforeSignOut();
         else
             ZRSignInController::signOut();
         return;
@@ -314,6 +317,22 @@ void ZRToolbarViewController::handleSignIn()
         return;
     }
     showSignIn();
+}
+
+bool ZRToolbarViewController::simulatedSessionRunning() const
+{
+    // Signed in, the mode is simulated only from a simulated session's start to its end.
+    return isSignedIn() && m_pollingMode == ZRPollingModeTag::simulatedPolling;
+}
+
+void ZRToolbarViewController::endSimulatedSessionBeforeSignOut()
+{
+    ZREndSessionPromptHandler::askToEnd([toolbar = QPointer(this)](bool confirmed) {
+        if (!toolbar || !confirmed || !toolbar->simulatedSessionRunning())
+            return;
+        toolbar->endSessionConfirmed();
+        ZRSignInController::signOut();
+    });
 }
 
 void ZRToolbarViewController::showSignIn()

@@ -154,6 +154,9 @@ private:
     void showMobileResponses();
     void updateUIForSessionEnded();
     void handleSignIn();
+    bool simulatedSessionRunning() const;
+    // Signing out ends a simulated session first, once the presenter agrees.
+    void endSimulatedSessionBeforeSignOut();
     void updateReceiverState();
     void showConnectionPreferences();
     void updateJoinInfoSlides();

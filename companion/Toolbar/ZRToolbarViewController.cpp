@@ -2,6 +2,7 @@
 
 #include "Alerts/ZRProgressDisplayProtocol.h"
 #include "AppKit/Storyboard.h"
+#include "AppKit/WindowPlacement.h"
 #include "AppKit/WindowController.h"
 #include "Foundation/NotificationCenter.h"
 #include "PowerPoint Setup/ZRPowerPointActions.h"
@@ -40,6 +41,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QWindow>
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QMenu>
@@ -242,6 +244,21 @@ void ZRToolbarViewController::viewWillAppear()
     if (!screen)
         return;
     window()->move(screen->availableGeometry().topLeft());
+    // The window manager's frame is known once the window is mapped: the title bar must not
+    // start above the screen, where the window cannot be dragged.
+    if (QWindow* handle = window()->windowHandle())
+        handle->installEventFilter(this);
+}
+
+bool ZRToolbarViewController::eventFilter(QObject* watched, QEvent* event)
+{
+    QWindow* handle = window()->windowHandle();
+    const bool placed = event->type() == QEvent::Expose || event->type() == QEvent::Move;
+    if (watched == handle && placed && handle->isExposed() && !handle->frameMargins().isNull()) {
+        handle->removeEventFilter(this);
+        WindowPlacement::keepOnScreen(window());
+    }
+    return ViewController::eventFilter(watched, event);
 }
 
 bool ZRToolbarViewController::isSignedIn() const

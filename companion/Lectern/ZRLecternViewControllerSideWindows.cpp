@@ -187,7 +187,9 @@ void ZRLecternViewController::showSideWindow(QPointer<WindowController>& field, 
         participants->setPollingSession(sharedSession());
     else if (auto* chat = qobject_cast<ZRChatViewController*>(shown->contentViewController()))
         chat->setPollingSession(sharedSession());
-    placeSideWindow(shown->window(), storyboard == kResponsesStoryboard ? 0 : storyboard == kParticipantStoryboard ? 1 : 2);
+    const int slot = static_cast<int>(
+        QStringList{kResponsesStoryboard, kParticipantStoryboard, kChatStoryboard}.indexOf(storyboard));
+    placeSideWindow(shown->window(), slot);
     showInFront(shown);
 }
 

@@ -2,8 +2,8 @@
 
 #include "Alerts/ZRProgressDisplayProtocol.h"
 #include "AppKit/Storyboard.h"
-#include "AppKit/WindowPlacement.h"
 #include "AppKit/WindowController.h"
+#include "AppKit/WindowPlacement.h"
 #include "Foundation/NotificationCenter.h"
 #include "PowerPoint Setup/ZRPowerPointActions.h"
 #include "PowerPoint Setup/ZRPowerPointMacros.h"
@@ -41,13 +41,13 @@
 
 #include <QAction>
 #include <QGuiApplication>
-#include <QWindow>
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 

@@ -148,8 +148,7 @@ protected:
         click(QStringLiteral("mobileResponsesButton"));
         QWidget* sessionWindow = shownTopLevel(QStringLiteral("simulatedSessionButton"));
         ASSERT_TRUE(sessionWindow) << "the session window is not shown";
-        QTest::mouseClick(sessionWindow->findChild<QWidget*>(QStringLiteral("simulatedSessionButton")),
-                          Qt::LeftButton);
+        QTest::mouseClick(sessionWindow->findChild<QWidget*>(QStringLiteral("simulatedSessionButton")), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([this] { return button(QStringLiteral("saveButton"))->isVisible(); }, 5000));
         EXPECT_FALSE(button(QStringLiteral("mobileResponsesButton"))->isVisible());
         EXPECT_TRUE(m_root->session().allowSimulated());
@@ -348,7 +347,8 @@ TEST_F(ToolbarEndToEndTests, SigningOutEndsASimulatedSessionFirst)
     click(QStringLiteral("signInSignOutButton"));
     ASSERT_EQ(m_alerts.alerts().size(), 1) << "signing out did not ask to end the session";
     EXPECT_EQ(m_alerts.alerts().first().title, QStringLiteral("End Session"));
-    EXPECT_EQ(m_alerts.alerts().first().buttons, (QStringList{QStringLiteral("End Session"), QStringLiteral("Cancel")}));
+    EXPECT_EQ(m_alerts.alerts().first().buttons,
+              (QStringList{QStringLiteral("End Session"), QStringLiteral("Cancel")}));
     ASSERT_TRUE(QTest::qWaitFor(
         [this] { return button(QStringLiteral("signInSignOutButton"))->text() == QStringLiteral("Sign In"); }, 5000));
     EXPECT_FALSE(button(QStringLiteral("saveButton"))->isVisible());

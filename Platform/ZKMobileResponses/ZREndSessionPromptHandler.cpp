@@ -42,17 +42,23 @@ void ZREndSessionPromptHandler::prompt(int raw)
         finish(raw);
         return;
     }
-    ZRAlertHandler::showAlert(
-        tr("End Session", "alert title text"), tr("Are you sure you want to end this session?", "alert message text"),
-        {tr("End Session", "button text"), tr("Cancel", "button text")}, [handler = QPointer(this), raw](int answer) {
-            if (handler)
-                handler->answered(raw, answer);
-        });
+    askToEnd([handler = QPointer(this), raw](bool confirmed) {
+        if (handler)
+            handler->answered(raw, confirmed);
+    });
 }
 
-void ZREndSessionPromptHandler::answered(int raw, int answer)
+void ZREndSessionPromptHandler::askToEnd(std::function<void(bool confirmed)> confirmed)
 {
-    if (answer != 0) {
+    ZRAlertHandler::showAlert(tr("End Session", "alert title text"),
+                              tr("Are you sure you want to end this session?", "alert message text"),
+                              {tr("End Session", "button text"), tr("Cancel", "button text")},
+                              [confirmed = std::move(confirmed)](int answer) { confirmed(answer == 0); });
+}
+
+void ZREndSessionPromptHandler::answered(int raw, bool confirmed)
+{
+    if (!confirmed) {
         m_center.post(kNotificationEndSessionCancelled);
         return;
     }

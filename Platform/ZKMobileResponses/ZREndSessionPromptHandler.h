@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class ZRVelaWebServiceProtocol;
 
 // Answers kNotificationEndSessionPrompt (stand-in of the mobile-responses framework's end
@@ -22,10 +24,13 @@ public:
     ZREndSessionPromptHandler(NotificationCenter& center, ZRVelaWebServiceProtocol& webService,
                               QObject* parent = nullptr);
 
+    // Asks the presenter whether to end the running session; confirmed gets the answer.
+    static void askToEnd(std::function<void(bool confirmed)> confirmed);
+
 private:
     void prompt(int action);
     // The presenter's answer to the end prompt for action.
-    void answered(int action, int answer);
+    void answered(int action, bool confirmed);
     void finish(int action);
 
     NotificationCenter& m_center;

@@ -3,6 +3,7 @@
 #include "AppKit/Storyboard.h"
 #include "AppKit/StoryboardSegue.h"
 #include "AppKit/WindowController.h"
+#include "AppKit/WindowPlacement.h"
 #include "Data Objects/Polling/ZRPowerPointPollingSession.h"
 #include "Foundation/SizeText.h"
 #include "Lectern/ZRCustomQuestionWindowController.h"
@@ -186,7 +187,26 @@ void ZRLecternViewController::showSideWindow(QPointer<WindowController>& field, 
         participants->setPollingSession(sharedSession());
     else if (auto* chat = qobject_cast<ZRChatViewController*>(shown->contentViewController()))
         chat->setPollingSession(sharedSession());
+    const int slot = static_cast<int>(
+        QStringList{kResponsesStoryboard, kParticipantStoryboard, kChatStoryboard}.indexOf(storyboard));
+    placeSideWindow(shown->window(), slot);
     showInFront(shown);
+}
+
+QRect ZRLecternViewController::sideWindowFrame(const QSize& frame, int slot, const QRect& availableArea)
+{
+    const int offset = slot * kSideWindowOffset;
+    return WindowPlacement::centeredFrame(frame, availableArea.translated(offset, offset), availableArea);
+}
+
+void ZRLecternViewController::placeSideWindow(QWidget* window, int slot) const
+{
+    const QScreen* screen = this->window()->screen() ? this->window()->screen() : QGuiApplication::primaryScreen();
+    if (!window || !screen)
+        return;
+    if (!window->testAttribute(Qt::WA_Resized))
+        window->adjustSize();
+    window->move(sideWindowFrame(window->size(), slot, screen->availableGeometry()).topLeft());
 }
 
 void ZRLecternViewController::showResponses()

@@ -3,6 +3,7 @@
 #include "Alerts/ZRProgressDisplayProtocol.h"
 #include "AppKit/Storyboard.h"
 #include "AppKit/WindowController.h"
+#include "AppKit/WindowPlacement.h"
 #include "Foundation/NotificationCenter.h"
 #include "PowerPoint Setup/ZRPowerPointActions.h"
 #include "PowerPoint Setup/ZRPowerPointMacros.h"
@@ -20,6 +21,7 @@
 #include "ZKDataObjects/ZRUserAccountProtocol.h"
 #include "ZKMobileResponses/Window/ZRMobileResponsesStoryboard.h"
 #include "ZKMobileResponses/ZKMobileResponsesNotifications.h"
+#include "ZKMobileResponses/ZREndSessionPromptHandler.h"
 #include "ZKPolling/ZRSimulatedPolling.h"
 #include "ZKPolling/ZRVelaPollingSession.h"
 #include "ZKPollingWindows/ZRChatViewController.h"
@@ -45,6 +47,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -241,6 +244,21 @@ void ZRToolbarViewController::viewWillAppear()
     if (!screen)
         return;
     window()->move(screen->availableGeometry().topLeft());
+    // The window manager's frame is known once the window is mapped: the title bar must not
+    // start above the screen, where the window cannot be dragged.
+    if (QWindow* handle = window()->windowHandle())
+        handle->installEventFilter(this);
+}
+
+bool ZRToolbarViewController::eventFilter(QObject* watched, QEvent* event)
+{
+    QWindow* handle = window()->windowHandle();
+    const bool placed = event->type() == QEvent::Expose || event->type() == QEvent::Move;
+    if (watched == handle && placed && handle->isExposed() && !handle->frameMargins().isNull()) {
+        handle->removeEventFilter(this);
+        WindowPlacement::keepOnScreen(window());
+    }
+    return ViewController::eventFilter(watched, event);
 }
 
 bool ZRToolbarViewController::isSignedIn() const
@@ -297,6 +315,8 @@ void ZRToolbarViewController::handleSignIn()
         // The presenter ends the session before signing out.
         if (m_services.webService->sessionRunning())
             m_services.center->post(kNotificationEndSessionPrompt, ZREndMobileResponsesAction::signOut);
+        else if (simulatedSessionRunning())
+            endSimulatedSessionBeforeSignOut();
         else
             ZRSignInController::signOut();
         return;
@@ -314,6 +334,22 @@ void ZRToolbarViewController::handleSignIn()
         return;
     }
     showSignIn();
+}
+
+bool ZRToolbarViewController::simulatedSessionRunning() const
+{
+    // Signed in, the mode is simulated only from a simulated session's start to its end.
+    return isSignedIn() && m_pollingMode == ZRPollingModeTag::simulatedPolling;
+}
+
+void ZRToolbarViewController::endSimulatedSessionBeforeSignOut()
+{
+    ZREndSessionPromptHandler::askToEnd([toolbar = QPointer(this)](bool confirmed) {
+        if (!toolbar || !confirmed || !toolbar->simulatedSessionRunning())
+            return;
+        toolbar->endSessionConfirmed();
+        ZRSignInController::signOut();
+    });
 }
 
 void ZRToolbarViewController::showSignIn()

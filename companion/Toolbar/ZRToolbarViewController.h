@@ -145,6 +145,7 @@ public:
 protected:
     void viewDidLoad() override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildView();
@@ -154,6 +155,9 @@ private:
     void showMobileResponses();
     void updateUIForSessionEnded();
     void handleSignIn();
+    bool simulatedSessionRunning() const;
+    // Signing out ends a simulated session first, once the presenter agrees.
+    void endSimulatedSessionBeforeSignOut();
     void updateReceiverState();
     void showConnectionPreferences();
     void updateJoinInfoSlides();

@@ -33,10 +33,12 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -502,6 +504,45 @@ TEST_F(StripTest, SlideShowEndClosesEverySideWindow)
     for (ZRLecternSelectionButtonCell* button :
          {strip->responsesButton(), strip->usersButton(), strip->chatButton(), strip->joinCodeButton()})
         EXPECT_FALSE(button->isSelected()) << button->objectName().toStdString();
+}
+
+TEST_F(StripTest, SideWindowsOpenEachInItsOwnPlaceInsideTheScreen)
+{
+    for (ZRLecternSelectionButtonCell* button : {strip->responsesButton(), strip->usersButton(), strip->chatButton()})
+        button->click();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QList<QPoint> corners;
+    for (WindowController* controller : {strip->responsesWindow(), strip->participantWindow(), strip->chatWindow()}) {
+        ASSERT_NE(controller, nullptr);
+        const QRect frame = controller->window()->frameGeometry();
+        EXPECT_TRUE(available.contains(frame)) << frame.x() << ", " << frame.y();
+        EXPECT_FALSE(corners.contains(frame.topLeft())) << "two side windows on one spot";
+        corners << frame.topLeft();
+    }
+}
+
+TEST(SideWindowFrameTest, EachSlotIsOffsetFromTheCentreAndKeptInsideTheArea)
+{
+    const QRect area(0, 0, 1440, 900);
+    const int step = ZRLecternViewController::kSideWindowOffset;
+    struct Case {
+        QSize frame;
+        int slot;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {{400, 300}, 0, {520, 300, 400, 300}},
+        {{400, 300}, 1, {520 + step, 300 + step, 400, 300}},
+        {{400, 300}, 2, {520 + 2 * step, 300 + 2 * step, 400, 300}},
+        // A window that nearly fills the area is pushed back inside it.
+        {{1400, 880}, 2, {40, 20, 1400, 880}},
+        // One larger than the area keeps its top-left corner on the area.
+        {{1600, 1000}, 1, {0, 0, 1600, 1000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        EXPECT_EQ(ZRLecternViewController::sideWindowFrame(c.frame, c.slot, area), c.expected);
+    }
 }
 
 TEST_F(StripTest, MinimisingASideWindowKeepsItAndItsButton)

@@ -41,6 +41,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace {
 
 const QString kStripName = QStringLiteral("endToEndStrip");
@@ -89,6 +91,9 @@ protected:
             if (const ZRSignInInfo* info = n.object(kNotificationUserSignedIn))
                 m_platform.center.post(kNotificationUserSignedIn, *info);
         }));
+        m_bridge.push_back(programCentre.addObserver(kNotificationUserSignedOut, [this](const Notification&) {
+            m_platform.center.post(kNotificationUserSignedOut, ZRSignInInfo{});
+        }));
         m_bridge.push_back(programCentre.addObserver(kNotificationSimulatedSessionStarted, [this](const Notification&) {
             m_platform.center.post(kNotificationSimulatedSessionStarted);
         }));
@@ -121,6 +126,33 @@ protected:
 
     ZRRibbonButtonCell* button(const QString& name) const { return m_toolbar->findChild<ZRRibbonButtonCell*>(name); }
     void click(const QString& name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    // Through the sign-in window.
+    void signInOffline()
+    {
+        click(QStringLiteral("signInSignOutButton"));
+        QWidget* signIn = shownTopLevel(QStringLiteral("workOfflineButton"));
+        ASSERT_TRUE(signIn) << "the sign-in window is not shown";
+        QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("firstNameField")), QStringLiteral("Ada"));
+        QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("lastNameField")), QStringLiteral("Byron"));
+        QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("offlineEmailField")),
+                         QStringLiteral("ada@example.org"));
+        QTest::mouseClick(signIn->findChild<QWidget*>(QStringLiteral("workOfflineButton")), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return button(QStringLiteral("signInSignOutButton"))->text() == QStringLiteral("Sign Out"); },
+            5000));
+        EXPECT_FALSE(shownTopLevel(QStringLiteral("workOfflineButton"))) << "the sign-in window stayed open";
+    }
+    // Through the session window.
+    void startSimulatedSession()
+    {
+        click(QStringLiteral("mobileResponsesButton"));
+        QWidget* sessionWindow = shownTopLevel(QStringLiteral("simulatedSessionButton"));
+        ASSERT_TRUE(sessionWindow) << "the session window is not shown";
+        QTest::mouseClick(sessionWindow->findChild<QWidget*>(QStringLiteral("simulatedSessionButton")), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return button(QStringLiteral("saveButton"))->isVisible(); }, 5000));
+        EXPECT_FALSE(button(QStringLiteral("mobileResponsesButton"))->isVisible());
+        EXPECT_TRUE(m_root->session().allowSimulated());
+    }
     void chooseSlide(int tag)
     {
         for (QAction* item : m_toolbar->menuQuestions()->actions()) {
@@ -165,18 +197,7 @@ TEST_F(ToolbarEndToEndTests, APresenterPreparesAndRunsAPolledPresentationFromThe
     QWidget* toolbarWindow = m_toolbar->window();
     ASSERT_TRUE(toolbarWindow->isVisible());
 
-    // Sign in offline through the sign-in window.
-    click(QStringLiteral("signInSignOutButton"));
-    QWidget* signIn = shownTopLevel(QStringLiteral("workOfflineButton"));
-    ASSERT_TRUE(signIn) << "the sign-in window is not shown";
-    QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("firstNameField")), QStringLiteral("Ada"));
-    QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("lastNameField")), QStringLiteral("Byron"));
-    QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("offlineEmailField")),
-                     QStringLiteral("ada@example.org"));
-    QTest::mouseClick(signIn->findChild<QWidget*>(QStringLiteral("workOfflineButton")), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return button(QStringLiteral("signInSignOutButton"))->text() == QStringLiteral("Sign Out"); }, 5000));
-    EXPECT_FALSE(shownTopLevel(QStringLiteral("workOfflineButton"))) << "the sign-in window stayed open";
+    ASSERT_NO_FATAL_FAILURE(signInOffline());
 
     // One slide of each kind from the add-slide menu.
     const qsizetype slidesBefore = slides().size();
@@ -237,14 +258,7 @@ TEST_F(ToolbarEndToEndTests, APresenterPreparesAndRunsAPolledPresentationFromThe
     EXPECT_EQ(macroCount(QStringLiteral("RefreshSlides")), refreshRuns + 1);
     EXPECT_EQ(m_root->session().questions().size(), tags.size()) << "the refresh changed the session's questions";
 
-    // A simulated session from the session window.
-    click(QStringLiteral("mobileResponsesButton"));
-    QWidget* sessionWindow = shownTopLevel(QStringLiteral("simulatedSessionButton"));
-    ASSERT_TRUE(sessionWindow) << "the session window is not shown";
-    QTest::mouseClick(sessionWindow->findChild<QWidget*>(QStringLiteral("simulatedSessionButton")), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return button(QStringLiteral("saveButton"))->isVisible(); }, 5000));
-    EXPECT_FALSE(button(QStringLiteral("mobileResponsesButton"))->isVisible());
-    EXPECT_TRUE(m_root->session().allowSimulated());
+    ASSERT_NO_FATAL_FAILURE(startSimulatedSession());
     const QString joinCode = m_root->session().getJoinInformation().joinCode;
     ASSERT_FALSE(joinCode.isEmpty());
 
@@ -315,6 +329,43 @@ TEST_F(ToolbarEndToEndTests, TheStripGoesWhileItsFailedOpenAlertIsUp)
     m_alerts.answerHeld();
     QCoreApplication::processEvents();
     EXPECT_EQ(m_alerts.heldCount(), 0);
+}
+
+// Signing out during a simulated session asks to end it first; after a new sign-in the next
+// simulated session polls, and End ends it as the simulated session it is.
+TEST_F(ToolbarEndToEndTests, SigningOutEndsASimulatedSessionFirst)
+{
+    const qsizetype refreshes = macroCount(QStringLiteral("SendSelectedSlides"));
+    chooseSlide(ZRToolbarViewController::SlideTag::multipleChoiceTag);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return macroCount(QStringLiteral("SendSelectedSlides")) > refreshes; }, 5000));
+    ASSERT_EQ(m_root->session().questions().size(), 1);
+    const QString guid = m_root->session().questions().first()->guid();
+    ASSERT_NO_FATAL_FAILURE(signInOffline());
+    ASSERT_NO_FATAL_FAILURE(startSimulatedSession());
+    ASSERT_TRUE(m_platform.simulated.isRunning());
+
+    click(QStringLiteral("signInSignOutButton"));
+    ASSERT_EQ(m_alerts.alerts().size(), 1) << "signing out did not ask to end the session";
+    EXPECT_EQ(m_alerts.alerts().first().title, QStringLiteral("End Session"));
+    EXPECT_EQ(m_alerts.alerts().first().buttons,
+              (QStringList{QStringLiteral("End Session"), QStringLiteral("Cancel")}));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return button(QStringLiteral("signInSignOutButton"))->text() == QStringLiteral("Sign In"); }, 5000));
+    EXPECT_FALSE(button(QStringLiteral("saveButton"))->isVisible());
+    EXPECT_TRUE(button(QStringLiteral("mobileResponsesButton"))->isVisible());
+
+    ASSERT_NO_FATAL_FAILURE(signInOffline());
+    ASSERT_NO_FATAL_FAILURE(startSimulatedSession());
+    std::atomic<bool> opened = false;
+    m_root->session().openPolling(guid, [&opened](bool success, std::optional<ZRServiceError>) { opened = success; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.load(); }, 5000)) << "the poll did not open";
+    m_root->session().closePolling();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_root->session().isAnyTaskInProgress(); }, 5000));
+
+    click(QStringLiteral("saveButton"));
+    EXPECT_FALSE(m_platform.simulated.isRunning()) << "End took the live branch";
+    EXPECT_FALSE(m_root->session().allowSimulated());
+    EXPECT_TRUE(button(QStringLiteral("mobileResponsesButton"))->isVisible());
 }
 
 } // namespace

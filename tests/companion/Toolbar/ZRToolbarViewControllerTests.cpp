@@ -234,6 +234,25 @@ TEST_F(ToolbarTests, EndingASimulatedSessionEndsItLocallyOnlyOnYes)
     EXPECT_EQ(m_fixture.platform.crashReporter.tag(kCrashReportingTagCourse), QStringLiteral("course 7"));
 }
 
+TEST_F(ToolbarTests, CancellingTheEndPromptOfASimulatedSessionKeepsTheSessionAndTheSignIn)
+{
+    m_fixture.make();
+    m_fixture.signIn();
+    m_fixture.platform.center.post(kNotificationSimulatedSessionStarted);
+    QCoreApplication::processEvents();
+
+    m_fixture.alerts.reset();
+    m_fixture.alerts = std::make_unique<ScriptedAlertResponder>(1);
+    QTest::mouseClick(button(QStringLiteral("signInSignOutButton")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_fixture.alerts->alerts().size(), 1);
+    EXPECT_EQ(m_fixture.alerts->alerts().first().message, QStringLiteral("Are you sure you want to end this session?"));
+    EXPECT_NE(ZRAccountInfo::sharedInfo().userAccount(), nullptr);
+    EXPECT_EQ(m_fixture.toolbar->pollingMode(), ZRToolbarViewController::ZRPollingModeTag::simulatedPolling);
+    EXPECT_TRUE(session()->allowSimulated());
+    EXPECT_TRUE(button(QStringLiteral("saveButton"))->isVisibleTo(m_fixture.toolbar.get()));
+}
+
 TEST_F(ToolbarTests, EndingALiveSessionAsksTheServiceAndLeavesTheButtonsToTheDisconnection)
 {
     m_fixture.make();

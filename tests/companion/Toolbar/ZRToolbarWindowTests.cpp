@@ -78,6 +78,9 @@ TEST_F(ToolbarWindowTests, SignedOutAndSignedInTheRibbonFitsItsWindowAtTheTopLef
     const QRect available = screen->availableGeometry();
     EXPECT_LE(std::abs(window->frameGeometry().left() - available.left()), 10);
     EXPECT_LE(std::abs(window->frameGeometry().top() - available.top()), 40);
+    // The title bar is on the screen, where the window can be dragged.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry().top() >= available.top(); }, 2000))
+        << "the frame starts at y = " << window->frameGeometry().top();
     expectOneRow();
     checkShownWindow(window, QStringLiteral("signedOut"));
 

@@ -357,7 +357,8 @@ TEST_F(ToolbarEndToEndTests, SigningOutEndsASimulatedSessionFirst)
     ASSERT_NO_FATAL_FAILURE(signInOffline());
     ASSERT_NO_FATAL_FAILURE(startSimulatedSession());
     std::atomic<bool> opened = false;
-    m_root->session().openPolling(guid, [&opened](bool success, std::optional<ZRServiceError>) { opened = success; });
+    m_root->session().openPolling(guid,
+                                  [&opened](bool success, const std::optional<ZRServiceError>&) { opened = success; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return opened.load(); }, 5000)) << "the poll did not open";
     m_root->session().closePolling();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_root->session().isAnyTaskInProgress(); }, 5000));

@@ -24,7 +24,7 @@ constexpr int kRuns = 5;
 // The program and its resources with the add-in, as the program finds them beside itself.
 QString installCompanion(const QTemporaryDir& folder)
 {
-    const QString program = folder.filePath(QStringLiteral("app/Corvina for PowerPoint"));
+    QString program = folder.filePath(QStringLiteral("app/Corvina for PowerPoint"));
     QDir().mkpath(folder.filePath(QStringLiteral("app/Resources")));
     QFile::copy(QStringLiteral(CORVINA_COMPANION_PROGRAM), program);
     QFile addIn(folder.filePath(QStringLiteral("app/Resources/VelamaxAddIn.ppam")));

@@ -38,6 +38,8 @@ const QHash<QString, char16_t>& glyphTable()
         {QStringLiteral("user"), 0xe853}, // account_circle
         {QStringLiteral("ic_receiver_small_colored"), 0xe8bf}, // settings_input_antenna
         {QStringLiteral("ic_receiver_disabled_small_colored"), 0xe0ce}, // portable_wifi_off
+        {QStringLiteral("ic_receiver_small"), 0xe8bf}, // settings_input_antenna
+        {QStringLiteral("ic_receiver_disabled_small"), 0xe0ce}, // portable_wifi_off
         {QStringLiteral("question_options"), 0xe429}, // tune
         {QStringLiteral("start_session"), 0xe038}, // play_circle_outline
         {QStringLiteral("slideshow"), 0xe41b}, // slideshow

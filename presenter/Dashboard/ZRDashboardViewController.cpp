@@ -29,6 +29,7 @@
 #include "ZKSignIn/ZRSignInController.h"
 #include "ZKSignIn/ZRSignInInfo.h"
 #include "ZKSoftwareUpdate/ZRSoftwareUpdater.h"
+#include "ZKUI/ZRIconEngine.h"
 #include "ZKUI/ZRModalWindowController.h"
 #include "ZKUI/ZRWindowLook.h"
 #include "ZKWebService/ZKWebServiceNotifications.h"
@@ -491,12 +492,15 @@ void ZRDashboardViewController::applySignInState(bool signedIn)
 
 void ZRDashboardViewController::updateReceiverState()
 {
-    m_receiverButton->setProperty("imageName", QStringLiteral("ic_receiver_disabled_small"));
+    const bool enabled = isSignedIn() && m_services.settings->softwareSettings().clickerSupportEnabled();
+    const QString imageName =
+        enabled ? QStringLiteral("ic_receiver_small") : QStringLiteral("ic_receiver_disabled_small");
+    m_receiverButton->setProperty("imageName", imageName);
+    m_receiverButton->setIcon(ZRIconEngine::icon(imageName, ZRNamedColors::customTextColor()));
     m_receiverButton->setText(QString());
     m_receiverButton->setProperty("channelText", QString());
-    if (!isSignedIn() || !m_services.settings->softwareSettings().clickerSupportEnabled())
+    if (!enabled)
         return;
-    m_receiverButton->setProperty("imageName", QStringLiteral("ic_receiver_small"));
     const QString channel = m_services.remotePollController->channelText();
     const QString shown = channel.isEmpty() ? QStringLiteral("None") : channel;
     m_receiverButton->setProperty("channelText", shown);

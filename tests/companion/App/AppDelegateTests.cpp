@@ -20,6 +20,7 @@
 #include "ZKSoftwareUpdate/ZRSoftwareUpdateStoryboard.h"
 #include "ZRMainStoryboard.h"
 #include "support/FakeApplicationBundle.h"
+#include "support/ModalOwnerTeardown.h"
 #include "support/RecordingLogger.h"
 #include "support/WindowCheck.h"
 
@@ -27,7 +28,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -220,22 +220,13 @@ TEST_F(AppDelegateTests, WithoutPowerPointShowsTheRequirementsWindowThenQuits)
 TEST_F(AppDelegateTests, DelegateDestroyedWhileTheRequirementsWindowIsUpQuitsNothing)
 {
     auto delegate = std::make_unique<AppDelegate>(services());
-    QPointer<QWidget> window;
-    bool shown = false;
-    bool tornDown = false;
-    // Runs while the window is up.
-    QTimer::singleShot(0, [&] {
-        window = QApplication::activeModalWidget();
-        shown = window && window->isVisible();
-        delegate.reset();
-        tornDown = true;
-    });
+    const ModalOwnerTeardown teardown([&] { delegate.reset(); });
 
     delegate->applicationDidFinishLaunching();
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tornDown; }, 5000));
-    EXPECT_TRUE(shown);
-    EXPECT_FALSE(window) << "the requirements window outlived the delegate";
+    ASSERT_TRUE(teardown.waitForTeardown());
+    EXPECT_TRUE(teardown.windowWasShown());
+    EXPECT_FALSE(teardown.window()) << "the requirements window outlived the delegate";
     QTest::qWait(20);
     EXPECT_FALSE(m_events.contains(QStringLiteral("quit")));
 }

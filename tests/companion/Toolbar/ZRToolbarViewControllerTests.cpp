@@ -37,6 +37,7 @@
 #include "ZKWebService/ZRServerURLs.h"
 #include "ZKWebService/ZRVXSession.h"
 #include "ZKWebService/ZRVelaChatMessage.h"
+#include "support/ModalOwnerTeardown.h"
 #include "support/RecordingLogger.h"
 
 #include <QAction>
@@ -47,7 +48,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -698,21 +698,12 @@ TEST_F(ToolbarTests, ToolbarDestroyedWhileAModalWindowIsUpTakesTheWindowAlong)
     for (const auto& [name, open] : openings) {
         SCOPED_TRACE(name);
         m_fixture.make();
-        QPointer<QWidget> window;
-        bool shown = false;
-        bool tornDown = false;
-        // Runs while the window is up.
-        QTimer::singleShot(0, [&] {
-            window = QApplication::activeModalWidget();
-            shown = window && window->isVisible();
-            m_fixture.toolbar.reset();
-            tornDown = true;
-        });
+        const ModalOwnerTeardown teardown([&] { m_fixture.toolbar.reset(); });
         open();
 
-        ASSERT_TRUE(QTest::qWaitFor([&] { return tornDown; }, 5000));
-        EXPECT_TRUE(shown);
-        EXPECT_FALSE(window) << "the window outlived its toolbar";
+        ASSERT_TRUE(teardown.waitForTeardown());
+        EXPECT_TRUE(teardown.windowWasShown());
+        EXPECT_FALSE(teardown.window()) << "the window outlived its toolbar";
         QTest::qWait(20);
         EXPECT_FALSE(QApplication::activeModalWidget());
     }

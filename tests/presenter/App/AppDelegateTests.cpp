@@ -7,14 +7,12 @@
 #include "ZKSoftwareUpdate/ZRUpdateViewController.h"
 #include "ZKWebService/ZRServerURLs.h"
 #include "ZRPresenterNotifications.h"
+#include "support/ModalOwnerTeardown.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QPointer>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -139,21 +137,12 @@ TEST_F(AppDelegateTests, DelegateDestroyedWhileAboutIsUpTakesTheWindowAlong)
     m_fixture.start();
     QAction* about = m_fixture.delegate().menu().aboutItem();
     ASSERT_TRUE(about);
-    QPointer<QWidget> window;
-    bool shown = false;
-    bool tornDown = false;
-    // Runs while the window is up.
-    QTimer::singleShot(0, [&] {
-        window = QApplication::activeModalWidget();
-        shown = window && window->isVisible();
-        m_fixture.services.reset();
-        tornDown = true;
-    });
+    const ModalOwnerTeardown teardown([&] { m_fixture.services.reset(); });
     about->trigger();
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tornDown; }, 5000));
-    EXPECT_TRUE(shown);
-    EXPECT_FALSE(window) << "the About window outlived the delegate";
+    ASSERT_TRUE(teardown.waitForTeardown());
+    EXPECT_TRUE(teardown.windowWasShown());
+    EXPECT_FALSE(teardown.window()) << "the About window outlived the delegate";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "ZKSignIn/ZRSignInInfo.h"
 #include "ZKWebService/ZKWebServiceNotifications.h"
 #include "ZKWebService/ZRServerURLs.h"
+#include "support/ModalOwnerTeardown.h"
 #include "support/WindowCheck.h"
 
 #include <QAction>
@@ -19,10 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -312,21 +311,12 @@ TEST_F(DashboardTests, DashboardDestroyedWhileAModalWindowIsUpTakesTheWindowAlon
         ZRSettingsController::sharedInstance().systemSettings().setRegion(QString());
         PresenterFixture fixture;
         fixture.start();
-        QPointer<QWidget> window;
-        bool shown = false;
-        bool tornDown = false;
-        // Runs while the window is up.
-        QTimer::singleShot(0, [&] {
-            window = QApplication::activeModalWidget();
-            shown = window && window->isVisible();
-            fixture.services.reset();
-            tornDown = true;
-        });
+        const ModalOwnerTeardown teardown([&] { fixture.services.reset(); });
         fixture.click(button);
 
-        ASSERT_TRUE(QTest::qWaitFor([&] { return tornDown; }, 5000));
-        EXPECT_TRUE(shown);
-        EXPECT_FALSE(window) << "the window outlived its dashboard";
+        ASSERT_TRUE(teardown.waitForTeardown());
+        EXPECT_TRUE(teardown.windowWasShown());
+        EXPECT_FALSE(teardown.window()) << "the window outlived its dashboard";
         QTest::qWait(20);
         EXPECT_FALSE(QApplication::activeModalWidget());
     }

@@ -14,6 +14,7 @@
 #include "ZKSettings/ZRSettingsController.h"
 #include "ZKWebService/ZKWebServiceNotifications.h"
 #include "ZRPresenterNotifications.h"
+#include "support/ModalOwnerTeardown.h"
 #include "support/WindowCheck.h"
 
 #include <QAction>
@@ -21,11 +22,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -422,21 +421,12 @@ TEST_F(FreestandStripTests, ACancelledEndPromptLeavesTheSessionAsItWas)
 TEST_F(FreestandStripTests, StripDestroyedWhileItsClickerSettingsAreUpTakesTheWindowAlong)
 {
     ASSERT_TRUE(openStrip());
-    QPointer<QWidget> window;
-    bool shown = false;
-    bool tornDown = false;
-    // Runs while the window is up.
-    QTimer::singleShot(0, [&] {
-        window = QApplication::activeModalWidget();
-        shown = window && window->isVisible();
-        m_window.reset();
-        tornDown = true;
-    });
+    const ModalOwnerTeardown teardown([&] { m_window.reset(); });
     QTest::mouseClick(outlet<QPushButton>(QStringLiteral("receiverButton")), Qt::LeftButton);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tornDown; }, 5000));
-    EXPECT_TRUE(shown);
-    EXPECT_FALSE(window) << "the clicker settings outlived the strip";
+    ASSERT_TRUE(teardown.waitForTeardown());
+    EXPECT_TRUE(teardown.windowWasShown());
+    EXPECT_FALSE(teardown.window()) << "the clicker settings outlived the strip";
     QTest::qWait(20);
     EXPECT_FALSE(QApplication::activeModalWidget());
 }

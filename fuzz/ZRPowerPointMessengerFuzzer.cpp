@@ -65,7 +65,11 @@ public:
 class FirstButtonResponder final : public ZRAlertResponder
 {
 public:
-    int respond(const QString&, const QString&, const QStringList&) override { return 0; }
+    void respond(const QString&, const QString&, const QStringList&, Completion completion) override
+    {
+        if (completion)
+            completion(0);
+    }
 };
 
 // Traps, after naming what failed to read back and the text it read back from.

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -33,8 +32,12 @@ ZRProgressDisplayController::ZRProgressDisplayController(ZRLoggerProtocol& logge
     , m_progressIndicator(new QProgressBar(m_dialog))
     , m_progressText(new QLabel(m_dialog))
     , m_timeoutCheck(new QTimer(this))
+    , m_linger(new QTimer(this))
 {
     connect(m_timeoutCheck, &QTimer::timeout, this, &ZRProgressDisplayController::checkTimeout);
+    m_linger->setSingleShot(true);
+    m_linger->setInterval(kLingerTime);
+    connect(m_linger, &QTimer::timeout, this, &ZRProgressDisplayController::endRun);
     m_dialog->setObjectName(QStringLiteral("ProgressWindow"));
     m_dialog->setWindowTitle(kAppName.toString());
     m_dialog->setWindowModality(Qt::ApplicationModal);
@@ -64,6 +67,7 @@ void ZRProgressDisplayController::showModalProgress(const QString& text, std::fu
 {
     ++m_session;
     m_lastHeard = m_clock.now();
+    m_linger->stop();
     startProgress(text);
     m_modalRunning = true;
     m_dialog->show();
@@ -101,9 +105,15 @@ void ZRProgressDisplayController::finish(unsigned session)
 {
     if (m_modalRunning && session != m_session)
         return;
+    m_timeoutCheck->stop();
+    // The text stays a moment after the work has ended; the window keeps painting meanwhile.
+    m_linger->start();
+}
+
+void ZRProgressDisplayController::endRun()
+{
     stopProgress();
     m_modalRunning = false;
-    m_timeoutCheck->stop();
     m_dialog->hide();
 }
 
@@ -129,7 +139,6 @@ void ZRProgressDisplayController::startProgress(const QString& text)
 
 void ZRProgressDisplayController::stopProgress()
 {
-    QThread::msleep(static_cast<unsigned long>(kLingerTime.count()));
     m_progressIndicator->setRange(0, 1);
     m_progressText->clear();
     m_progressText->setAccessibleName(QString());

@@ -55,6 +55,7 @@ protected:
 private:
     void checkTimeout();
     void finish(unsigned session);
+    void endRun();
 
     ZRLoggerProtocol& m_logger;
     std::chrono::milliseconds m_timeout;
@@ -64,6 +65,7 @@ private:
     QProgressBar* m_progressIndicator;
     QLabel* m_progressText;
     QTimer* m_timeoutCheck;
+    QTimer* m_linger;
     bool m_modalRunning = false;
     // Counts modal runs; a hide ends only the run that was current when it was asked for.
     std::atomic<unsigned> m_session = 0;

@@ -102,6 +102,32 @@ TEST_F(ZRProgressDisplayControllerTests, LateHideOfAnEarlierRunDoesNotEndTheNext
     EXPECT_FALSE(timedOut());
 }
 
+// After the hide the text stays a moment, while the main thread goes on with its work.
+TEST_F(ZRProgressDisplayControllerTests, TheTextLingersAfterTheHideWithoutHoldingTheMainThread)
+{
+    QElapsedTimer sinceHide;
+    qint64 checkedAfter = -1;
+    bool textShownWhileLingering = false;
+    QTimer::singleShot(0, [&] {
+        m_controller.hideModalProgress();
+        sinceHide.start();
+        QTimer::singleShot(50, [&] {
+            checkedAfter = sinceHide.elapsed();
+            textShownWhileLingering =
+                m_controller.window()->isVisible() && text()->text() == QStringLiteral("Working");
+        });
+    });
+
+    m_controller.showModalProgress(QStringLiteral("Working"));
+    EXPECT_TRUE(waitForRunEnd(m_controller));
+
+    EXPECT_GE(sinceHide.elapsed(), ZRProgressDisplayController::kLingerTime.count());
+    ASSERT_GE(checkedAfter, 0);
+    EXPECT_LT(checkedAfter, ZRProgressDisplayController::kLingerTime.count());
+    EXPECT_TRUE(textShownWhileLingering);
+    EXPECT_FALSE(m_controller.window()->isVisible());
+}
+
 TEST_F(ZRProgressDisplayControllerTests, HideWithoutARunClearsAndHidesTheWindow)
 {
     m_controller.startProgress(QStringLiteral("Left over"));

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <QWidget>
 
 #include <algorithm>
@@ -37,12 +38,16 @@ void WindowPlacement::center(QWidget* window)
     window->move(frame.topLeft());
 }
 
-void WindowPlacement::keepOnScreen(QWidget* window)
+bool WindowPlacement::keepOnScreen(QWidget* window)
 {
     if (!window || !window->isVisible() || !window->screen())
-        return;
-    const QRect frame = window->frameGeometry();
+        return false;
+    // The window system's frame: the widget's own copy can lag behind the window manager's.
+    const QWindow* handle = window->windowHandle();
+    const QRect frame = handle ? handle->frameGeometry() : window->frameGeometry();
     const QRect inside = centeredFrame(frame.size(), frame, window->screen()->availableGeometry());
-    if (inside.topLeft() != frame.topLeft())
-        window->move(inside.topLeft());
+    if (inside.topLeft() == frame.topLeft())
+        return true;
+    window->move(inside.topLeft());
+    return false;
 }

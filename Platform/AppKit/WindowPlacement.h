@@ -19,5 +19,6 @@ public:
     static void center(QWidget* window);
 
     // Moves a shown window whose frame has left its screen's available area back inside it.
-    static void keepOnScreen(QWidget* window);
+    // Returns whether the frame was inside already.
+    static bool keepOnScreen(QWidget* window);
 };

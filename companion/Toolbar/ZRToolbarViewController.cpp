@@ -254,10 +254,10 @@ bool ZRToolbarViewController::eventFilter(QObject* watched, QEvent* event)
 {
     QWindow* handle = window()->windowHandle();
     const bool placed = event->type() == QEvent::Expose || event->type() == QEvent::Move;
-    if (watched == handle && placed && handle->isExposed() && !handle->frameMargins().isNull()) {
+    // A loaded window manager may place the frame again after the first move: watch until it stays.
+    if (watched == handle && placed && handle->isExposed() && !handle->frameMargins().isNull()
+        && WindowPlacement::keepOnScreen(window()))
         handle->removeEventFilter(this);
-        WindowPlacement::keepOnScreen(window());
-    }
     return ViewController::eventFilter(watched, event);
 }
 

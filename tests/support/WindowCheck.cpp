@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -87,8 +88,11 @@ void checkShownWindow(QWidget* window, const QString& part)
 
     const QScreen* screen = window->screen();
     ASSERT_TRUE(screen);
-    const QRect frame = window->frameGeometry();
-    EXPECT_TRUE(screen->availableGeometry().contains(frame))
+    // A window manager answers a resize or a move a moment later: give it that moment.
+    const auto frameNow = [window] { return window->windowHandle()->frameGeometry(); };
+    const bool inside = QTest::qWaitFor([&] { return screen->availableGeometry().contains(frameNow()); }, 1000);
+    const QRect frame = frameNow();
+    EXPECT_TRUE(inside)
         << "the window (" << frame.x() << ", " << frame.y() << ", " << frame.width() << " x " << frame.height()
         << ") is not inside the screen";
 

@@ -49,6 +49,15 @@ protected:
     // its title and icon need.
     void expectOneRow()
     {
+        // Under a window manager the window's new size arrives a moment after the buttons change.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QList<ZRRibbonButtonCell*> shown = shownButtons();
+                return std::all_of(shown.begin(), shown.end(),
+                                   [](const auto* button) { return button->width() >= button->sizeHint().width(); });
+            },
+            2000))
+            << "the buttons did not get their width";
         const QList<ZRRibbonButtonCell*> buttons = shownButtons();
         ASSERT_GE(buttons.size(), 8);
         for (qsizetype i = 0; i < buttons.size(); ++i) {

@@ -35,11 +35,10 @@ public:
     std::optional<ZRParticipantLeaderResponse> participantLeaderResponse() const override { return std::nullopt; }
     std::optional<ZRTeamLeaderResponse> teamLeaderResponse() const override { return std::nullopt; }
 
-    // Leader boards kept between slides (simulated polling writes them).
-    std::optional<ZRParticipantLeaderResponse> participantLeaders() const;
-    void setParticipantLeaders(std::optional<ZRParticipantLeaderResponse> leaders);
-    std::optional<ZRTeamLeaderResponse> teamLeaders() const;
-    void setTeamLeaders(std::optional<ZRTeamLeaderResponse> leaders);
+    std::optional<ZRParticipantLeaderResponse> participantLeaders() const override;
+    void setParticipantLeaders(std::optional<ZRParticipantLeaderResponse> leaders) override;
+    std::optional<ZRTeamLeaderResponse> teamLeaders() const override;
+    void setTeamLeaders(std::optional<ZRTeamLeaderResponse> leaders) override;
 
 private:
     void logUnreachable(const QString& request);

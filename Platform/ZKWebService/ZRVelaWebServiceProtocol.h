@@ -41,4 +41,11 @@ public:
     // Leader boards of the live session as the service last sent them.
     virtual std::optional<ZRParticipantLeaderResponse> participantLeaderResponse() const = 0;
     virtual std::optional<ZRTeamLeaderResponse> teamLeaderResponse() const = 0;
+
+    // Leader boards kept between slides: simulated polling writes them, and so does the strip
+    // once their pictures are stored.
+    virtual std::optional<ZRParticipantLeaderResponse> participantLeaders() const = 0;
+    virtual void setParticipantLeaders(std::optional<ZRParticipantLeaderResponse> leaders) = 0;
+    virtual std::optional<ZRTeamLeaderResponse> teamLeaders() const = 0;
+    virtual void setTeamLeaders(std::optional<ZRTeamLeaderResponse> leaders) = 0;
 };

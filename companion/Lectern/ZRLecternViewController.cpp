@@ -25,7 +25,6 @@
 #include "ZKSettings/ZRSettingsController.h"
 #include "ZKUI/ZRIconEngine.h"
 #include "ZKWebService/ZRVXBadRequestErrors.h"
-#include "ZKWebService/ZRVelaWebService.h"
 
 #include <QDir>
 #include <QEvent>

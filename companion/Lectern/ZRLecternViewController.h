@@ -50,7 +50,7 @@ class ZRPowerPointProxy;
 class ZRQuestion;
 class ZRRemotePollController;
 class ZRSettingsController;
-class ZRVelaWebService;
+class ZRVelaWebServiceProtocol;
 
 // Posted on the strip's centre when the result navigation shown should load its page again.
 inline const NotificationName<void> kNotificationReloadResultsNavigation{QStringLiteral("ZRReloadResultsNavigation")};
@@ -77,7 +77,7 @@ public:
         NotificationCenter* center = nullptr;
         ZRLoggerProtocol* logger = nullptr;
         ZRFileSystemProtocol* fileSystem = nullptr;
-        ZRVelaWebService* webService = nullptr;
+        ZRVelaWebServiceProtocol* webService = nullptr;
         ZRMobileResponsesWebServiceProtocol* mobileResponses = nullptr;
         ZRRemotePollController* remotePoll = nullptr;
         ZRAvatarService* avatars = nullptr;

@@ -23,7 +23,7 @@
 #include "ZKSettings/ZRSettingsController.h"
 #include "ZKWebService/ZKWebServiceNotifications.h"
 #include "ZKWebService/ZRVelaChatMessage.h"
-#include "ZKWebService/ZRVelaWebService.h"
+#include "ZKWebService/ZRVelaWebServiceProtocol.h"
 
 namespace {
 

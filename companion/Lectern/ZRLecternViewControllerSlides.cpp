@@ -26,7 +26,7 @@
 #include "ZKSettings/ZRSettingsController.h"
 #include "ZKWebService/ZRImageDownloaderProtocol.h"
 #include "ZKWebService/ZRServerURLs.h"
-#include "ZKWebService/ZRVelaWebService.h"
+#include "ZKWebService/ZRVelaWebServiceProtocol.h"
 
 #include <QDir>
 #include <QFile>
@@ -206,7 +206,7 @@ void ZRLecternViewController::loadParticipantLeadersData(const std::shared_ptr<Z
 {
     const QString guid = question->guid();
     hideAllLeaders(guid);
-    ZRVelaWebService& web = *m_services.webService;
+    ZRVelaWebServiceProtocol& web = *m_services.webService;
     if (m_services.session->allowSimulated()) {
         std::optional<ZRParticipantLeaderResponse> leaders = web.participantLeaders();
         if (!leaders)
@@ -246,7 +246,7 @@ void ZRLecternViewController::loadTeamLeadersData(const std::shared_ptr<ZRQuesti
 {
     const QString guid = question->guid();
     hideAllLeaders(guid);
-    ZRVelaWebService& web = *m_services.webService;
+    ZRVelaWebServiceProtocol& web = *m_services.webService;
     const auto teamsWithMembers = [](const ZRTeamLeaderResponse& response) {
         return std::any_of(response.teams.cbegin(), response.teams.cend(),
                            [](const ZRTeamLeader& team) { return !team.members.isEmpty(); });

@@ -2,6 +2,7 @@
 
 #include "Alerts/ZRProgressDisplayProtocol.h"
 #include "AppKit/Storyboard.h"
+#include "AppKit/StoryboardSegue.h"
 #include "AppKit/WindowController.h"
 #include "AppKit/WindowPlacement.h"
 #include "Foundation/NotificationCenter.h"
@@ -49,9 +50,15 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
 
 const QString kSource = QStringLiteral("ZRToolbarViewController");
+const QString kShowParticipantWindow = QStringLiteral("showParticipantWindow");
+const QString kShowResponsesWindow = QStringLiteral("showResponsesWindow");
+const QString kShowChatWindow = QStringLiteral("showChatWindow");
+const QString kShowHelp = QStringLiteral("showHelp");
 
 template <class T>
 std::unique_ptr<T> instantiateInitial(const QString& storyboard)
@@ -96,6 +103,7 @@ ZRToolbarViewController::ZRToolbarViewController(Services services, QWidget* par
 {
     setObjectName(QStringLiteral("toolbar"));
     buildView();
+    connectSegues();
 }
 
 ZRToolbarViewController::~ZRToolbarViewController()
@@ -197,11 +205,25 @@ void ZRToolbarViewController::buildView()
          {m_signInSignOutButton, m_questionOptionsButton, m_refreshButton, m_receiverButton, m_mobileResponsesButton,
           m_saveButton, m_feedbackButton, m_preferencesButton, m_slideShowButton, m_userInfoButton, m_helpButton})
         connect(control, &QPushButton::clicked, this, [this, control] { buttonClicked(control); });
-    connect(m_participantsButton, &QPushButton::clicked, this,
-            [this] { performSegue(QStringLiteral("showParticipantWindow")); });
-    connect(m_responsesButton, &QPushButton::clicked, this,
-            [this] { performSegue(QStringLiteral("showResponsesWindow")); });
-    connect(m_chatButton, &QPushButton::clicked, this, [this] { performSegue(QStringLiteral("showChatWindow")); });
+    for (const auto& side :
+         {std::pair{m_participantsButton, kShowParticipantWindow}, std::pair{m_responsesButton, kShowResponsesWindow},
+          std::pair{m_chatButton, kShowChatWindow}})
+        connect(side.first, &QPushButton::clicked, this, [this, side] { sideWindowClicked(side.second, side.first); });
+}
+
+void ZRToolbarViewController::connectSegues()
+{
+    for (const auto& side : {std::pair{kShowParticipantWindow, QStringLiteral("ParticipantWindow")},
+                             std::pair{kShowResponsesWindow, QStringLiteral("ResponsesWindow")},
+                             std::pair{kShowChatWindow, QStringLiteral("ChatWindow")}}) {
+        const QString storyboard = side.second;
+        connectSegue(side.first, [storyboard] { return Storyboard::named(storyboard).instantiateInitialController(); });
+    }
+    // The help has no scene of its own: its segue opens the support page and makes no destination.
+    connectSegue(kShowHelp, [this] {
+        openPage(ZRServerURLs::supportPageURL());
+        return std::unique_ptr<QObject>();
+    });
 }
 
 void ZRToolbarViewController::viewDidLoad()
@@ -409,11 +431,12 @@ void ZRToolbarViewController::updateUIForSessionEnded()
     for (QWidget* control : {static_cast<QWidget*>(m_saveButton), static_cast<QWidget*>(m_participantsButton),
                              static_cast<QWidget*>(m_responsesButton), static_cast<QWidget*>(m_chatButton)})
         control->hide();
-    for (std::unique_ptr<WindowController>* controller :
+    for (QPointer<WindowController>* controller :
          {&m_participantsWindowController, &m_responsesWindowController, &m_chatWindowController}) {
-        if (*controller)
+        if (*controller) {
             (*controller)->close();
-        controller->reset();
+            delete controller->data();
+        }
     }
 }
 
@@ -485,7 +508,7 @@ void ZRToolbarViewController::showPreferences(const std::optional<ZRSettingsTab>
 
 bool ZRToolbarViewController::chatWindowOpen() const
 {
-    return isShown(m_chatWindowController.get());
+    return isShown(m_chatWindowController);
 }
 
 void ZRToolbarViewController::clearChatBadge()
@@ -500,43 +523,48 @@ void ZRToolbarViewController::showUnreadChatCount(int count)
     m_chatButton->update();
 }
 
-void ZRToolbarViewController::performSegue(const QString& identifier)
+void ZRToolbarViewController::sideWindowClicked(const QString& identifier, QObject* sender)
 {
-    if (identifier == QLatin1String("showHelp")) {
-        openPage(ZRServerURLs::supportPageURL());
-        return;
-    }
-    std::unique_ptr<WindowController>* field = nullptr;
-    QString storyboard;
-    if (identifier == QLatin1String("showParticipantWindow")) {
-        field = &m_participantsWindowController;
-        storyboard = QStringLiteral("ParticipantWindow");
-    } else if (identifier == QLatin1String("showResponsesWindow")) {
-        field = &m_responsesWindowController;
-        storyboard = QStringLiteral("ResponsesWindow");
-    } else if (identifier == QLatin1String("showChatWindow")) {
-        field = &m_chatWindowController;
-        storyboard = QStringLiteral("ChatWindow");
-        clearChatBadge();
-    } else {
-        return;
-    }
-    // A second click brings the open window forward.
-    if (isShown(field->get())) {
+    if (const QPointer<WindowController>* field = sideWindowField(identifier); field && isShown(*field)) {
         showAndRaise(**field);
         return;
     }
-    *field = instantiateInitial<WindowController>(storyboard);
-    if (!*field)
+    performSegue(identifier, sender);
+}
+
+QPointer<WindowController>* ZRToolbarViewController::sideWindowField(const QString& identifier)
+{
+    if (identifier == kShowParticipantWindow)
+        return &m_participantsWindowController;
+    if (identifier == kShowResponsesWindow)
+        return &m_responsesWindowController;
+    if (identifier == kShowChatWindow)
+        return &m_chatWindowController;
+    return nullptr;
+}
+
+void ZRToolbarViewController::prepare(const StoryboardSegue& segue, QObject*)
+{
+    QPointer<WindowController>* field = sideWindowField(segue.identifier());
+    if (!field)
         return;
-    ViewController* content = (*field)->contentViewController();
+    if (field == &m_chatWindowController)
+        clearChatBadge();
+    auto* controller = qobject_cast<WindowController*>(segue.destinationController());
+    if (!controller)
+        return;
+    // The window of an earlier segue goes.
+    delete field->data();
+    controller->setParent(this);
+    *field = controller;
+    ViewController* content = controller->contentViewController();
     if (auto* participants = qobject_cast<ZRParticipantViewController*>(content))
         participants->setPollingSession(m_services.pollingSession);
     else if (auto* responses = qobject_cast<ZRResponsesViewController*>(content))
         responses->setPollingSession(m_services.pollingSession);
     else if (auto* chat = qobject_cast<ZRChatViewController*>(content))
         chat->setPollingSession(m_services.pollingSession);
-    showAndRaise(**field);
+    showAndRaise(*controller);
 }
 
 void ZRToolbarViewController::openPage(const QString& address)

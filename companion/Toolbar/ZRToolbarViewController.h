@@ -1,9 +1,11 @@
 #pragma once
 
 #include "AppKit/ViewController.h"
+#include "AppKit/WindowController.h"
 #include "Foundation/ObserverToken.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -36,7 +38,6 @@ class ZRSettingsController;
 class ZRSimulatedPolling;
 class ZRVelaPollingSession;
 class ZRVelaWebServiceProtocol;
-class WindowController;
 enum class ZRSettingsTab;
 
 // The companion's main window content: one ribbon of buttons from which the presenter signs in
@@ -123,9 +124,6 @@ public:
     void resultsMenuItemClicked(QAction* menuItem);
     // Opens the settings window modally; with no tab on its first page.
     void showPreferences(const std::optional<ZRSettingsTab>& withSelectedTab);
-    // The side windows: "showParticipantWindow", "showResponsesWindow", "showChatWindow", and
-    // "showHelp", which opens the support page.
-    void performSegue(const QString& identifier);
     void updateResultsMenuCourses();
     // The avatar-folder paths of "animal1.png" to "animal<count>.png", writing missing files first.
     QStringList getAnimalURLs(int count);
@@ -136,19 +134,28 @@ public:
     WindowController* lecternWindowController() const { return m_lecternWindowController.get(); }
     WindowController* signInWindowController() const { return m_signInWindowController.get(); }
     WindowController* mobileResponsesWindowController() const { return m_mobileResponsesWindowController.get(); }
-    WindowController* participantsWindowController() const { return m_participantsWindowController.get(); }
-    WindowController* responsesWindowController() const { return m_responsesWindowController.get(); }
-    WindowController* chatWindowController() const { return m_chatWindowController.get(); }
+    WindowController* participantsWindowController() const { return m_participantsWindowController; }
+    WindowController* responsesWindowController() const { return m_responsesWindowController; }
+    WindowController* chatWindowController() const { return m_chatWindowController; }
     QMenu* menuQuestions() const { return m_menuQuestions; }
     QMenu* resultsMenu() const { return m_resultsMenu; }
 
 protected:
+    // The segues it connects: "showParticipantWindow", "showResponsesWindow" and "showChatWindow"
+    // open the side windows, which this binds to the session and shows; "showHelp" opens the
+    // support page.
+    void prepare(const StoryboardSegue& segue, QObject* sender) override;
     void viewDidLoad() override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildView();
+    void connectSegues();
+    // A side-window button: a second click brings the open window forward.
+    void sideWindowClicked(const QString& identifier, QObject* sender);
+    // The field of a side-window segue; null for another identifier.
+    QPointer<WindowController>* sideWindowField(const QString& identifier);
     void viewWillAppear();
     void showSignIn();
     void updateButtonStates();
@@ -208,9 +215,10 @@ private:
     std::unique_ptr<WindowController> m_settingsWindowController;
     std::unique_ptr<WindowController> m_connectionPreferencesWindowController;
     std::unique_ptr<ZRSelectRegionWindowController> m_regionWindowController;
-    std::unique_ptr<WindowController> m_participantsWindowController;
-    std::unique_ptr<WindowController> m_responsesWindowController;
-    std::unique_ptr<WindowController> m_chatWindowController;
+    // Children of the toolbar, made by the segues.
+    QPointer<WindowController> m_participantsWindowController;
+    QPointer<WindowController> m_responsesWindowController;
+    QPointer<WindowController> m_chatWindowController;
     bool m_updatedWindow = false;
     bool m_showMobileResponsesAfterSignIn = false;
     ZRPollingModeTag m_pollingMode = ZRPollingModeTag::simulatedPolling;

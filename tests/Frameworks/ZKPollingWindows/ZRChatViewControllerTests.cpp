@@ -9,6 +9,7 @@
 #include "ZKPollingWindows/ZRPollingWindowsStoryboards.h"
 #include "ZKWebService/ZKWebServiceNotifications.h"
 #include "support/ScriptedAlertResponder.h"
+#include "support/ScriptedVelaWebService.h"
 #include "support/WindowCheck.h"
 
 #include <QLabel>
@@ -23,42 +24,11 @@
 
 #include <atomic>
 #include <thread>
-#include <vector>
 
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Records the chat texts it is given; each send ends, on a thread of its own, as scripted.
-class RecordingChatService final : public ZRVelaWebServiceProtocol
-{
-public:
-    bool sessionRunning() const override { return true; }
-    QString currentSessionId() const override { return u"s1"_s; }
-    void endSession(Completion completion) override { completion(); }
-    void sendChatMessage(const QString& text, SendCompletion completion) override
-    {
-        sent.append(text);
-        sends.emplace_back([this, completion = std::move(completion), result = succeeds] {
-            completion(result);
-            ++completed;
-        });
-    }
-    void sendParticipantMessage(const QString&, SendCompletion) override {}
-    void createTeams(const QList<TeamRequest>&, CreateTeamsCompletion) override {}
-    void deleteTeams(SendCompletion) override {}
-    void requestParticipantResults(const QString&, ParticipantResultsCompletion) override {}
-    void requestTeamResults(const QString&, TeamResultsCompletion) override {}
-    std::optional<ZRParticipantLeaderResponse> participantLeaderResponse() const override { return std::nullopt; }
-    std::optional<ZRTeamLeaderResponse> teamLeaderResponse() const override { return std::nullopt; }
-
-    QStringList sent;
-    bool succeeds = true;
-    std::atomic_int completed = 0;
-    // Joined when the service goes.
-    std::vector<std::jthread> sends;
-};
 
 ZRVelaChatMessage message(ZRVelaParticipantRole role, const QString& text, const QDateTime& date = {})
 {
@@ -109,7 +79,7 @@ protected:
         QTest::keyClicks(field(), text);
     }
 
-    RecordingChatService service;
+    ScriptedVelaWebService service;
     WindowController window;
     ZRChatViewController* chat = nullptr;
 };
@@ -149,7 +119,7 @@ TEST_F(ZRChatViewControllerTests, ASimulatedSessionShowsItsMessagesAndSendsNothi
     type(u"Two minutes left"_s);
     sendButton()->click();
     QTest::keyClick(field(), Qt::Key_Return);
-    EXPECT_TRUE(service.sent.isEmpty());
+    EXPECT_TRUE(service.chatMessages().isEmpty());
     ASSERT_EQ(alerts.alerts().size(), 2) << "each send says why nothing went out";
     EXPECT_EQ(alerts.alerts().first().message, u"A simulated session sends no chat messages: nobody receives them."_s);
     EXPECT_EQ(field()->text(), u"Two minutes left"_s);
@@ -170,12 +140,12 @@ TEST_F(ZRChatViewControllerTests, ASentMessageEmptiesTheFieldAndAFailedOneKeepsI
     EXPECT_FALSE(field()->isEnabled()) << "input waits for the send to end";
     EXPECT_FALSE(sendButton()->isEnabled());
     ASSERT_TRUE(waitFor([&] { return field()->isEnabled(); }));
-    EXPECT_EQ(service.sent, QStringList{u" See slide 4 "_s}) << "the whole text, not trimmed";
+    EXPECT_EQ(service.chatMessages(), QStringList{u" See slide 4 "_s}) << "the whole text, not trimmed";
     EXPECT_EQ(field()->text(), u""_s);
     EXPECT_FALSE(sendButton()->isEnabled());
     EXPECT_TRUE(alerts.alerts().isEmpty());
 
-    service.succeeds = false;
+    service.setChatSendsSucceed(false);
     type(u"Are you there?"_s);
     sendButton()->click();
     ASSERT_TRUE(waitFor([&] { return field()->isEnabled(); }));
@@ -188,7 +158,7 @@ TEST_F(ZRChatViewControllerTests, ASentMessageEmptiesTheFieldAndAFailedOneKeepsI
     // Return with blank text sends nothing.
     type(u"  "_s);
     QTest::keyClick(field(), Qt::Key_Return);
-    EXPECT_EQ(service.sent.size(), 2);
+    EXPECT_EQ(service.chatMessages().size(), 2);
     EXPECT_TRUE(field()->isEnabled());
 }
 
@@ -224,9 +194,9 @@ TEST_F(ZRChatViewControllerTests, ASendEndingAfterTheWindowWasDeletedIsDropped)
     sendButton()->click();
     window.setContentViewController(nullptr);
     QCoreApplication::processEvents();
-    ASSERT_EQ(service.sent.size(), 1);
+    ASSERT_EQ(service.chatMessages().size(), 1);
     // The completion's thread hands its work to the main queue, which drops it.
-    ASSERT_TRUE(waitFor([&] { return service.completed == 1; }));
+    ASSERT_TRUE(waitFor([&] { return service.completedCalls() == 1; }));
     QCoreApplication::processEvents();
 }
 
@@ -238,7 +208,7 @@ TEST_F(ZRChatViewControllerTests, TheChatGoesWhileItsSendFailureAlertIsUp)
     window.showWindow();
     ScriptedAlertResponder alerts;
     alerts.holdAnswers();
-    service.succeeds = false;
+    service.setChatSendsSucceed(false);
     type(u"Are you there?"_s);
     sendButton()->click();
     ASSERT_TRUE(waitFor([&] { return alerts.heldCount() == 1; }));

@@ -13,6 +13,7 @@
 #include "ZKWebService/ZKWebServiceNotifications.h"
 #include "ZKWebService/ZRImageDownloaderProtocol.h"
 #include "ZKWebService/ZRServerURLs.h"
+#include "support/ScriptedVelaWebService.h"
 #include "support/WindowCheck.h"
 
 #include <QBuffer>
@@ -25,63 +26,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <functional>
-#include <mutex>
 #include <thread>
-#include <vector>
 
 namespace {
-
-// A web-service client whose team requests answer as the test scripts them, on a thread of its own.
-class ScriptedTeamsWebService final : public ZRVelaWebServiceProtocol
-{
-public:
-    bool createSuccess = true;
-    int createStatus = 200;
-    bool deleteSuccess = true;
-    std::atomic<int> createCalls = 0;
-    std::atomic<bool> createdOnMainThread = false;
-    QList<TeamRequest> lastTeams;
-
-    bool sessionRunning() const override { return true; }
-    QString currentSessionId() const override { return QStringLiteral("session"); }
-    void endSession(Completion completion) override { completion(); }
-    void sendChatMessage(const QString&, SendCompletion completion) override { completion(false); }
-    void sendParticipantMessage(const QString&, SendCompletion) override {}
-    void createTeams(const QList<TeamRequest>& teams, CreateTeamsCompletion completion) override
-    {
-        createdOnMainThread = Dispatch::isMainThread();
-        lastTeams = teams;
-        ++createCalls;
-        answer([completion, success = createSuccess, status = createStatus] { completion(success, status); });
-    }
-    void deleteTeams(SendCompletion completion) override
-    {
-        answer([completion, success = deleteSuccess] { completion(success); });
-    }
-    void requestParticipantResults(const QString&, ParticipantResultsCompletion completion) override
-    {
-        completion(false, std::nullopt);
-    }
-    void requestTeamResults(const QString&, TeamResultsCompletion completion) override
-    {
-        completion(false, std::nullopt);
-    }
-    std::optional<ZRParticipantLeaderResponse> participantLeaderResponse() const override { return std::nullopt; }
-    std::optional<ZRTeamLeaderResponse> teamLeaderResponse() const override { return std::nullopt; }
-
-private:
-    // Requests come on any of the global queue's threads.
-    void answer(std::function<void()> reply)
-    {
-        std::lock_guard lock(answersMutex);
-        answers.emplace_back(std::move(reply));
-    }
-
-    std::mutex answersMutex;
-    std::vector<std::jthread> answers;
-};
 
 // Keeps each download's completion until the test answers it.
 class HeldImageDownloader final : public ZRImageDownloaderProtocol
@@ -274,7 +221,7 @@ TEST_F(ZRParticipantViewControllerTests, SimulatedTeamsShowAndFilterAndEnd)
 
 TEST_F(ZRParticipantViewControllerTests, ServiceTeamCreationAndDeletionSetTheButton)
 {
-    ScriptedTeamsWebService service;
+    ScriptedVelaWebService service;
     makeWindow(service);
     showSession(serviceSession());
     QList<QVariantMap> posted;
@@ -296,15 +243,14 @@ TEST_F(ZRParticipantViewControllerTests, ServiceTeamCreationAndDeletionSetTheBut
             participants->btnStartTeamsClicked();
             ASSERT_TRUE(waitFor([&] { return !participants->isTeamsEnabled(); }));
         }
-        service.createSuccess = c.success;
-        service.createStatus = c.status;
-        const int calls = service.createCalls;
+        service.setCreateTeamsAnswer(c.success, c.status);
+        const int calls = service.createTeamsCalls();
         posted.clear();
         participants->startTeams(4, TeamType::letters);
         EXPECT_FALSE(button()->isEnabled());
-        ASSERT_TRUE(waitFor([&] { return service.createCalls > calls && button()->isEnabled(); }));
-        EXPECT_FALSE(service.createdOnMainThread);
-        EXPECT_EQ(service.lastTeams.size(), 4);
+        ASSERT_TRUE(waitFor([&] { return service.createTeamsCalls() > calls && button()->isEnabled(); }));
+        EXPECT_FALSE(service.teamsCreatedOnMainThread());
+        EXPECT_EQ(service.lastCreatedTeams().size(), 4);
         EXPECT_EQ(participants->isTeamsEnabled(), c.teamsOn);
         if (c.posts) {
             ASSERT_EQ(posted.size(), 1);
@@ -316,12 +262,12 @@ TEST_F(ZRParticipantViewControllerTests, ServiceTeamCreationAndDeletionSetTheBut
     }
 
     // A failed deletion keeps teams on and lets the presenter try again.
-    service.deleteSuccess = false;
+    service.setDeleteTeamsSucceed(false);
     participants->btnStartTeamsClicked();
     EXPECT_FALSE(button()->isEnabled());
     ASSERT_TRUE(waitFor([&] { return button()->isEnabled(); }));
     EXPECT_TRUE(participants->isTeamsEnabled());
-    service.deleteSuccess = true;
+    service.setDeleteTeamsSucceed(true);
     participants->btnStartTeamsClicked();
     ASSERT_TRUE(waitFor([&] { return !participants->isTeamsEnabled(); }));
     EXPECT_TRUE(button()->isEnabled());

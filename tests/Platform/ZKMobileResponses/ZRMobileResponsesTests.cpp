@@ -18,6 +18,7 @@
 #include "support/ManualClock.h"
 #include "support/RecordingLogger.h"
 #include "support/ScriptedAlertResponder.h"
+#include "support/ScriptedVelaWebService.h"
 #include "support/WindowCheck.h"
 
 #include <QDialog>
@@ -128,29 +129,6 @@ TEST_F(ZRMobileResponsesTests, ClosingWithoutASessionCancelsOnce)
     EXPECT_EQ(posted, (QStringList{kMobileResponseConnectionCancelled, kMobileResponseConnectionCancelled}));
 }
 
-// A session at the service that ends at once.
-class RunningSessionWebService final : public ZRVelaWebServiceProtocol
-{
-public:
-    bool sessionRunning() const override { return true; }
-    QString currentSessionId() const override { return QStringLiteral("s1"); }
-    void endSession(Completion completion) override
-    {
-        ++ended;
-        completion();
-    }
-    void sendChatMessage(const QString&, SendCompletion) override {}
-    void sendParticipantMessage(const QString&, SendCompletion) override {}
-    void createTeams(const QList<TeamRequest>&, CreateTeamsCompletion) override {}
-    void deleteTeams(SendCompletion) override {}
-    void requestParticipantResults(const QString&, ParticipantResultsCompletion) override {}
-    void requestTeamResults(const QString&, TeamResultsCompletion) override {}
-    std::optional<ZRParticipantLeaderResponse> participantLeaderResponse() const override { return std::nullopt; }
-    std::optional<ZRTeamLeaderResponse> teamLeaderResponse() const override { return std::nullopt; }
-
-    int ended = 0;
-};
-
 TEST_F(ZRMobileResponsesTests, ASimulatedSessionEndsWithoutAnotherQuestion)
 {
     ZREndSessionPromptHandler handler(center, webService);
@@ -165,7 +143,7 @@ TEST_F(ZRMobileResponsesTests, ASimulatedSessionEndsWithoutAnotherQuestion)
 
 TEST_F(ZRMobileResponsesTests, TheEndPromptOfAServiceSessionConfirmsOrCancels)
 {
-    RunningSessionWebService running;
+    ScriptedVelaWebService running;
     ZREndSessionPromptHandler handler(center, running);
     {
         ScriptedAlertResponder confirm(0);
@@ -176,7 +154,7 @@ TEST_F(ZRMobileResponsesTests, TheEndPromptOfAServiceSessionConfirmsOrCancels)
         EXPECT_EQ(confirm.alerts().first().message, QStringLiteral("Are you sure you want to end this session?"));
         EXPECT_EQ(confirm.alerts().first().buttons,
                   (QStringList{QStringLiteral("End Session"), QStringLiteral("Cancel")}));
-        EXPECT_EQ(running.ended, 1);
+        EXPECT_EQ(running.endSessionCalls(), 1);
     }
     {
         ScriptedAlertResponder cancel(1);
@@ -186,7 +164,7 @@ TEST_F(ZRMobileResponsesTests, TheEndPromptOfAServiceSessionConfirmsOrCancels)
         EXPECT_EQ(cancel.alerts().size(), 1);
     }
     EXPECT_EQ(posted, (QStringList{kNotificationEndSessionFreestand, kNotificationEndSessionCancelled}));
-    EXPECT_EQ(running.ended, 1);
+    EXPECT_EQ(running.endSessionCalls(), 1);
 }
 
 TEST_F(ZRMobileResponsesTests, ConfirmingTheSignOutPromptEndsTheSessionAndSignsOut)
@@ -196,14 +174,14 @@ TEST_F(ZRMobileResponsesTests, ConfirmingTheSignOutPromptEndsTheSessionAndSignsO
     bool signedOut = false;
     auto token = NotificationCenter::defaultCenter().addObserver(kNotificationUserSignedOut,
                                                                  [&](const Notification&) { signedOut = true; });
-    RunningSessionWebService running;
+    ScriptedVelaWebService running;
     ZREndSessionPromptHandler handler(center, running);
     ScriptedAlertResponder confirm(0);
 
     center.post(kNotificationEndSessionPrompt, ZREndMobileResponsesAction::signOut);
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return signedOut; }, 5000));
-    EXPECT_EQ(running.ended, 1);
+    EXPECT_EQ(running.endSessionCalls(), 1);
 }
 
 TEST(ZRMobileResponsesStoryboardTests, TheInitialControllerIsTheSessionWindow)

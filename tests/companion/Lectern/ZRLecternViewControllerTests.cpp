@@ -27,6 +27,7 @@
 #include "ZKWebService/ZKWebServiceNotifications.h"
 #include "ZKWebService/ZRVelaChatMessage.h"
 #include "support/ScriptedAlertResponder.h"
+#include "support/ScriptedVelaWebService.h"
 #include "support/WindowCheck.h"
 
 #include <QAction>
@@ -43,6 +44,7 @@
 #include <QWindow>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -74,15 +76,31 @@ ZRServiceError errorWith(const QString& domain, const QVariantMap& userInfo)
     return ZRServiceError{domain, 1, QStringLiteral("refused"), userInfo};
 }
 
-// The strip in its floating window over the session fixture's proxy and session.
+QByteArray pngOf(const QColor& colour)
+{
+    QImage picture(8, 8, QImage::Format_ARGB32);
+    picture.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
+}
+
+// The strip in its floating window over the session fixture's proxy and session, and over the
+// platform's offline web service or the scripted one.
 class StripTest : public SessionTestFixture
 {
 protected:
-    StripTest()
+    enum class WebService { offline, scripted };
+
+    explicit StripTest(WebService web = WebService::offline)
     {
         registerPollingWindowsStoryboards();
         ZRLecternViewController::Services services = lecternServices(*proxy, *session);
         services.slideInfoTimeout = std::chrono::milliseconds(200);
+        if (web == WebService::scripted)
+            services.webService = &scriptedWebService;
         auto* created = new ZRLecternViewController(services);
         window = std::make_unique<WindowController>(new ZRFloatingWindow);
         window->setContentViewController(created);
@@ -120,8 +138,48 @@ protected:
         ASSERT_TRUE(waitFor([&] { return status() == QStringLiteral("Open"); }));
     }
 
+    ScriptedVelaWebService scriptedWebService;
     std::unique_ptr<WindowController> window;
     ZRLecternViewController* strip = nullptr;
+};
+
+// The strip during a session at the service, whose leader boards the scripted service gives.
+class LiveLeaderStripTest : public StripTest
+{
+protected:
+    LiveLeaderStripTest()
+        : StripTest(WebService::scripted)
+    {
+        session->setAllowSimulated(false);
+        scriptedWebService.setSessionId(QStringLiteral("session-42"));
+    }
+
+    // Runs load on a thread of its own, as a slide-show event's thread does, then lets every
+    // answered request and the work it hands to the main queue end.
+    void loadOnPostingThread(const std::function<void()>& load)
+    {
+        std::thread(load).join();
+        ASSERT_TRUE(waitFor([&] {
+            return scriptedWebService.completedCalls()
+                == scriptedWebService.participantResultsRequests().size()
+                + scriptedWebService.teamResultsRequests().size();
+        }));
+        QTest::qWait(50);
+    }
+
+    QList<ZRPowerPointMacro> leaderMacros(bool updatesIndex) const
+    {
+        QList<ZRPowerPointMacro> expected{ZRPowerPointMacros::hideAllLeaders(kGuid)};
+        if (updatesIndex)
+            expected.append(ZRPowerPointMacros::updateResultsIndex(kGuid, 0));
+        return expected;
+    }
+
+    bool navigationShown() const { return !strip->resultsNavigationView()->isHidden(); }
+    QString avatarPath(const QString& name) const
+    {
+        return QDir(folder.filePath(QStringLiteral("Avatars"))).filePath(name);
+    }
 };
 
 TEST(StripFailureClassification, TellsImageTooLargeAndUploadFailedApart)
@@ -769,14 +827,7 @@ TEST_F(StripTest, SimulatedLeaderBoardsAreStoredWithPicturesOnlyUnderPlainNames)
                           ZRParticipantLeader{QStringLiteral("../p-2"), QStringLiteral("Bob"), QString(),
                                               QStringLiteral("bob@example.com"), 2, QString()}};
     webService.setParticipantLeaders(board);
-    QImage picture(8, 8, QImage::Format_ARGB32);
-    picture.fill(Qt::red);
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
-    }
+    const QByteArray png = pngOf(Qt::red);
     avatars.cacheAvatar(QStringLiteral("ada@example.com"), png);
     avatars.cacheAvatar(QStringLiteral("bob@example.com"), png);
     session->setAllowSimulated(true);
@@ -799,15 +850,7 @@ TEST_F(StripTest, SimulatedLeaderBoardsAreStoredWithPicturesOnlyUnderPlainNames)
 
 TEST_F(StripTest, TeamPicturesAreDownloadedOnceAndOnlyWrittenOnesReplaceTheAddress)
 {
-    QImage picture(8, 8, QImage::Format_ARGB32);
-    picture.fill(Qt::blue);
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
-    }
-    imageDownloader.setBody(QUrl(QStringLiteral("https://teams.example.com/img/bears.png")), png);
+    imageDownloader.setBody(QUrl(QStringLiteral("https://teams.example.com/img/bears.png")), pngOf(Qt::blue));
     ZRTeamLeaderResponse board;
     board.teams = {ZRTeamLeader{QStringLiteral("t1"),
                                 QStringLiteral("Bears"),
@@ -840,6 +883,123 @@ TEST_F(StripTest, TeamPicturesAreDownloadedOnceAndOnlyWrittenOnesReplaceTheAddre
     load();
     EXPECT_EQ(imageDownloader.requests().count(QUrl(QStringLiteral("https://teams.example.com/img/bears.png"))), 1);
     EXPECT_EQ(stored.teams.at(0).imageUrl, bears);
+}
+
+TEST_F(LiveLeaderStripTest, ParticipantLeadersComeFromTheLiveBoardOrAreAskedFor)
+{
+    const ZRParticipantLeader ada{
+        QStringLiteral("p-1"), QStringLiteral("Ada"), QString(), QStringLiteral("ada@example.com"), 3, QString()};
+    avatars.cacheAvatar(ada.email, pngOf(Qt::red));
+    const auto board = [](const QList<ZRParticipantLeader>& leaders, bool unusable) {
+        ZRParticipantLeaderResponse response;
+        response.participants = leaders;
+        response.unusable = unusable;
+        return response;
+    };
+    const struct {
+        const char* name;
+        std::optional<ZRParticipantLeaderResponse> live;
+        std::optional<ZRParticipantLeaderResponse> results;
+        bool asks;
+        bool updatesIndex;
+        bool startsShown;
+        bool endsShown;
+        // The answer is kept, with the leader's picture.
+        bool stores;
+    } cases[] = {
+        {"live board with leaders", board({ada}, false), board({ada}, false), false, true, false, true, false},
+        {"live board without leaders", board({}, false), board({ada}, false), false, false, true, false, false},
+        {"unusable live board", board({ada}, true), board({ada}, false), true, true, false, true, true},
+        {"no live board", std::nullopt, board({ada}, false), true, true, false, true, true},
+        {"answer without leaders", std::nullopt, board({}, false), true, false, false, false, false},
+        {"failed request", std::nullopt, std::nullopt, true, false, false, false, false},
+    };
+    auto slide = std::make_shared<ZRParticipantLeaderSlide>();
+    slide->setGuid(kGuid);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        runner.clear();
+        scriptedWebService.setParticipantLeaderResponse(each.live);
+        scriptedWebService.setParticipantResults(each.results);
+        scriptedWebService.setParticipantLeaders(std::nullopt);
+        strip->resultsNavigationView()->setHidden(!each.startsShown);
+        const QStringList before = scriptedWebService.participantResultsRequests();
+
+        loadOnPostingThread([&] { strip->loadParticipantLeadersData(slide); });
+
+        const QStringList asked = scriptedWebService.participantResultsRequests().mid(before.size());
+        EXPECT_EQ(asked, each.asks ? QStringList{QStringLiteral("session-42")} : QStringList());
+        EXPECT_EQ(macros(), leaderMacros(each.updatesIndex));
+        EXPECT_EQ(navigationShown(), each.endsShown);
+        const std::optional<ZRParticipantLeaderResponse> stored = scriptedWebService.participantLeaders();
+        ASSERT_EQ(stored.has_value(), each.stores);
+        if (stored) {
+            ASSERT_EQ(stored->participants.size(), 1);
+            EXPECT_EQ(stored->participants.first().imagePath, avatarPath(QStringLiteral("p-1.png")));
+        }
+    }
+    EXPECT_TRUE(scriptedWebService.teamResultsRequests().isEmpty());
+}
+
+TEST_F(LiveLeaderStripTest, TeamLeadersShowTheNavigationOnlyForTeamsWithMembers)
+{
+    const QString bearsAddress = QStringLiteral("https://teams.example.com/img/bears.png");
+    imageDownloader.setBody(QUrl(bearsAddress), pngOf(Qt::blue));
+    const ZRParticipantLeader ada{
+        QStringLiteral("p-1"), QStringLiteral("Ada"), QString(), QStringLiteral("ada@example.com"), 3, QString()};
+    const ZRTeamLeader bears{QStringLiteral("t1"), QStringLiteral("Bears"), bearsAddress, 5, {ada}};
+    const ZRTeamLeader foxes{QStringLiteral("t2"), QStringLiteral("Foxes"), QString(), 4, {}};
+    const auto board = [](const QList<ZRTeamLeader>& teams, bool unusable) {
+        ZRTeamLeaderResponse response;
+        response.teams = teams;
+        response.unusable = unusable;
+        return response;
+    };
+    const struct {
+        const char* name;
+        std::optional<ZRTeamLeaderResponse> live;
+        std::optional<ZRTeamLeaderResponse> results;
+        bool asks;
+        bool updatesIndex;
+        bool startsShown;
+        bool endsShown;
+        // The answer is kept, with the first team's picture when it has an address.
+        bool stores;
+    } cases[] = {
+        {"live board with members", board({foxes, bears}, false), board({bears}, false), false, true, false, true,
+         false},
+        {"live board without members", board({foxes}, false), board({bears}, false), false, false, true, false, false},
+        {"unusable live board", board({bears}, true), board({bears, foxes}, false), true, true, false, true, true},
+        {"answer without members", std::nullopt, board({foxes}, false), true, true, true, false, true},
+        {"answer without teams", std::nullopt, board({}, false), true, false, false, false, false},
+        {"failed request", std::nullopt, std::nullopt, true, false, false, false, false},
+    };
+    auto slide = std::make_shared<ZRTeamLeaderSlide>();
+    slide->setGuid(kGuid);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        runner.clear();
+        scriptedWebService.setTeamLeaderResponse(each.live);
+        scriptedWebService.setTeamResults(each.results);
+        scriptedWebService.setTeamLeaders(std::nullopt);
+        strip->resultsNavigationView()->setHidden(!each.startsShown);
+        const QStringList before = scriptedWebService.teamResultsRequests();
+
+        loadOnPostingThread([&] { strip->loadTeamLeadersData(slide); });
+
+        const QStringList asked = scriptedWebService.teamResultsRequests().mid(before.size());
+        EXPECT_EQ(asked, each.asks ? QStringList{QStringLiteral("session-42")} : QStringList());
+        EXPECT_EQ(macros(), leaderMacros(each.updatesIndex));
+        EXPECT_EQ(navigationShown(), each.endsShown);
+        const std::optional<ZRTeamLeaderResponse> stored = scriptedWebService.teamLeaders();
+        ASSERT_EQ(stored.has_value(), each.stores);
+        if (stored) {
+            ASSERT_EQ(stored->teams.size(), each.results->teams.size());
+            const bool pictured = !each.results->teams.first().imageUrl.isEmpty();
+            EXPECT_EQ(stored->teams.first().imageUrl, pictured ? avatarPath(QStringLiteral("bears.png")) : QString());
+        }
+    }
+    EXPECT_TRUE(scriptedWebService.participantResultsRequests().isEmpty());
 }
 
 TEST_F(StripTest, ShownStripLooksRight)

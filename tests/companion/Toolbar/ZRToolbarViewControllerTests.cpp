@@ -21,6 +21,7 @@
 #include "ZKMobileResponses/Window/ZRMobileResponsesStoryboard.h"
 #include "ZKMobileResponses/ZKMobileResponsesNotifications.h"
 #include "ZKPolling/ZRVelaPollingSession.h"
+#include "ZKPollingWindows/ZRChatViewController.h"
 #include "ZKPollingWindows/ZRParticipantViewController.h"
 #include "ZKPollingWindows/ZRPollingWindowsStoryboards.h"
 #include "ZKPollingWindows/ZRResponsesViewController.h"
@@ -502,31 +503,42 @@ TEST_F(ToolbarTests, MessagesReadInTheStripsChatAreNoLongerUnreadAfterTheShow)
     EXPECT_EQ(button(QStringLiteral("chatButton"))->badgeCount(), 1);
 }
 
+template <class Content>
+std::shared_ptr<ZRVelaPollingSession> boundSession(const WindowController* controller)
+{
+    const auto* content = controller ? qobject_cast<Content*>(controller->contentViewController()) : nullptr;
+    return content ? content->pollingSession() : nullptr;
+}
+
 TEST_F(ToolbarTests, SideWindowSeguesBindTheSharedSession)
 {
     m_fixture.make();
     m_fixture.platform.center.post(kNotificationSimulatedSessionStarted);
     QCoreApplication::processEvents();
-    const auto shown = [](WindowController* controller) { return controller && controller->window()->isVisible(); };
-    const auto content = [](WindowController* controller) {
-        return controller ? controller->contentViewController() : nullptr;
+    const struct {
+        QString button;
+        WindowController* (ZRToolbarViewController::*window)() const;
+        std::shared_ptr<ZRVelaPollingSession> (*session)(const WindowController*);
+    } cases[] = {
+        {QStringLiteral("participantsButton"), &ZRToolbarViewController::participantsWindowController,
+         &boundSession<ZRParticipantViewController>},
+        {QStringLiteral("responsesButton"), &ZRToolbarViewController::responsesWindowController,
+         &boundSession<ZRResponsesViewController>},
+        {QStringLiteral("chatButton"), &ZRToolbarViewController::chatWindowController,
+         &boundSession<ZRChatViewController>},
     };
-    QTest::mouseClick(button(QStringLiteral("participantsButton")), Qt::LeftButton);
-    QTest::mouseClick(button(QStringLiteral("responsesButton")), Qt::LeftButton);
-    EXPECT_TRUE(shown(m_fixture.toolbar->participantsWindowController()));
-    EXPECT_TRUE(shown(m_fixture.toolbar->responsesWindowController()));
-    const auto* participants =
-        qobject_cast<ZRParticipantViewController*>(content(m_fixture.toolbar->participantsWindowController()));
-    const auto* responsesView =
-        qobject_cast<ZRResponsesViewController*>(content(m_fixture.toolbar->responsesWindowController()));
-    ASSERT_NE(participants, nullptr);
-    ASSERT_NE(responsesView, nullptr);
-    EXPECT_EQ(participants->pollingSession(), session());
-    EXPECT_EQ(responsesView->pollingSession(), session());
-    // A second click keeps the open window.
-    WindowController* responses = m_fixture.toolbar->responsesWindowController();
-    QTest::mouseClick(button(QStringLiteral("responsesButton")), Qt::LeftButton);
-    EXPECT_EQ(m_fixture.toolbar->responsesWindowController(), responses);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.button.toStdString());
+        ZRToolbarViewController& toolbar = *m_fixture.toolbar;
+        QTest::mouseClick(button(each.button), Qt::LeftButton);
+        WindowController* opened = (toolbar.*each.window)();
+        ASSERT_NE(opened, nullptr);
+        EXPECT_TRUE(opened->window()->isVisible());
+        EXPECT_EQ(each.session(opened), session());
+        // A second click keeps the open window.
+        QTest::mouseClick(button(each.button), Qt::LeftButton);
+        EXPECT_EQ((toolbar.*each.window)(), opened);
+    }
 }
 
 TEST_F(ToolbarTests, TheSlideShowSwapsTheToolbarForOneStrip)

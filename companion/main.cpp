@@ -1,7 +1,6 @@
 #include "AppDelegate.h"
 #include "AppKit/ApplicationStart.h"
 #include "CompanionServices.h"
-#include "ZKPollingWindows/ZRPollingWindowsStoryboards.h"
 #include "ZKServices/ZRPlatformStoryboards.h"
 
 #include <QApplication>
@@ -11,7 +10,6 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     ApplicationStart start(application, QStringLiteral("Corvina for PowerPoint"));
     registerPlatformStoryboards();
-    registerPollingWindowsStoryboards();
     CompanionServices services(CompanionServices::processWide());
     AppDelegate& delegate = services.appDelegate();
     QObject::connect(&application, &QGuiApplication::applicationStateChanged, &delegate,

@@ -1,5 +1,5 @@
 #include "Foundation/NotificationCenter.h"
-#include "PowerPoint Setup/ZRPowerPointQuestionDefaults.h"
+#include "ZKSettings/ZRSettingsQuestionDefaults.h"
 #include "ZKSettings/ZRSettingsController.h"
 
 #include <QTemporaryDir>
@@ -14,7 +14,7 @@ TEST(ZRPowerPointQuestionDefaultsTests, EachDefaultFollowsTheCurrentSoftwareSett
     NotificationCenter center;
     ZRSettingsController settings(center);
     settings.setSettingsFilePath(folder.filePath(QStringLiteral("settings.json")));
-    const ZRPowerPointQuestionDefaults defaults(settings);
+    const ZRSettingsQuestionDefaults defaults(settings, ZRSettingsQuestionDefaults::Source::softwareSettings);
     EXPECT_TRUE(defaults.showResultsValue());
     EXPECT_EQ(defaults.countdownTime(), 30);
 
@@ -59,7 +59,7 @@ TEST(ZRPowerPointQuestionDefaultsTests, EveryColourListComesFromTheDefinedColour
     NotificationCenter center;
     ZRSettingsController settings(center);
     settings.setSettingsFilePath(folder.filePath(QStringLiteral("settings.json")));
-    const ZRPowerPointQuestionDefaults defaults(settings);
+    const ZRSettingsQuestionDefaults defaults(settings, ZRSettingsQuestionDefaults::Source::softwareSettings);
     ZRSoftwareSettings& software = settings.softwareSettings();
 
     software.setDefinedColors({});

@@ -1,5 +1,6 @@
 #include "Dashboard/ZRDashboardViewController.h"
 
+#include "AppKit/WindowController.h"
 #include "Foundation/Dispatch.h"
 #include "ZKAlert/ZRAlertHandler.h"
 #include "ZKDataObjects/ZRLoggerProtocol.h"

@@ -8,8 +8,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    ApplicationStart start(application, QStringLiteral("Corvina for PowerPoint"));
-    registerPlatformStoryboards();
+    ApplicationStart start(application, QStringLiteral("Corvina for PowerPoint"), registerPlatformStoryboards);
     CompanionServices services(CompanionServices::processWide());
     AppDelegate& delegate = services.appDelegate();
     QObject::connect(&application, &QGuiApplication::applicationStateChanged, &delegate,

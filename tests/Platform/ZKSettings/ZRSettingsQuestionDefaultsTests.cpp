@@ -1,6 +1,6 @@
 #include "Foundation/NotificationCenter.h"
-#include "ZKSettings/ZRSettingsQuestionDefaults.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "ZKSettings/ZRSettingsQuestionDefaults.h"
 
 #include <QTemporaryDir>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(ZRPowerPointQuestionDefaultsTests, EachDefaultFollowsTheCurrentSoftwareSettings)
+TEST(SoftwareSettingsQuestionDefaults, EachDefaultFollowsTheCurrentSoftwareSettings)
 {
     QTemporaryDir folder;
     NotificationCenter center;
@@ -53,7 +53,7 @@ TEST(ZRPowerPointQuestionDefaultsTests, EachDefaultFollowsTheCurrentSoftwareSett
     }
 }
 
-TEST(ZRPowerPointQuestionDefaultsTests, EveryColourListComesFromTheDefinedColours)
+TEST(SoftwareSettingsQuestionDefaults, EveryColourListComesFromTheDefinedColours)
 {
     QTemporaryDir folder;
     NotificationCenter center;

@@ -1,8 +1,8 @@
-#include "ZKSettings/ZRSettingsQuestionDefaults.h"
 #include "Foundation/NotificationCenter.h"
 #include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
 #include "ZKDataObjects/ZRQuestionDefaults.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "ZKSettings/ZRSettingsQuestionDefaults.h"
 
 #include <QSet>
 #include <QTemporaryDir>
@@ -128,7 +128,8 @@ TEST(FreestandQuestionDefaultsInstalled, ANewQuestionStartsFromThem)
     ZRSettingsController settings{center};
     settings.setSettingsFilePath(folder.filePath(QStringLiteral("Corvina.json")));
     settings.softwareSettings().setFreestandShowResults(ZRShowResultsType::hide);
-    ZRQuestionDefaults::setSharedDefaults(std::make_shared<ZRSettingsQuestionDefaults>(settings, ZRSettingsQuestionDefaults::Source::freestandSettings));
+    ZRQuestionDefaults::setSharedDefaults(
+        std::make_shared<ZRSettingsQuestionDefaults>(settings, ZRSettingsQuestionDefaults::Source::freestandSettings));
 
     const ZRMultipleChoiceQuestion question;
     ZRQuestionDefaults::setSharedDefaults(nullptr);

@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -157,39 +158,29 @@ TEST_F(CompanionServicesTests, EachPartIsHandedThePlatformsInstances)
     CompanionServices services(m_platform.platform(&m_runner));
     const CompanionServices::Platform& platform = services.platform();
     const ZRToolbarViewController::Services toolbar = services.toolbarServices();
-    EXPECT_EQ(toolbar.logger, platform.logger);
-    EXPECT_EQ(toolbar.center, platform.center);
-    EXPECT_EQ(toolbar.settings, platform.settings);
-    EXPECT_EQ(toolbar.fileSystem, platform.fileSystem);
-    EXPECT_EQ(toolbar.accountInfo, platform.accountInfo);
-    EXPECT_EQ(toolbar.gateway, platform.gateway);
-    EXPECT_EQ(toolbar.accountServer, platform.accountServer);
-    EXPECT_EQ(toolbar.analyticsReporter, platform.analyticsReporter);
-    EXPECT_EQ(toolbar.crashReporter, platform.crashReporter);
-    EXPECT_EQ(toolbar.remotePollController, platform.remotePollController);
-    EXPECT_EQ(toolbar.simulatedPolling, platform.simulatedPolling);
-    EXPECT_EQ(toolbar.webService, platform.webService);
-    EXPECT_EQ(toolbar.avatars, platform.avatars);
-    EXPECT_EQ(toolbar.avatarFolder, platform.avatarFolder);
+    EXPECT_EQ(std::tie(toolbar.logger, toolbar.center, toolbar.settings, toolbar.fileSystem, toolbar.accountInfo,
+                       toolbar.gateway, toolbar.accountServer, toolbar.analyticsReporter, toolbar.crashReporter,
+                       toolbar.remotePollController, toolbar.simulatedPolling, toolbar.webService, toolbar.avatars,
+                       toolbar.avatarFolder),
+              std::tie(platform.logger, platform.center, platform.settings, platform.fileSystem, platform.accountInfo,
+                       platform.gateway, platform.accountServer, platform.analyticsReporter, platform.crashReporter,
+                       platform.remotePollController, platform.simulatedPolling, platform.webService, platform.avatars,
+                       platform.avatarFolder));
     EXPECT_TRUE(toolbar.openURL && toolbar.handleLostConnection && toolbar.activateApplication
                 && toolbar.chooseImageFile);
 
     const ZRLecternViewController::Services lectern =
         CompanionServices::lecternServices(platform, services.proxy(), services.session());
-    EXPECT_EQ(lectern.logger, platform.logger);
-    EXPECT_EQ(lectern.mobileResponses, platform.mobileResponses);
-    EXPECT_EQ(lectern.imageDownloader, platform.imageDownloader);
-    EXPECT_EQ(lectern.hotSpotImagesFolder, platform.hotSpotImagesFolder);
-    EXPECT_EQ(lectern.hotSpotImportImagesFolder, platform.hotSpotImportImagesFolder);
-    EXPECT_EQ(lectern.joinInfoFolder, platform.joinInfoFolder);
+    EXPECT_EQ(std::tie(lectern.logger, lectern.mobileResponses, lectern.imageDownloader, lectern.hotSpotImagesFolder,
+                       lectern.hotSpotImportImagesFolder, lectern.joinInfoFolder),
+              std::tie(platform.logger, platform.mobileResponses, platform.imageDownloader,
+                       platform.hotSpotImagesFolder, platform.hotSpotImportImagesFolder, platform.joinInfoFolder));
     EXPECT_TRUE(lectern.signedIn);
 
     const ZRPowerPointProxy::Services proxy = CompanionServices::proxyServices(platform, services.progressDisplay());
-    EXPECT_EQ(proxy.runner, platform.runner);
-    EXPECT_EQ(proxy.utility, platform.utility);
-    EXPECT_EQ(proxy.workspace, platform.workspace);
-    EXPECT_EQ(proxy.chartGenerator, platform.chartGenerator);
-    EXPECT_EQ(proxy.wordCloudFolder, platform.wordCloudFolder);
+    EXPECT_EQ(std::tie(proxy.runner, proxy.utility, proxy.workspace, proxy.chartGenerator, proxy.wordCloudFolder),
+              std::tie(platform.runner, platform.utility, platform.workspace, platform.chartGenerator,
+                       platform.wordCloudFolder));
     EXPECT_TRUE(proxy.screenCount);
 }
 

@@ -2,15 +2,14 @@
 
 #include "AppKit/FirstPaintWatcher.h"
 #include "AppKit/Storyboard.h"
+#include "AppKit/ZRMainWindowController.h"
 #include "File System/ZRPrivateFileCopy.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "Foundation/PrivateDirectory.h"
 #include "Foundation/WorkerDispatchQueue.h"
-#include "Main Window/ZRMainWindowController.h"
 #include "Main Window/ZRPresentationWindowLayout.h"
 #include "Other Window Controllers/ZRSystemRequirementsWindowController.h"
-#include "PowerPoint Setup/ZRPowerPointQuestionDefaults.h"
 #include "Task Pane/ZRTaskPaneNotifications.h"
 #include "Task Pane/ZRTaskPaneWindowController.h"
 #include "Toolbar/ZRToolbarViewController.h"
@@ -28,12 +27,12 @@
 #include "ZKSettings/Window/ZRSettingsViewController.h"
 #include "ZKSettings/ZKSettingsNotifications.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "ZKSettings/ZRSettingsQuestionDefaults.h"
 #include "ZKSignIn/ZKSignInNotifications.h"
 #include "ZKSignIn/ZRRegionsController.h"
 #include "ZKSignIn/ZRSignInController.h"
-#include "ZKSoftwareUpdate/ZRSoftwareUpdateStoryboard.h"
 #include "ZKSoftwareUpdate/ZRSoftwareUpdater.h"
-#include "ZKSoftwareUpdate/ZRUpdateViewController.h"
+#include "ZKSoftwareUpdate/ZRUpdateWindow.h"
 #include "ZKUI/ZRModalWindowController.h"
 #include "ZRApplicationNotifications.h"
 
@@ -51,24 +50,6 @@ const QString kMainStoryboard = QStringLiteral("Main");
 constexpr int kCompanionSettingsMode = 2;
 // PowerPoint is launched without waiting longer for a toolbar window that is not painted.
 constexpr std::chrono::milliseconds kFirstPaintTimeOut{500};
-
-template <class T>
-std::unique_ptr<T> instantiate(const QString& storyboard, const QString& identifier)
-{
-    return controllerCast<T>(Storyboard::named(storyboard).instantiateController(identifier));
-}
-
-template <class T>
-std::unique_ptr<T> instantiateInitial(const QString& storyboard)
-{
-    return controllerCast<T>(Storyboard::named(storyboard).instantiateInitialController());
-}
-
-void runModal(WindowController& controller, ZRModalWindowController::Completion completion = {})
-{
-    if (auto* modal = qobject_cast<ZRModalWindowController*>(&controller))
-        modal->runModal(std::move(completion));
-}
 
 } // namespace
 
@@ -103,7 +84,8 @@ void AppDelegate::applicationDidFinishLaunching()
     loadSettings();
     if (m_services.loadPollingSession)
         m_services.loadPollingSession();
-    ZRQuestionDefaults::setSharedDefaults(std::make_shared<ZRPowerPointQuestionDefaults>(*m_services.settings));
+    ZRQuestionDefaults::setSharedDefaults(std::make_shared<ZRSettingsQuestionDefaults>(
+        *m_services.settings, ZRSettingsQuestionDefaults::Source::softwareSettings));
     m_services.remotePollController->setDelegate(m_services.remotePollDelegate);
 
     if (!utility.isPowerPointInstalled())
@@ -253,14 +235,7 @@ void AppDelegate::notificationCallback(const Notification& notification)
 
 void AppDelegate::checkForUpdates()
 {
-    m_services.settings->softwareSettings().setStoredUpdateVersion(std::nullopt);
-    m_services.settings->saveSettings();
-    m_updateWindowController = instantiateInitial<WindowController>(kSoftwareUpdateStoryboardName);
-    if (!m_updateWindowController)
-        return;
-    if (auto* update = qobject_cast<ZRUpdateViewController*>(m_updateWindowController->contentViewController()))
-        update->checkForUpdates();
-    runModal(*m_updateWindowController);
+    m_updateWindowController = ZRUpdateWindow::runCheckForUpdates(*m_services.settings);
 }
 
 void AppDelegate::completeSignIn(bool, bool)
@@ -295,14 +270,7 @@ void AppDelegate::completeSignIn(bool, bool)
 
 void AppDelegate::showUpdateAvailable(const std::optional<ZRServerProduct>& availableUpdate)
 {
-    m_updateWindowController = instantiateInitial<WindowController>(kSoftwareUpdateStoryboardName);
-    if (!m_updateWindowController)
-        return;
-    if (auto* update = qobject_cast<ZRUpdateViewController*>(m_updateWindowController->contentViewController())) {
-        update->setServerProduct(availableUpdate);
-        update->showAvailableUpdate();
-    }
-    runModal(*m_updateWindowController);
+    m_updateWindowController = ZRUpdateWindow::runAvailableUpdate(availableUpdate);
 }
 
 void AppDelegate::showAbout()
@@ -312,7 +280,7 @@ void AppDelegate::showAbout()
         return;
     if (auto* settings = qobject_cast<ZRSettingsViewController*>(m_settingsWindowController->contentViewController()))
         settings->setSelectedTab(ZRSettingsViewController::kAboutTab);
-    runModal(*m_settingsWindowController, [delegate = QPointer<AppDelegate>(this)] {
+    ZRModalWindowController::runModal(*m_settingsWindowController, [delegate = QPointer<AppDelegate>(this)] {
         if (delegate)
             delegate->m_settingsWindowController.reset();
     });

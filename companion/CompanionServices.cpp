@@ -164,20 +164,8 @@ ZRPowerPointProxy::Services CompanionServices::proxyServices(const Platform& pla
                                                              ZRProgressDisplayProtocol& progressDisplay)
 {
     ZRPowerPointProxy::Services services;
-    services.runner = platform.runner;
-    services.utility = platform.utility;
-    services.settings = platform.settings;
-    services.workspace = platform.workspace;
-    services.fileSystem = platform.fileSystem;
-    services.center = platform.center;
-    services.logger = platform.logger;
-    services.chartGenerator = platform.chartGenerator;
-    services.hotSpotPlotGenerator = platform.hotSpotPlotGenerator;
-    services.resourceFolder = platform.resourceFolder;
-    services.wordCloudGenerator = platform.wordCloudGenerator;
-    services.wordCloudFolder = platform.wordCloudFolder;
+    platform.fill(services);
     services.progressDisplay = &progressDisplay;
-    services.screenCount = platform.screenCount;
     return services;
 }
 
@@ -185,12 +173,8 @@ ZRPowerPointPollingSession::Services CompanionServices::sessionServices(const Pl
                                                                         ZRPowerPointProxy& proxy)
 {
     ZRPowerPointPollingSession::Services services;
+    platform.fill(services);
     services.proxy = &proxy;
-    services.settings = platform.settings;
-    services.analyticsReporter = platform.analyticsReporter;
-    services.hotSpotPlotGenerator = platform.hotSpotPlotGenerator;
-    services.center = platform.center;
-    services.logger = platform.logger;
     return services;
 }
 
@@ -199,10 +183,7 @@ ZRSelectedQuestions::Services CompanionServices::selectedQuestionsServices()
     ZRSelectedQuestions::Services services;
     services.powerPointProxy = m_proxy.get();
     services.session = m_session.get();
-    services.settings = m_platform.settings;
-    services.fileSystem = m_platform.fileSystem;
-    services.center = m_platform.center;
-    services.logger = m_platform.logger;
+    m_platform.fillShared(services);
     services.bundleImage = ZRBundleImages::image;
     services.joinInfoImagesFolder = ZRGlobalPaths::powerPoint2016JoinInfoImportImagesDirectory();
     services.avatarFolder = ZRGlobalPaths::powerPoint2016AvatarDirectory();
@@ -247,29 +228,12 @@ ZRTaskPaneWindowController::Services CompanionServices::taskPaneServices(const s
 ZRToolbarViewController::Services CompanionServices::toolbarServices()
 {
     ZRToolbarViewController::Services services;
-    services.logger = m_platform.logger;
-    services.center = m_platform.center;
-    services.settings = m_platform.settings;
-    services.accountInfo = m_platform.accountInfo;
+    m_platform.fill(services);
     services.proxy = m_proxy.get();
     services.pollingSession = m_sharedSession;
     services.progressDisplay = m_progressDisplay.get();
-    services.webService = m_platform.webService;
-    services.simulatedPolling = m_platform.simulatedPolling;
-    services.remotePollController = m_platform.remotePollController;
-    services.analyticsReporter = m_platform.analyticsReporter;
-    services.crashReporter = m_platform.crashReporter;
-    services.gateway = m_platform.gateway;
-    services.accountServer = m_platform.accountServer;
-    services.fileSystem = m_platform.fileSystem;
-    services.avatars = m_platform.avatars;
-    services.openURL = m_platform.openURL;
-    services.handleLostConnection = m_platform.handleLostConnection;
-    services.activateApplication = m_platform.activateApplication;
-    services.chooseImageFile = m_platform.chooseImageFile;
     services.applicationImage = [](const QString& name) { return ZRBundleImages::image(name).value_or(QImage()); };
     services.joinImagesFolder = m_platform.joinInfoFolder;
-    services.avatarFolder = m_platform.avatarFolder;
     services.hotSpotImportFolder = m_platform.hotSpotImportImagesFolder;
     return services;
 }
@@ -278,37 +242,20 @@ ZRLecternViewController::Services CompanionServices::lecternServices(const Platf
                                                                      ZRPowerPointPollingSession& session)
 {
     ZRLecternViewController::Services services;
+    platform.fill(services);
     services.session = &session;
     services.proxy = &proxy;
-    services.settings = platform.settings;
     services.analytics = platform.analyticsReporter;
-    services.center = platform.center;
-    services.logger = platform.logger;
-    services.fileSystem = platform.fileSystem;
-    services.webService = platform.webService;
-    services.mobileResponses = platform.mobileResponses;
     services.remotePoll = platform.remotePollController;
-    services.avatars = platform.avatars;
-    services.imageDownloader = platform.imageDownloader;
-    services.signedIn = platform.signedIn;
-    services.hotSpotImagesFolder = platform.hotSpotImagesFolder;
-    services.hotSpotImportImagesFolder = platform.hotSpotImportImagesFolder;
-    services.avatarFolder = platform.avatarFolder;
-    services.joinInfoFolder = platform.joinInfoFolder;
     return services;
 }
 
 AppDelegate::Services CompanionServices::appDelegateServices()
 {
     AppDelegate::Services services;
-    services.logger = m_platform.logger;
-    services.settings = m_platform.settings;
+    m_platform.fill(services);
     services.powerPointUtility = m_platform.utility;
-    services.remotePollController = m_platform.remotePollController;
     services.remotePollDelegate = m_remotePollAlerts.get();
-    services.analyticsReporter = m_platform.analyticsReporter;
-    services.crashReporter = m_platform.crashReporter;
-    services.center = m_platform.center;
     services.loadPollingSession = [this] { m_session->load(); };
     services.startMessenger = [this] { messenger(); };
     services.stopMessenger = [this] { stop(); };
@@ -318,13 +265,6 @@ AppDelegate::Services CompanionServices::appDelegateServices()
     services.setPresentationWindowBounds = [this](const QRectF& bounds) {
         m_proxy->setPresentationWindowBounds(bounds);
     };
-    services.setCurrentRegion = m_platform.setCurrentRegion;
-    services.sessionRunning = m_platform.sessionRunning;
-    services.quit = m_platform.quit;
-    services.applicationSupportFolder = m_platform.applicationSupportFolder;
-    services.softwareUpdateFolder = m_platform.softwareUpdateFolder;
-    services.resourceFolder = m_platform.resourceFolder;
-    services.sharedLibraryFolder = m_platform.sharedLibraryFolder;
     return services;
 }
 

@@ -85,6 +85,11 @@ public:
         std::function<void(QWidget* parent, const QStringList& fileTypes,
                            std::function<void(const std::optional<QString>& chosen)> completion)>
             chooseImageFile;
+
+        // Sets each field of services that is named as a shared service or one of these to it;
+        // the caller sets the rest.
+        template <class Services>
+        void fill(Services& services) const;
     };
 
     // The process-wide services of the program, made here in this order.
@@ -146,3 +151,55 @@ private:
     std::unique_ptr<AppDelegate> m_appDelegate;
     std::unique_ptr<ZRPowerPointMessenger> m_messenger;
 };
+
+template <class Services>
+void CompanionServices::Platform::fill(Services& services) const
+{
+    fillShared(services);
+    if constexpr (requires { services.runner; })
+        services.runner = runner;
+    if constexpr (requires { services.utility; })
+        services.utility = utility;
+    if constexpr (requires { services.workspace; })
+        services.workspace = workspace;
+    if constexpr (requires { services.hotSpotPlotGenerator; })
+        services.hotSpotPlotGenerator = hotSpotPlotGenerator;
+    if constexpr (requires { services.wordCloudGenerator; })
+        services.wordCloudGenerator = wordCloudGenerator;
+    if constexpr (requires { services.webService; })
+        services.webService = webService;
+    if constexpr (requires { services.mobileResponses; })
+        services.mobileResponses = mobileResponses;
+    if constexpr (requires { services.avatars; })
+        services.avatars = avatars;
+    if constexpr (requires { services.imageDownloader; })
+        services.imageDownloader = imageDownloader;
+    if constexpr (requires { services.messagePortFolder; })
+        services.messagePortFolder = messagePortFolder;
+    if constexpr (requires { services.resourceFolder; })
+        services.resourceFolder = resourceFolder;
+    if constexpr (requires { services.wordCloudFolder; })
+        services.wordCloudFolder = wordCloudFolder;
+    if constexpr (requires { services.applicationSupportFolder; })
+        services.applicationSupportFolder = applicationSupportFolder;
+    if constexpr (requires { services.sharedLibraryFolder; })
+        services.sharedLibraryFolder = sharedLibraryFolder;
+    if constexpr (requires { services.screenCount; })
+        services.screenCount = screenCount;
+    if constexpr (requires { services.signedIn; })
+        services.signedIn = signedIn;
+    if constexpr (requires { services.hotSpotImagesFolder; })
+        services.hotSpotImagesFolder = hotSpotImagesFolder;
+    if constexpr (requires { services.hotSpotImportImagesFolder; })
+        services.hotSpotImportImagesFolder = hotSpotImportImagesFolder;
+    if constexpr (requires { services.avatarFolder; })
+        services.avatarFolder = avatarFolder;
+    if constexpr (requires { services.joinInfoFolder; })
+        services.joinInfoFolder = joinInfoFolder;
+    if constexpr (requires { services.makeProgressDisplay; })
+        services.makeProgressDisplay = makeProgressDisplay;
+    if constexpr (requires { services.activateApplication; })
+        services.activateApplication = activateApplication;
+    if constexpr (requires { services.chooseImageFile; })
+        services.chooseImageFile = chooseImageFile;
+}

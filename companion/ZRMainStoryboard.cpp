@@ -1,7 +1,7 @@
 #include "ZRMainStoryboard.h"
 
 #include "AppKit/Storyboard.h"
-#include "Main Window/ZRMainWindowController.h"
+#include "AppKit/ZRMainWindowController.h"
 #include "Toolbar/ZRToolbarViewController.h"
 
 void registerMainStoryboard(const ZRTaskPaneWindowController::Services& taskPane,
@@ -15,7 +15,7 @@ void registerMainStoryboard(const ZRTaskPaneWindowController::Services& taskPane
         return controller;
     });
     Storyboard::registerController(storyboard, QStringLiteral("mainWindow"), [makeToolbar] {
-        auto controller = std::make_unique<ZRMainWindowController>();
+        auto controller = std::make_unique<ZRMainWindowController>(ZRMainWindowController::Opening::atTopLeftOfScreen);
         if (makeToolbar) {
             if (std::unique_ptr<ZRToolbarViewController> toolbar = makeToolbar())
                 controller->setContentViewController(toolbar.release());

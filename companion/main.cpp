@@ -1,7 +1,6 @@
 #include "AppDelegate.h"
 #include "AppKit/ApplicationStart.h"
 #include "CompanionServices.h"
-#include "ZKPollingWindows/ZRPollingWindowsStoryboards.h"
 #include "ZKServices/ZRPlatformStoryboards.h"
 
 #include <QApplication>
@@ -9,9 +8,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    ApplicationStart start(application, QStringLiteral("Corvina for PowerPoint"));
-    registerPlatformStoryboards();
-    registerPollingWindowsStoryboards();
+    ApplicationStart start(application, QStringLiteral("Corvina for PowerPoint"), registerPlatformStoryboards);
     CompanionServices services(CompanionServices::processWide());
     AppDelegate& delegate = services.appDelegate();
     QObject::connect(&application, &QGuiApplication::applicationStateChanged, &delegate,

@@ -2,7 +2,7 @@
 
 #include "AppKit/FirstPaintWatcher.h"
 #include "AppKit/Storyboard.h"
-#include "Data Objects/Questions/ZRFreestandQuestionDefaults.h"
+#include "AppKit/ZRMainWindowController.h"
 #include "Foundation/Dispatch.h"
 #include "Foundation/NotificationCenter.h"
 #include "ZKAnalytics/ZRAnalyticsReporter.h"
@@ -16,9 +16,9 @@
 #include "ZKSettings/Window/ZRSettingsStoryboard.h"
 #include "ZKSettings/Window/ZRSettingsViewController.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "ZKSettings/ZRSettingsQuestionDefaults.h"
 #include "ZKSoftwareUpdate/ZRUpdateViewController.h"
 #include "ZKUI/ZRModalWindowController.h"
-#include "ZRMainWindowController.h"
 #include "ZRPresenterNotifications.h"
 
 #include <QAction>
@@ -90,14 +90,14 @@ void AppDelegate::applicationDidFinishLaunching()
     settings.systemSettings().setCookies({});
     settings.saveSettings();
     m_services.logger->setup(m_services.dataFolder, QStringLiteral("Velamax.log"), QStringLiteral("Velamax_old.log"));
-    ZRQuestionDefaults::setSharedDefaults(std::make_shared<ZRFreestandQuestionDefaults>(settings));
+    ZRQuestionDefaults::setSharedDefaults(
+        std::make_shared<ZRSettingsQuestionDefaults>(settings, ZRSettingsQuestionDefaults::Source::freestandSettings));
     m_services.chartGenerator->setChartImagesDirectory(chartImagesFolder());
     m_services.chartGenerator->setCorrectAnswerImage(correctAnswerImage());
     m_services.fileSystem->clearDirectory(hotSpotImagesFolder());
     ZRUpdateViewController::setUpdateMode(0);
 
-    m_mainWindowController =
-        controllerCast<ZRMainWindowController>(Storyboard::named(kMainStoryboard).instantiateInitialController());
+    m_mainWindowController = instantiateInitial<ZRMainWindowController>(kMainStoryboard);
     if (m_mainWindowController) {
         m_mainWindowController->setTerminationRequest([this] { return terminate(); });
         if (auto* window = qobject_cast<QMainWindow*>(m_mainWindowController->window()))
@@ -146,8 +146,7 @@ void AppDelegate::menuClicked(QObject* sender)
 void AppDelegate::showAbout()
 {
     ZRSettingsViewController::setSettingsMode(kDashboardSettingsMode);
-    m_settingsWindowController =
-        controllerCast<WindowController>(Storyboard::named(kSettingsStoryboardName).instantiateInitialController());
+    m_settingsWindowController = instantiateInitial<WindowController>(kSettingsStoryboardName);
     if (!m_settingsWindowController || !m_settingsWindowController->window()) {
         m_settingsWindowController.reset();
         return;

@@ -72,7 +72,7 @@ PresenterServices::PresenterServices(Platform platform)
     m_endSessionPrompt = std::make_unique<ZREndSessionPromptHandler>(*m_platform.center, *m_platform.webService);
     m_chartDrawing = std::make_unique<WorkerDispatchQueue>(QStringLiteral("chart drawing"), 2);
     ZRQuestionGenerator::Services generatorServices;
-    generatorServices.logger = m_platform.logger;
+    m_platform.fillShared(generatorServices);
     generatorServices.hotSpotImagesFolder = m_platform.dataFolder + QStringLiteral("/HotspotImages");
     generatorServices.generateAndUploadScreenshot =
         [logger = m_platform.logger](QWindow* view, ZRPollingSession::ScreenshotCompletion done) {
@@ -99,16 +99,8 @@ PresenterServices::~PresenterServices()
 AppDelegate::Services PresenterServices::appDelegateServices()
 {
     AppDelegate::Services services;
-    services.logger = m_platform.logger;
-    services.settings = m_platform.settings;
-    services.analyticsReporter = m_platform.analyticsReporter;
-    services.chartGenerator = m_platform.chartGenerator;
-    services.fileSystem = m_platform.fileSystem;
-    services.remotePollController = m_platform.remotePollController;
-    services.center = m_platform.center;
-    services.setCurrentRegion = m_platform.setCurrentRegion;
+    m_platform.fillShared(services);
     services.setupRegionsAndSignIn = m_platform.setupRegionsAndSignIn;
-    services.quit = m_platform.quit;
     services.dataFolder = m_platform.dataFolder;
     return services;
 }
@@ -116,26 +108,14 @@ AppDelegate::Services PresenterServices::appDelegateServices()
 ZRDashboardViewController::Services PresenterServices::dashboardServices()
 {
     ZRDashboardViewController::Services services;
-    services.logger = m_platform.logger;
-    services.center = m_platform.center;
-    services.settings = m_platform.settings;
-    services.accountInfo = m_platform.accountInfo;
-    services.remotePollController = m_platform.remotePollController;
-    services.analyticsReporter = m_platform.analyticsReporter;
-    services.crashReporter = m_platform.crashReporter;
-    services.mobileResponses = m_platform.mobileResponses;
-    services.gateway = m_platform.gateway;
-    services.accountServer = m_platform.accountServer;
+    m_platform.fillShared(services);
     services.pollingSession = m_pollingSession.get();
     services.appDelegate = m_appDelegate.get();
+    services.mobileResponses = m_platform.mobileResponses;
     services.powerPointInstalled = m_platform.powerPointInstalled;
-    services.sessionRunning = m_platform.sessionRunning;
-    services.openURL = m_platform.openURL;
     services.makeLauncher = [this] { return makeLauncher(); };
-    services.handleLostConnection = m_platform.handleLostConnection;
     services.feedbackPageAddress =
         m_platform.settings->value(kFeedbackPageGroup, kFeedbackPageKey, kDefaultFeedbackPageAddress).toString();
-    services.softwareUpdateFolder = m_platform.softwareUpdateFolder;
     services.version = m_platform.version;
     return services;
 }
@@ -143,13 +123,11 @@ ZRDashboardViewController::Services PresenterServices::dashboardServices()
 ZRMarketingViewController::Services PresenterServices::marketingServices()
 {
     ZRMarketingViewController::Services services;
-    services.center = m_platform.center;
-    services.accountInfo = m_platform.accountInfo;
+    m_platform.fillShared(services);
     services.contentAddress = [] {
         const std::optional<ZRRegion> region = ZRServerURLs::currentRegion();
         return region ? region->cdnContentUrl : QString();
     };
-    services.openURL = m_platform.openURL;
     services.version = m_platform.version;
     return services;
 }
@@ -157,31 +135,20 @@ ZRMarketingViewController::Services PresenterServices::marketingServices()
 ZRFreestandViewController::Services PresenterServices::freestandServices()
 {
     ZRFreestandViewController::Services services;
-    services.logger = m_platform.logger;
-    services.center = m_platform.center;
-    services.settings = m_platform.settings;
+    m_platform.fillShared(services);
     services.session = m_pollingSession;
-    services.simulatedPolling = m_platform.simulatedPolling;
-    services.analyticsReporter = m_platform.analyticsReporter;
-    services.remotePollController = m_platform.remotePollController;
     services.mobileResponses = m_platform.mobileResponses;
+    services.screenshot = m_platform.screenshot;
     services.feedbackPageAddress =
         m_platform.settings->value(kFeedbackPageGroup, kFeedbackPageKey, kDefaultFeedbackPageAddress).toString();
-    services.openURL = m_platform.openURL;
-    services.sessionRunning = m_platform.sessionRunning;
-    services.screenshot = m_platform.screenshot;
     ZRChartViewController::Services chart;
+    m_platform.fillShared(chart);
     chart.pollingSession = m_pollingSession.get();
-    chart.center = m_platform.center;
-    chart.settings = m_platform.settings;
     chart.analytics = m_platform.analyticsReporter;
     chart.imageSource = std::make_shared<ZRSharedChartImageSource>(
         *m_platform.chartGenerator, ZRWordCloudGenerator::sharedGenerator(), ZRHotSpotPlotGenerator::sharedGenerator());
     chart.background = m_chartDrawing.get();
-    chart.sessionRunning = m_platform.sessionRunning;
     chart.mobileResponses = m_platform.mobileResponses;
-    chart.gateway = m_platform.gateway;
-    chart.logger = m_platform.logger;
     services.makeContentContainer = [chart] { return ZRChartScenes::makeContentContainer(chart); };
     return services;
 }
@@ -189,8 +156,7 @@ ZRFreestandViewController::Services PresenterServices::freestandServices()
 std::unique_ptr<QMXLauncher> PresenterServices::makeLauncher()
 {
     QMXLauncher::Services services;
-    services.logger = m_platform.logger;
-    services.remotePollController = m_platform.remotePollController;
+    m_platform.fillShared(services);
     services.hideApplication = m_platform.hideApplication;
     AppDelegate* delegate = m_appDelegate.get();
     services.terminateApplication = [delegate] { delegate->terminate(); };

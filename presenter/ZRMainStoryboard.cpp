@@ -1,9 +1,9 @@
 #include "ZRMainStoryboard.h"
 
 #include "AppKit/Storyboard.h"
+#include "AppKit/ZRMainWindowController.h"
 #include "PowerPoint Disabled/ZRPowerPointDisabledViewController.h"
 #include "PowerPoint Disabled/ZRPowerPointDisabledWindowController.h"
-#include "ZRMainWindowController.h"
 
 void registerMainStoryboard(const ZRDashboardViewController::Services& dashboard,
                             const ZRMarketingViewController::Services& marketing)

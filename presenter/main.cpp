@@ -8,8 +8,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    ApplicationStart start(application, QStringLiteral("Corvina"));
-    registerPresenterStoryboards();
+    ApplicationStart start(application, QStringLiteral("Corvina"), registerPresenterStoryboards);
     PresenterServices services(PresenterServices::processWide());
     AppDelegate& delegate = services.appDelegate();
     start.launch(

@@ -1,11 +1,7 @@
 #include "ZKPollingWindows/JoinCodePopupViewController.h"
 
-#include "Foundation/Dispatch.h"
 #include "Foundation/SizeText.h"
 #include "ZKDataObjects/ZRNamedColors.h"
-#include "ZKPolling/ZRVelaPollingSession.h"
-#include "ZKPollingWindows/QRGenerator.h"
-#include "ZKPollingWindows/ZRJoinAddress.h"
 #include "ZKPollingWindows/ZRQRCodeImageView.h"
 #include "ZKWebService/ZRServerURLs.h"
 
@@ -37,6 +33,7 @@ JoinCodePopupViewController::JoinCodePopupViewController(ZRSettingsController& s
     , m_viewContainer(new QFrame(this))
     , m_imageQRCode(new ZRQRCodeImageView(m_viewContainer))
     , m_settings(settings)
+    , m_joinSession(*m_imageQRCode, settings, [this](const QString& joinCode) { updateJoinCode(joinCode); })
 {
     m_labelLinkForGoTo->setObjectName(QStringLiteral("labelLinkForGoTo"));
     m_labelJoinCode->setObjectName(QStringLiteral("labelJoinCode"));
@@ -60,29 +57,10 @@ JoinCodePopupViewController::JoinCodePopupViewController(ZRSettingsController& s
     layout->addWidget(m_viewContainer, 1);
 }
 
-JoinCodePopupViewController::~JoinCodePopupViewController()
-{
-    m_lifetime.end();
-}
-
-std::shared_ptr<ZRVelaPollingSession> JoinCodePopupViewController::pollingSession() const
-{
-    return m_pollingSession.get();
-}
-
-void JoinCodePopupViewController::setPollingSession(std::shared_ptr<ZRVelaPollingSession> session)
-{
-    m_pollingSession.set(std::move(session));
-    Dispatch::main().async([popup = m_lifetime.handle(this)] {
-        if (JoinCodePopupViewController* alive = popup.alive())
-            alive->updateJoinInformation();
-    });
-}
-
 void JoinCodePopupViewController::viewDidLoad()
 {
     setUpAppearance();
-    updateJoinInformation();
+    m_joinSession.show();
 }
 
 void JoinCodePopupViewController::viewDidDisappear()
@@ -109,21 +87,6 @@ void JoinCodePopupViewController::setUpAppearance()
     shadow->setOffset(0, 2);
     shadow->setBlurRadius(5);
     m_viewContainer->setGraphicsEffect(shadow);
-}
-
-void JoinCodePopupViewController::updateJoinInformation()
-{
-    const std::shared_ptr<ZRVelaPollingSession> session = pollingSession();
-    if (!session)
-        return;
-    const ZRJoinInformation joinInformation = session->getJoinInformation();
-    updateJoinCode(joinInformation.joinCode);
-    const QString text =
-        ZRJoinAddress::qrCodeText(joinInformation, session->allowSimulated(), m_settings.systemSettings());
-    const std::optional<QImage> image =
-        QRGenerator::create(text, {Qt::black, std::nullopt, Qt::white, std::nullopt}, 400, QRCode::Quality::medium);
-    if (image)
-        m_imageQRCode->setImage(*image);
 }
 
 QString JoinCodePopupViewController::joinCodeText(const QString& code)

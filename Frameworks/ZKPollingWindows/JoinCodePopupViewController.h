@@ -1,8 +1,7 @@
 #pragma once
 
 #include "AppKit/ViewController.h"
-#include "Foundation/GuardedSharedPointer.h"
-#include "Foundation/LifetimeGuard.h"
+#include "ZKPollingWindows/ZRJoinSessionDisplay.h"
 #include "ZKSettings/ZRSettingsController.h"
 
 #include <QString>
@@ -27,15 +26,17 @@ public:
 
     explicit JoinCodePopupViewController(ZRSettingsController& settings = ZRSettingsController::sharedInstance(),
                                          QWidget* parent = nullptr);
-    ~JoinCodePopupViewController() override;
 
     // The join code line: "Enter code " and the code, or "Unknown" for an empty code or one that
     // says it is unknown.
     static QString joinCodeText(const QString& code);
 
-    std::shared_ptr<ZRVelaPollingSession> pollingSession() const;
+    std::shared_ptr<ZRVelaPollingSession> pollingSession() const { return m_joinSession.session(); }
     // From any thread; the pop-up shows the session's join information on the main queue.
-    void setPollingSession(std::shared_ptr<ZRVelaPollingSession> session);
+    void setPollingSession(std::shared_ptr<ZRVelaPollingSession> session)
+    {
+        m_joinSession.setSession(std::move(session));
+    }
 
 protected:
     void viewDidLoad() override;
@@ -43,7 +44,6 @@ protected:
 
 private:
     void setUpAppearance();
-    void updateJoinInformation();
     void updateJoinCode(const QString& code);
     void saveWindowSize();
 
@@ -52,6 +52,5 @@ private:
     QFrame* m_viewContainer;
     ZRQRCodeImageView* m_imageQRCode;
     ZRSettingsController& m_settings;
-    GuardedSharedPointer<ZRVelaPollingSession> m_pollingSession;
-    LifetimeGuard m_lifetime;
+    ZRJoinSessionDisplay m_joinSession;
 };

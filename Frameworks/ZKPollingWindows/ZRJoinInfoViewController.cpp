@@ -2,9 +2,6 @@
 
 #include "AppKit/WindowPlacement.h"
 #include "Foundation/Dispatch.h"
-#include "ZKPolling/ZRVelaPollingSession.h"
-#include "ZKPollingWindows/QRGenerator.h"
-#include "ZKPollingWindows/ZRJoinAddress.h"
 #include "ZKPollingWindows/ZRQRCodeImageView.h"
 #include "ZKRemotePoll/ZKRemotePollNotifications.h"
 #include "ZKSettings/ZKSettingsNotifications.h"
@@ -81,6 +78,7 @@ ZRJoinInfoViewController::ZRJoinInfoViewController(ZRSettingsController& setting
     , m_settings(settings)
     , m_remotePoll(remotePoll)
     , m_center(center)
+    , m_joinSession(*m_imageQRCode, settings, [this](const QString& joinCode) { m_labelJoinCode->setText(joinCode); })
 {
     m_customViewHolderTopHeading->setObjectName(QStringLiteral("customViewHolderTopHeading"));
     m_labelHeadingJoinSession->setObjectName(QStringLiteral("labelHeadingJoinSession"));
@@ -145,24 +143,10 @@ ZRJoinInfoViewController::~ZRJoinInfoViewController()
     m_lifetime.end();
 }
 
-std::shared_ptr<ZRVelaPollingSession> ZRJoinInfoViewController::pollingSession() const
-{
-    return m_pollingSession.get();
-}
-
-void ZRJoinInfoViewController::setPollingSession(std::shared_ptr<ZRVelaPollingSession> session)
-{
-    m_pollingSession.set(std::move(session));
-    Dispatch::main().async([window = m_lifetime.handle(this)] {
-        if (ZRJoinInfoViewController* alive = window.alive())
-            alive->updateJoinInformation();
-    });
-}
-
 void ZRJoinInfoViewController::viewDidLoad()
 {
     setupUI();
-    updateJoinInformation();
+    m_joinSession.show();
     updateClickerChannels();
     const auto callback = [this](const Notification& notification) { notificationCallback(notification); };
     m_statusUpdatedToken = m_center.addObserver(kNotificationRemotePollStatusUpdated, callback);
@@ -192,21 +176,6 @@ void ZRJoinInfoViewController::setupUI()
     m_labelLinkForGoTo->setText(ZRServerURLs::pollingDomain());
     m_viewClickerChannelsContainer->hide();
     m_viewSeparatorVertical2->hide();
-}
-
-void ZRJoinInfoViewController::updateJoinInformation()
-{
-    const std::shared_ptr<ZRVelaPollingSession> session = pollingSession();
-    if (!session)
-        return;
-    const ZRJoinInformation joinInformation = session->getJoinInformation();
-    m_labelJoinCode->setText(joinInformation.joinCode);
-    const QString text =
-        ZRJoinAddress::qrCodeText(joinInformation, session->allowSimulated(), m_settings.systemSettings());
-    const std::optional<QImage> image =
-        QRGenerator::create(text, {Qt::black, std::nullopt, Qt::white, std::nullopt}, 400, QRCode::Quality::medium);
-    if (image)
-        m_imageQRCode->setImage(*image);
 }
 
 void ZRJoinInfoViewController::updateClickerChannels()

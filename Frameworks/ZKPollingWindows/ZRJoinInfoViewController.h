@@ -1,9 +1,9 @@
 #pragma once
 
 #include "AppKit/ViewController.h"
-#include "Foundation/GuardedSharedPointer.h"
 #include "Foundation/LifetimeGuard.h"
 #include "Foundation/NotificationCenter.h"
+#include "ZKPollingWindows/ZRJoinSessionDisplay.h"
 #include "ZKRemotePoll/ZRRemotePollController.h"
 #include "ZKSettings/ZRSettingsController.h"
 
@@ -28,9 +28,12 @@ public:
                                       QWidget* parent = nullptr);
     ~ZRJoinInfoViewController() override;
 
-    std::shared_ptr<ZRVelaPollingSession> pollingSession() const;
+    std::shared_ptr<ZRVelaPollingSession> pollingSession() const { return m_joinSession.session(); }
     // From any thread; the window shows the session's join information on the main queue.
-    void setPollingSession(std::shared_ptr<ZRVelaPollingSession> session);
+    void setPollingSession(std::shared_ptr<ZRVelaPollingSession> session)
+    {
+        m_joinSession.setSession(std::move(session));
+    }
 
     // The receivers' notifications and the clicker settings' reset, from any thread.
     void notificationCallback(const Notification& notification);
@@ -40,7 +43,6 @@ protected:
 
 private:
     void setupUI();
-    void updateJoinInformation();
     void updateClickerChannels();
     void updateClickerChannelsOnMainQueue();
 
@@ -57,7 +59,7 @@ private:
     ZRSettingsController& m_settings;
     ZRRemotePollController& m_remotePoll;
     NotificationCenter& m_center;
-    GuardedSharedPointer<ZRVelaPollingSession> m_pollingSession;
+    ZRJoinSessionDisplay m_joinSession;
     ObserverToken m_statusUpdatedToken;
     ObserverToken m_stateChangedToken;
     ObserverToken m_clickerSettingsResetToken;

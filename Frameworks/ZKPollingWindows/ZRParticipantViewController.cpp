@@ -275,9 +275,8 @@ void ZRParticipantViewController::btnStartTeamsClicked()
 
 void ZRParticipantViewController::showStartTeamsSheet()
 {
-    std::unique_ptr<ZRStartTeamsViewController> sheet = controllerCast<ZRStartTeamsViewController>(
-        Storyboard::named(QStringLiteral("ParticipantWindow"))
-            .instantiateController(QStringLiteral("ZRStartTeamsViewController")));
+    std::unique_ptr<ZRStartTeamsViewController> sheet = instantiate<ZRStartTeamsViewController>(
+        QStringLiteral("ParticipantWindow"), QStringLiteral("ZRStartTeamsViewController"));
     if (!sheet)
         return;
     sheet->setHandlerForStartTeam([window = QPointer(this)](int count, TeamType type) {

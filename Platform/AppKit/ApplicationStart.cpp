@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QTimer>
 
-ApplicationStart::ApplicationStart(QApplication& application, const QString& name)
+ApplicationStart::ApplicationStart(QApplication& application, const QString& name,
+                                   const std::function<void()>& registerStoryboards)
 {
     application.setApplicationName(name);
     application.setQuitOnLastWindowClosed(false);
+    registerStoryboards();
 }
 
 void ApplicationStart::launch(QObject& delegate, std::function<void()> onSignal,

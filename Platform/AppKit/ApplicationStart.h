@@ -12,8 +12,9 @@ class QObject;
 class ApplicationStart
 {
 public:
-    // Names the application; before anything that reads its folders or settings.
-    ApplicationStart(QApplication& application, const QString& name);
+    // Names the application, then registers the program's storyboards; before anything that reads
+    // the application's folders or settings, and before the program's composition root is made.
+    ApplicationStart(QApplication& application, const QString& name, const std::function<void()>& registerStoryboards);
 
     // Hands the system's termination signals to onSignal and runs didFinishLaunching on the event
     // loop's first turn (not once delegate is gone).

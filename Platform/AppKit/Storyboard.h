@@ -37,3 +37,17 @@ std::unique_ptr<T> controllerCast(std::unique_ptr<QObject> controller)
         return nullptr;
     return std::unique_ptr<T>(static_cast<T*>(controller.release()));
 }
+
+// The named storyboard's initial controller as T, or null.
+template <class T>
+std::unique_ptr<T> instantiateInitial(const QString& storyboard)
+{
+    return controllerCast<T>(Storyboard::named(storyboard).instantiateInitialController());
+}
+
+// The named storyboard's controller of identifier as T, or null.
+template <class T>
+std::unique_ptr<T> instantiate(const QString& storyboard, const QString& identifier)
+{
+    return controllerCast<T>(Storyboard::named(storyboard).instantiateController(identifier));
+}

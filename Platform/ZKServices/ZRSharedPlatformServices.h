@@ -25,6 +25,10 @@ struct ZRSharedPlatformServices {
     // The process-wide services, made here in this order.
     static ZRSharedPlatformServices processWide();
 
+    // Sets each field of services that is named as one of these to it; the caller sets the rest.
+    template <class Services>
+    void fillShared(Services& services) const;
+
     ZRLoggerProtocol* logger = nullptr;
     NotificationCenter* center = nullptr;
     ZRSettingsController* settings = nullptr;
@@ -50,3 +54,46 @@ struct ZRSharedPlatformServices {
     // Ends the event loop.
     std::function<void()> quit;
 };
+
+template <class Services>
+void ZRSharedPlatformServices::fillShared(Services& services) const
+{
+    if constexpr (requires { services.logger; })
+        services.logger = logger;
+    if constexpr (requires { services.center; })
+        services.center = center;
+    if constexpr (requires { services.settings; })
+        services.settings = settings;
+    if constexpr (requires { services.fileSystem; })
+        services.fileSystem = fileSystem;
+    if constexpr (requires { services.chartGenerator; })
+        services.chartGenerator = chartGenerator;
+    if constexpr (requires { services.analyticsReporter; })
+        services.analyticsReporter = analyticsReporter;
+    if constexpr (requires { services.crashReporter; })
+        services.crashReporter = crashReporter;
+    if constexpr (requires { services.remotePollController; })
+        services.remotePollController = remotePollController;
+    if constexpr (requires { services.simulatedPolling; })
+        services.simulatedPolling = simulatedPolling;
+    if constexpr (requires { services.accountInfo; })
+        services.accountInfo = accountInfo;
+    if constexpr (requires { services.gateway; })
+        services.gateway = gateway;
+    if constexpr (requires { services.accountServer; })
+        services.accountServer = accountServer;
+    if constexpr (requires { services.clock; })
+        services.clock = clock;
+    if constexpr (requires { services.softwareUpdateFolder; })
+        services.softwareUpdateFolder = softwareUpdateFolder;
+    if constexpr (requires { services.setCurrentRegion; })
+        services.setCurrentRegion = setCurrentRegion;
+    if constexpr (requires { services.sessionRunning; })
+        services.sessionRunning = sessionRunning;
+    if constexpr (requires { services.openURL; })
+        services.openURL = openURL;
+    if constexpr (requires { services.handleLostConnection; })
+        services.handleLostConnection = handleLostConnection;
+    if constexpr (requires { services.quit; })
+        services.quit = quit;
+}

@@ -36,6 +36,12 @@ void ZRModalWindowController::runModal(Completion completion)
     show();
 }
 
+void ZRModalWindowController::runModal(WindowController& controller, Completion completion)
+{
+    if (auto* modal = qobject_cast<ZRModalWindowController*>(&controller))
+        modal->runModal(std::move(completion));
+}
+
 void ZRModalWindowController::stopModal()
 {
     if (!m_runningModal)

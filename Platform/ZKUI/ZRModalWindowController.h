@@ -21,6 +21,8 @@ public:
     // Shows the window modal and returns; when the run stops, completion runs from the main queue
     // unless this controller is destroyed first. A call while a run goes on is ignored. Main thread.
     void runModal(Completion completion = {});
+    // The modal run of controller when it is a modal window controller; any other is left as it is.
+    static void runModal(WindowController& controller, Completion completion = {});
     void stopModal();
     bool isRunningModal() const { return m_runningModal; }
 

@@ -17,6 +17,7 @@
 #include "ZKDataObjects/ZRLoggerProtocol.h"
 #include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
 #include "ZKDataObjects/ZRQuestion.h"
+#include "ZKDataObjects/ZRQuestionKind.h"
 #include "ZKPolling/ZKPollingNotifications.h"
 #include "ZKRemotePoll/ZKRemotePollNotifications.h"
 #include "ZKRemotePoll/ZRRPPresenterMessage.h"
@@ -296,20 +297,13 @@ QString ZRLecternViewController::questionOpenedKind(const ZRQuestion& question)
     case ZRQuestionType::unknown:
         return QStringLiteral("UNKNOWN");
     case ZRQuestionType::multipleChoice:
-        if (const auto* choice = dynamic_cast<const ZRMultipleChoiceQuestion*>(&question)) {
-            if (choice->responseLimit() >= 2)
-                return QStringLiteral("MULTIPLE_SELECT");
-            return choice->isTrueFalse() ? QStringLiteral("TRUE_FALSE") : QStringLiteral("MULTIPLE_CHOICE");
-        }
-        return QStringLiteral("INFO_SLIDE");
+        return dynamic_cast<const ZRMultipleChoiceQuestion*>(&question) ? questionKind(question)
+                                                                        : QStringLiteral("INFO_SLIDE");
     case ZRQuestionType::shortAnswer:
-        return QStringLiteral("SHORT_ANSWER");
     case ZRQuestionType::numericResponse:
-        return QStringLiteral("NUMERIC");
     case ZRQuestionType::wordCloud:
-        return QStringLiteral("WORD_CLOUD");
     case ZRQuestionType::hotSpot:
-        return QStringLiteral("HOT_SPOT");
+        return questionKind(question);
     case ZRQuestionType::joinInfo:
         return kJoinSlideKind;
     case ZRQuestionType::participantLeader:

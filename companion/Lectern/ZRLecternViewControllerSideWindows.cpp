@@ -169,8 +169,7 @@ void ZRLecternViewController::showSideWindow(QPointer<WindowController>& field, 
         closeWindow(open);
         return;
     }
-    std::unique_ptr<WindowController> controller =
-        controllerCast<WindowController>(Storyboard::named(storyboard).instantiateInitialController());
+    std::unique_ptr<WindowController> controller = instantiateInitial<WindowController>(storyboard);
     const bool expected = storyboard == kResponsesStoryboard ? shows<ZRResponsesViewController>(controller.get())
         : storyboard == kParticipantStoryboard               ? shows<ZRParticipantViewController>(controller.get())
                                                              : shows<ZRChatViewController>(controller.get());
@@ -232,8 +231,8 @@ void ZRLecternViewController::showJoinInformation()
         closeWindow(open);
         return;
     }
-    std::unique_ptr<WindowController> controller = controllerCast<WindowController>(
-        Storyboard::named(kJoinInfoStoryboard).instantiateController(kJoinCodePopupWindow));
+    std::unique_ptr<WindowController> controller =
+        instantiate<WindowController>(kJoinInfoStoryboard, kJoinCodePopupWindow);
     if (!controller)
         return;
     WindowController* shown = controller.release();

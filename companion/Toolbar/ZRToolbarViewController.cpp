@@ -60,18 +60,6 @@ const QString kShowResponsesWindow = QStringLiteral("showResponsesWindow");
 const QString kShowChatWindow = QStringLiteral("showChatWindow");
 const QString kShowHelp = QStringLiteral("showHelp");
 
-template <class T>
-std::unique_ptr<T> instantiateInitial(const QString& storyboard)
-{
-    return controllerCast<T>(Storyboard::named(storyboard).instantiateInitialController());
-}
-
-template <class T>
-std::unique_ptr<T> instantiate(const QString& storyboard, const QString& identifier)
-{
-    return controllerCast<T>(Storyboard::named(storyboard).instantiateController(identifier));
-}
-
 void showAndRaise(WindowController& controller)
 {
     controller.showWindow();
@@ -83,10 +71,9 @@ void showAndRaise(WindowController& controller)
 
 // Runs the window modally, centred and in front; completion runs when the run stops. The run
 // shows the window, as a window made modal once it is visible would not be.
-void runModal(WindowController& controller, ZRModalWindowController::Completion completion)
+void runModalInFront(WindowController& controller, ZRModalWindowController::Completion completion)
 {
-    if (auto* modal = qobject_cast<ZRModalWindowController*>(&controller))
-        modal->runModal(std::move(completion));
+    ZRModalWindowController::runModal(controller, std::move(completion));
     showAndRaise(controller);
 }
 
@@ -484,7 +471,7 @@ void ZRToolbarViewController::showConnectionPreferences()
         m_connectionPreferencesWindowController.reset();
         return;
     }
-    runModal(*m_connectionPreferencesWindowController, [toolbar = QPointer<ZRToolbarViewController>(this)] {
+    runModalInFront(*m_connectionPreferencesWindowController, [toolbar = QPointer<ZRToolbarViewController>(this)] {
         if (toolbar)
             toolbar->m_connectionPreferencesWindowController.reset();
     });
@@ -500,7 +487,7 @@ void ZRToolbarViewController::showPreferences(const std::optional<ZRSettingsTab>
     if (auto* settings = qobject_cast<ZRSettingsViewController*>(m_settingsWindowController->contentViewController());
         settings && withSelectedTab)
         settings->setSelectedTab(*withSelectedTab);
-    runModal(*m_settingsWindowController, [toolbar = QPointer<ZRToolbarViewController>(this)] {
+    runModalInFront(*m_settingsWindowController, [toolbar = QPointer<ZRToolbarViewController>(this)] {
         if (toolbar)
             toolbar->m_settingsWindowController.reset();
     });

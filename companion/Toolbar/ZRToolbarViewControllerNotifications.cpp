@@ -172,8 +172,7 @@ void ZRToolbarViewController::slideShowStarted()
     // A second start replaces the strip; its window goes with it.
     if (m_lecternWindowController)
         m_lecternWindowController->close();
-    m_lecternWindowController = controllerCast<WindowController>(
-        Storyboard::named(kLecternStoryboardName).instantiateController(kLecternWindowIdentifier));
+    m_lecternWindowController = instantiate<WindowController>(kLecternStoryboardName, kLecternWindowIdentifier);
     if (m_lecternWindowController) {
         // While the strip is shown, it counts the unread messages.
         if (auto* strip = qobject_cast<ZRLecternViewController*>(m_lecternWindowController->contentViewController()))

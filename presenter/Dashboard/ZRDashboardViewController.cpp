@@ -50,18 +50,6 @@ constexpr int kDashboardSettingsMode = 0;
 constexpr int kDashboardContainerMode = 0;
 constexpr int kAvatarSize = 48;
 
-template <class T>
-std::unique_ptr<T> instantiateInitial(const QString& storyboard)
-{
-    return controllerCast<T>(Storyboard::named(storyboard).instantiateInitialController());
-}
-
-void runModal(WindowController& controller, ZRModalWindowController::Completion completion = {})
-{
-    if (auto* modal = qobject_cast<ZRModalWindowController*>(&controller))
-        modal->runModal(std::move(completion));
-}
-
 void showAndRaise(WindowController& controller)
 {
     controller.showWindow();
@@ -330,9 +318,8 @@ void ZRDashboardViewController::buttonClicked(QObject* sender)
     } else if (sender == m_userButton) {
         openProfilePage();
     } else if (sender == m_powerPointDisabledButton) {
-        m_powerPointDisabledWindowController = controllerCast<WindowController>(
-            Storyboard::named(QStringLiteral("Main"))
-                .instantiateController(QStringLiteral("showPowerPointDisabledMessage")));
+        m_powerPointDisabledWindowController =
+            instantiate<WindowController>(QStringLiteral("Main"), QStringLiteral("showPowerPointDisabledMessage"));
         if (m_powerPointDisabledWindowController)
             showAndRaise(*m_powerPointDisabledWindowController);
     } else if (sender == m_settingsButton) {
@@ -445,8 +432,7 @@ void ZRDashboardViewController::showSignIn()
 {
     m_services.logger->log(QStringLiteral("Starting sign in"), kSource, ZRLogLevel::progress);
     if (!m_signInWindowController)
-        m_signInWindowController = controllerCast<WindowController>(
-            Storyboard::named(kSignInStoryboardName).instantiateController(kSignInWindowIdentifier));
+        m_signInWindowController = instantiate<WindowController>(kSignInStoryboardName, kSignInWindowIdentifier);
     if (!m_signInWindowController)
         return;
     showAndRaise(*m_signInWindowController);
@@ -629,25 +615,27 @@ void ZRDashboardViewController::showPreferences()
         return;
     }
     // The run shows the window: one made modal once it is visible would not be.
-    runModal(*m_settingsWindowController, [dashboard = QPointer<ZRDashboardViewController>(this)] {
-        if (dashboard)
-            dashboard->m_settingsWindowController.reset();
-    });
+    ZRModalWindowController::runModal(*m_settingsWindowController,
+                                      [dashboard = QPointer<ZRDashboardViewController>(this)] {
+                                          if (dashboard)
+                                              dashboard->m_settingsWindowController.reset();
+                                      });
     showAndRaise(*m_settingsWindowController);
 }
 
 void ZRDashboardViewController::showConnectionPreferences()
 {
-    m_connectionPreferencesWindowController = controllerCast<WindowController>(
-        Storyboard::named(kSettingsStoryboardName).instantiateController(QStringLiteral("ClickerSettingsWindow")));
+    m_connectionPreferencesWindowController =
+        instantiate<WindowController>(kSettingsStoryboardName, QStringLiteral("ClickerSettingsWindow"));
     if (!m_connectionPreferencesWindowController || !m_connectionPreferencesWindowController->window()) {
         m_connectionPreferencesWindowController.reset();
         return;
     }
     // The run shows the window: one made modal once it is visible would not be.
-    runModal(*m_connectionPreferencesWindowController, [dashboard = QPointer<ZRDashboardViewController>(this)] {
-        if (dashboard)
-            dashboard->m_connectionPreferencesWindowController.reset();
-    });
+    ZRModalWindowController::runModal(*m_connectionPreferencesWindowController,
+                                      [dashboard = QPointer<ZRDashboardViewController>(this)] {
+                                          if (dashboard)
+                                              dashboard->m_connectionPreferencesWindowController.reset();
+                                      });
     showAndRaise(*m_connectionPreferencesWindowController);
 }

@@ -1,6 +1,6 @@
 #include "Dashboard/ZRDashboardViewController.h"
 
-#include "AppKit/Storyboard.h"
+#include "AppKit/WindowController.h"
 #include "Foundation/Dispatch.h"
 #include "ZKAlert/ZRAlertHandler.h"
 #include "ZKDataObjects/ZRLoggerProtocol.h"
@@ -8,10 +8,8 @@
 #include "ZKSettings/ZRSettingsController.h"
 #include "ZKSoftwareUpdate/ZRServerProduct.h"
 #include "ZKSoftwareUpdate/ZRServerProductVersion.h"
-#include "ZKSoftwareUpdate/ZRSoftwareUpdateStoryboard.h"
 #include "ZKSoftwareUpdate/ZRSoftwareUpdater.h"
-#include "ZKSoftwareUpdate/ZRUpdateViewController.h"
-#include "ZKUI/ZRModalWindowController.h"
+#include "ZKSoftwareUpdate/ZRUpdateWindow.h"
 #include "ZKWebService/ZRAccountServerWebService.h"
 #include "ZKWebService/ZRGatewayAPIWebServiceProtocol.h"
 #include "ZKWebService/ZRMobileResponsesWebServiceProtocol.h"
@@ -146,28 +144,10 @@ void ZRDashboardViewController::checkForUpdateAfterSignIn(bool interactive)
 
 void ZRDashboardViewController::showUpdateWindow()
 {
-    m_services.settings->softwareSettings().setStoredUpdateVersion(std::nullopt);
-    m_services.settings->saveSettings();
-    m_updateWindowController = controllerCast<WindowController>(
-        Storyboard::named(kSoftwareUpdateStoryboardName).instantiateInitialController());
-    if (!m_updateWindowController)
-        return;
-    if (auto* update = qobject_cast<ZRUpdateViewController*>(m_updateWindowController->contentViewController()))
-        update->checkForUpdates();
-    if (auto* modal = qobject_cast<ZRModalWindowController*>(m_updateWindowController.get()))
-        modal->runModal({});
+    m_updateWindowController = ZRUpdateWindow::runCheckForUpdates(*m_services.settings);
 }
 
 void ZRDashboardViewController::showUpdateAvailable(const std::optional<ZRServerProduct>& availableUpdate)
 {
-    m_updateWindowController = controllerCast<WindowController>(
-        Storyboard::named(kSoftwareUpdateStoryboardName).instantiateInitialController());
-    if (!m_updateWindowController)
-        return;
-    if (auto* update = qobject_cast<ZRUpdateViewController*>(m_updateWindowController->contentViewController())) {
-        update->setServerProduct(availableUpdate);
-        update->showAvailableUpdate();
-    }
-    if (auto* modal = qobject_cast<ZRModalWindowController*>(m_updateWindowController.get()))
-        modal->runModal({});
+    m_updateWindowController = ZRUpdateWindow::runAvailableUpdate(availableUpdate);
 }

@@ -53,12 +53,6 @@ constexpr int kCornerRadius = 8;
 constexpr int kChartAreaWidth = 640;
 constexpr int kChartAreaHeight = 360;
 
-template <class T>
-std::unique_ptr<T> instantiateInitial(const QString& storyboard)
-{
-    return controllerCast<T>(Storyboard::named(storyboard).instantiateInitialController());
-}
-
 QIcon icon(const QString& name, const QColor& tint = ZRNamedColors::customTextColor())
 {
     return ZRIconEngine::icon(name, tint);

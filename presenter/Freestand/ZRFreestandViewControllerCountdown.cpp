@@ -202,8 +202,7 @@ bool ZRFreestandViewController::hasAttachedSheet() const
 void ZRFreestandViewController::showPreferences()
 {
     ZRSettingsViewController::setSettingsMode(ZRSettingsViewController::kFreestandSettingsMode);
-    m_settingsWindowController =
-        controllerCast<WindowController>(Storyboard::named(kSettingsStoryboardName).instantiateInitialController());
+    m_settingsWindowController = instantiateInitial<WindowController>(kSettingsStoryboardName);
     if (!m_settingsWindowController)
         return;
     ViewController* content = m_settingsWindowController->contentViewController();
@@ -220,8 +219,8 @@ void ZRFreestandViewController::showPreferences()
 
 void ZRFreestandViewController::showClickerSettings()
 {
-    m_connectionPreferencesWindowController = controllerCast<WindowController>(
-        Storyboard::named(kSettingsStoryboardName).instantiateController(kClickerSettingsWindowIdentifier));
+    m_connectionPreferencesWindowController =
+        instantiate<WindowController>(kSettingsStoryboardName, kClickerSettingsWindowIdentifier);
     auto* modal = qobject_cast<ZRModalWindowController*>(m_connectionPreferencesWindowController.get());
     if (!modal || !modal->window()) {
         m_connectionPreferencesWindowController.reset();

@@ -1,7 +1,7 @@
 #include "AppDelegate.h"
+#include "AppKit/ZRMainWindowController.h"
 #include "Data Objects/Questions/ZRSelectedQuestions.h"
 #include "Foundation/NotificationCenter.h"
-#include "Main Window/ZRMainWindowController.h"
 #include "Other Window Controllers/ZRSystemRequirementsWindowController.h"
 #include "Task Pane/ZRTaskPaneNotifications.h"
 #include "Task Pane/ZRTaskPaneWindowController.h"

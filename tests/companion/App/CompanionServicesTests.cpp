@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -149,6 +150,38 @@ TEST_F(CompanionServicesTests, SelectedQuestionsWorkWithTheRunsServices)
     ASSERT_TRUE(made.makeAddResultSlideWindow);
     const std::unique_ptr<ZRAddResultSlideWindowProtocol> window = made.makeAddResultSlideWindow();
     EXPECT_NE(dynamic_cast<ZRAddResultSlideWindowController*>(window.get()), nullptr);
+}
+
+// Each part gets the platform's instances of the services it names, shared or the companion's own.
+TEST_F(CompanionServicesTests, EachPartIsHandedThePlatformsInstances)
+{
+    CompanionServices services(m_platform.platform(&m_runner));
+    const CompanionServices::Platform& platform = services.platform();
+    const ZRToolbarViewController::Services toolbar = services.toolbarServices();
+    EXPECT_EQ(std::tie(toolbar.logger, toolbar.center, toolbar.settings, toolbar.fileSystem, toolbar.accountInfo,
+                       toolbar.gateway, toolbar.accountServer, toolbar.analyticsReporter, toolbar.crashReporter,
+                       toolbar.remotePollController, toolbar.simulatedPolling, toolbar.webService, toolbar.avatars,
+                       toolbar.avatarFolder),
+              std::tie(platform.logger, platform.center, platform.settings, platform.fileSystem, platform.accountInfo,
+                       platform.gateway, platform.accountServer, platform.analyticsReporter, platform.crashReporter,
+                       platform.remotePollController, platform.simulatedPolling, platform.webService, platform.avatars,
+                       platform.avatarFolder));
+    EXPECT_TRUE(toolbar.openURL && toolbar.handleLostConnection && toolbar.activateApplication
+                && toolbar.chooseImageFile);
+
+    const ZRLecternViewController::Services lectern =
+        CompanionServices::lecternServices(platform, services.proxy(), services.session());
+    EXPECT_EQ(std::tie(lectern.logger, lectern.mobileResponses, lectern.imageDownloader, lectern.hotSpotImagesFolder,
+                       lectern.hotSpotImportImagesFolder, lectern.joinInfoFolder),
+              std::tie(platform.logger, platform.mobileResponses, platform.imageDownloader,
+                       platform.hotSpotImagesFolder, platform.hotSpotImportImagesFolder, platform.joinInfoFolder));
+    EXPECT_TRUE(lectern.signedIn);
+
+    const ZRPowerPointProxy::Services proxy = CompanionServices::proxyServices(platform, services.progressDisplay());
+    EXPECT_EQ(std::tie(proxy.runner, proxy.utility, proxy.workspace, proxy.chartGenerator, proxy.wordCloudFolder),
+              std::tie(platform.runner, platform.utility, platform.workspace, platform.chartGenerator,
+                       platform.wordCloudFolder));
+    EXPECT_TRUE(proxy.screenCount);
 }
 
 TEST(CompanionProcessWideServices, AreBuiltOnTheSharedPlatformServices)

@@ -1,7 +1,7 @@
 #include "AppDelegate.h"
+#include "AppKit/ZRMainWindowController.h"
 #include "AppleScript/ZRScriptRunner.h"
 #include "CompanionServices.h"
-#include "Main Window/ZRMainWindowController.h"
 #include "Toolbar/ZRToolbarViewController.h"
 #include "support/CompanionTestPlatform.h"
 #include "support/FakePowerPoint.h"

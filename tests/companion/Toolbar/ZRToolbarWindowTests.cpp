@@ -1,4 +1,4 @@
-#include "Main Window/ZRMainWindowController.h"
+#include "AppKit/ZRMainWindowController.h"
 #include "ToolbarFixture.h"
 #include "UI/Buttons/ZRRibbonButtonCell.h"
 #include "UI/ZRCustomBox.h"
@@ -73,7 +73,7 @@ protected:
     }
 
     ToolbarFixture m_fixture;
-    ZRMainWindowController m_window;
+    ZRMainWindowController m_window{ZRMainWindowController::Opening::atTopLeftOfScreen};
     ZRToolbarViewController* m_toolbar = nullptr;
 };
 

@@ -1,8 +1,8 @@
-#include "Data Objects/Questions/ZRFreestandQuestionDefaults.h"
 #include "Foundation/NotificationCenter.h"
 #include "PresenterFixture.h"
 #include "ZKDataObjects/ZRQuestionDefaults.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "ZKSettings/ZRSettingsQuestionDefaults.h"
 #include "ZKSignIn/ZKSignInNotifications.h"
 #include "ZKSoftwareUpdate/ZRUpdateViewController.h"
 #include "ZKWebService/ZRServerURLs.h"
@@ -60,7 +60,8 @@ TEST_F(AppDelegateTests, StartUpPreparesTheDataFolderAndShowsTheDashboard)
     EXPECT_EQ(ZRServerURLs::currentRegion(), ZRServerURLs::defaultRegion());
     EXPECT_TRUE(settings.systemSettings().cookies().isEmpty());
     EXPECT_TRUE(m_fixture.platform.analytics.reportFilePath().startsWith(data + QStringLiteral("/Analytics/")));
-    EXPECT_TRUE(dynamic_cast<const ZRFreestandQuestionDefaults*>(ZRQuestionDefaults::sharedDefaults().get()));
+    const auto* defaults = dynamic_cast<const ZRSettingsQuestionDefaults*>(ZRQuestionDefaults::sharedDefaults().get());
+    EXPECT_TRUE(defaults && defaults->source() == ZRSettingsQuestionDefaults::Source::freestandSettings);
     EXPECT_EQ(m_fixture.platform.chartGenerator.chartImagesDirectory(), data + QStringLiteral("/ChartImages"));
     EXPECT_FALSE(m_fixture.platform.chartGenerator.correctAnswerImage().isNull());
     EXPECT_TRUE(isEmptyFolder(data + QStringLiteral("/HotspotImages")));

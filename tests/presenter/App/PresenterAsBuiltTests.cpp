@@ -1,4 +1,5 @@
 #include "AppDelegate.h"
+#include "AppKit/ZRMainWindowController.h"
 #include "Data Objects/Polling/ZRFreestandPollingSession.h"
 #include "Foundation/ZRTerminationSignals.h"
 #include "Freestand/ZRFreestandViewController.h"
@@ -9,7 +10,6 @@
 #include "ZKDataObjects/ZRAccountInfo.h"
 #include "ZKDataObjects/ZRHotSpotQuestion.h"
 #include "ZKSettings/ZRSettingsController.h"
-#include "ZRMainWindowController.h"
 #include "support/ModalWindowCloser.h"
 #include "support/SharedPlatformExpectations.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "AppDelegate.h"
+#include "AppKit/ZRMainWindowController.h"
 #include "Dashboard/ZRDashboardViewController.h"
 #include "PresenterServices.h"
-#include "ZRMainWindowController.h"
 #include "support/PresenterTestPlatform.h"
 #include "support/ScriptedAlertResponder.h"
 

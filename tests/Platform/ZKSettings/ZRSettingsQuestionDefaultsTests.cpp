@@ -1,6 +1,6 @@
 #include "Foundation/NotificationCenter.h"
-#include "PowerPoint Setup/ZRPowerPointQuestionDefaults.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "ZKSettings/ZRSettingsQuestionDefaults.h"
 
 #include <QTemporaryDir>
 
@@ -8,13 +8,13 @@
 
 namespace {
 
-TEST(ZRPowerPointQuestionDefaultsTests, EachDefaultFollowsTheCurrentSoftwareSettings)
+TEST(SoftwareSettingsQuestionDefaults, EachDefaultFollowsTheCurrentSoftwareSettings)
 {
     QTemporaryDir folder;
     NotificationCenter center;
     ZRSettingsController settings(center);
     settings.setSettingsFilePath(folder.filePath(QStringLiteral("settings.json")));
-    const ZRPowerPointQuestionDefaults defaults(settings);
+    const ZRSettingsQuestionDefaults defaults(settings, ZRSettingsQuestionDefaults::Source::softwareSettings);
     EXPECT_TRUE(defaults.showResultsValue());
     EXPECT_EQ(defaults.countdownTime(), 30);
 
@@ -53,13 +53,13 @@ TEST(ZRPowerPointQuestionDefaultsTests, EachDefaultFollowsTheCurrentSoftwareSett
     }
 }
 
-TEST(ZRPowerPointQuestionDefaultsTests, EveryColourListComesFromTheDefinedColours)
+TEST(SoftwareSettingsQuestionDefaults, EveryColourListComesFromTheDefinedColours)
 {
     QTemporaryDir folder;
     NotificationCenter center;
     ZRSettingsController settings(center);
     settings.setSettingsFilePath(folder.filePath(QStringLiteral("settings.json")));
-    const ZRPowerPointQuestionDefaults defaults(settings);
+    const ZRSettingsQuestionDefaults defaults(settings, ZRSettingsQuestionDefaults::Source::softwareSettings);
     ZRSoftwareSettings& software = settings.softwareSettings();
 
     software.setDefinedColors({});

@@ -4,14 +4,20 @@
 
 #include <functional>
 
-// The presenter's main window, whose content is the dashboard. Closing it asks the application
-// to quit; the window closes only when the quit goes ahead.
+// A program's main window, named "mainWindow" and titled with the application's name. Closing it
+// ends the editing in it and asks the application to quit; the window closes only when the quit
+// goes ahead.
 class ZRMainWindowController : public WindowController
 {
     Q_OBJECT
 
 public:
-    explicit ZRMainWindowController(QObject* parent = nullptr);
+    enum class Opening {
+        whereTheSystemPlacesIt,
+        atTopLeftOfScreen,
+    };
+
+    explicit ZRMainWindowController(Opening opening = Opening::whereTheSystemPlacesIt, QObject* parent = nullptr);
 
     // Answers whether the application is quitting.
     void setTerminationRequest(std::function<bool()> request) { m_terminationRequest = std::move(request); }

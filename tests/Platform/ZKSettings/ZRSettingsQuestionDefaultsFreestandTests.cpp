@@ -1,8 +1,8 @@
-#include "Data Objects/Questions/ZRFreestandQuestionDefaults.h"
 #include "Foundation/NotificationCenter.h"
 #include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
 #include "ZKDataObjects/ZRQuestionDefaults.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "ZKSettings/ZRSettingsQuestionDefaults.h"
 
 #include <QSet>
 #include <QTemporaryDir>
@@ -48,7 +48,7 @@ protected:
     QTemporaryDir folder;
     NotificationCenter center;
     ZRSettingsController settings{center};
-    ZRFreestandQuestionDefaults defaults{settings};
+    ZRSettingsQuestionDefaults defaults{settings, ZRSettingsQuestionDefaults::Source::freestandSettings};
 };
 
 TEST_P(FreestandQuestionDefaultsTest, FollowsTheFreestandSettingsAndFixesEverythingElse)
@@ -93,7 +93,7 @@ TEST(FreestandQuestionDefaultsColors, TenDefinedColoursAsPlainGradientsAndTheEig
 {
     NotificationCenter center;
     ZRSettingsController settings{center};
-    const ZRFreestandQuestionDefaults defaults(settings);
+    const ZRSettingsQuestionDefaults defaults(settings, ZRSettingsQuestionDefaults::Source::freestandSettings);
 
     const QList<QColor> colors = defaults.definedColors();
     ASSERT_EQ(colors.size(), 10);
@@ -128,7 +128,8 @@ TEST(FreestandQuestionDefaultsInstalled, ANewQuestionStartsFromThem)
     ZRSettingsController settings{center};
     settings.setSettingsFilePath(folder.filePath(QStringLiteral("Corvina.json")));
     settings.softwareSettings().setFreestandShowResults(ZRShowResultsType::hide);
-    ZRQuestionDefaults::setSharedDefaults(std::make_shared<ZRFreestandQuestionDefaults>(settings));
+    ZRQuestionDefaults::setSharedDefaults(
+        std::make_shared<ZRSettingsQuestionDefaults>(settings, ZRSettingsQuestionDefaults::Source::freestandSettings));
 
     const ZRMultipleChoiceQuestion question;
     ZRQuestionDefaults::setSharedDefaults(nullptr);

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -244,8 +243,8 @@ struct Reach {
     bool inside;
 };
 
-std::vector<Reach> reaches(int count, const std::function<qreal(int)>& centre, qreal extent, qreal lowest,
-                           qreal highest, qreal cell)
+template<typename Centre>
+std::vector<Reach> reaches(int count, const Centre& centre, qreal extent, qreal lowest, qreal highest, qreal cell)
 {
     std::vector<Reach> result;
     result.reserve(static_cast<std::size_t>(count));

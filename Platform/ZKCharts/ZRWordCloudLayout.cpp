@@ -243,7 +243,7 @@ struct Reach {
     bool inside;
 };
 
-template<typename Centre>
+template <typename Centre>
 std::vector<Reach> reaches(int count, const Centre& centre, qreal extent, qreal lowest, qreal highest, qreal cell)
 {
     std::vector<Reach> result;

@@ -170,7 +170,9 @@ TEST(ZRWordCloudLayoutTests, LayoutsAreTheStoredOnes)
          "ef244fdaf4ed604c4dd0ff2caf7da2e1dd8b4080644fdd9463a45ea97bf6d625"},
         {"many 400 at 1000x600", manyWords(400), QSize(1000, 600),
          "97e7159ff51af7db069cf34c24b3efc638fb6983f8ae8567d01c82da2c402e5e"},
-        {"long word at 600x300", {{QString(300, u'W'), 3}, {QStringLiteral("short"), 1}}, QSize(600, 300),
+        {"long word at 600x300",
+         {{QString(300, u'W'), 3}, {QStringLiteral("short"), 1}},
+         QSize(600, 300),
          "460541b77e790f4384dc4c6c054e0f315d26b47834e8bb628d6b1a7af5354b96"},
     };
     // Twice in a row: a layout of the size laid out just before must not differ either.
@@ -192,7 +194,8 @@ TEST(ZRWordCloudLayoutTests, LayoutsOnSeveralThreadsAtOnceAreTheStoredOnes)
     for (std::size_t thread = 0; thread < checksums.size(); ++thread)
         threads.emplace_back([&, thread] {
             for (std::size_t round = 0; round < 4; ++round)
-                checksums[thread].push_back(layoutChecksum(ZRWordCloudLayout::place(words, sizes[(thread + round) % 2])));
+                checksums[thread].push_back(
+                    layoutChecksum(ZRWordCloudLayout::place(words, sizes[(thread + round) % 2])));
         });
     for (std::thread& thread : threads)
         thread.join();

@@ -8,10 +8,31 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
 namespace {
+
+// The part of the picture words are placed in, and the size of the cells both the occupancy and
+// the candidate centres are counted in.
+QRectF canvasOf(QSize size)
+{
+    const qreal shortSide = std::min(size.width(), size.height());
+    return QRectF(0, 0, size.width(), size.height())
+        .adjusted(shortSide * 0.02, shortSide * 0.02, -shortSide * 0.02, -shortSide * 0.02);
+}
+
+qreal cellOf(QSize size)
+{
+    return std::max(2.0, std::min(size.width(), size.height()) / 160.0);
+}
+
+// A rectangle of occupancy cells: columns left to right and rows top to bottom, the far ends excluded.
+struct CellRange {
+    int left, top, right, bottom;
+};
 
 // Coarse occupancy of the picture with a summed-area table, so that testing a rectangle is
 // constant time. Cells touched by a placed word count as taken. Rectangles and points lie inside
@@ -28,14 +49,14 @@ public:
     {
     }
 
-    bool isFree(const QRectF& rect) const
+    bool isFree(const QRectF& rect) const { return isFree(cells(rect)); }
+    bool isFree(const CellRange& range) const
     {
-        const auto [left, top, right, bottom] = cells(rect);
-        return sum(right, bottom) - sum(left, bottom) - sum(right, top) + sum(left, top) == 0;
+        return sum(range.right, range.bottom) - sum(range.left, range.bottom) - sum(range.right, range.top)
+            + sum(range.left, range.top)
+            == 0;
     }
 
-    // The cell of a point, for isTaken.
-    int cellOf(qreal coordinate) const { return static_cast<int>(coordinate / m_cell); }
     bool isTaken(int column, int row) const { return m_taken[index(column, row)] != 0; }
 
     // Sums left of the rectangle and above it stay as they are. The rows it covers are summed
@@ -66,10 +87,6 @@ public:
     }
 
 private:
-    struct CellRange {
-        int left, top, right, bottom;
-    };
-
     CellRange cells(const QRectF& rect) const
     {
         return {static_cast<int>(rect.left() / m_cell), static_cast<int>(rect.top() / m_cell),
@@ -95,70 +112,150 @@ private:
     std::vector<int> m_growth;
 };
 
-// Candidate centres for words: points of a grid over canvas, nearest to its centre first
+// Candidate centres for words: points of a grid over the canvas, nearest to its centre first
 // (distance measured on an ellipse of the canvas's proportions, so that the cloud grows into
-// the picture's shape). A coarser grid, for larger words, is taken from the finest one.
-class Positions
+// the picture's shape). A coarser grid, for larger words, is taken from the finest one. The grid
+// depends on the picture's size alone, so the one of the size laid out last is kept for the next
+// layout, on whichever thread it runs.
+class CandidateGrid
 {
 public:
-    Positions(const QRectF& canvas, qreal cell)
-        : m_cell(cell)
+    // A centre: its grid column and row, and the occupancy cell it lies in.
+    struct Candidate {
+        int column, row;
+        int cellColumn, cellRow;
+    };
+
+    explicit CandidateGrid(QSize size)
+        : m_size(size)
+        , m_canvas(canvasOf(size))
+        , m_cell(cellOf(size))
     {
-        const QPointF center = canvas.center();
-        const qreal aspect = canvas.width() / std::max(canvas.height(), 1.0);
+        while (x(m_columns) < m_canvas.right())
+            ++m_columns;
+        while (y(m_rows) < m_canvas.bottom())
+            ++m_rows;
+        const QPointF center = m_canvas.center();
+        const qreal aspect = m_canvas.width() / std::max(m_canvas.height(), 1.0);
         struct Point {
             int column, row;
             qreal distance;
         };
         std::vector<Point> points;
-        for (int row = 0; canvas.top() + (row + 0.5) * cell < canvas.bottom(); ++row)
-            for (int column = 0; canvas.left() + (column + 0.5) * cell < canvas.right(); ++column) {
-                const qreal dx = (canvas.left() + (column + 0.5) * cell - center.x()) / aspect;
-                const qreal dy = canvas.top() + (row + 0.5) * cell - center.y();
+        points.reserve(static_cast<std::size_t>(m_columns) * static_cast<std::size_t>(m_rows));
+        for (int row = 0; row < m_rows; ++row)
+            for (int column = 0; column < m_columns; ++column) {
+                const qreal dx = (x(column) - center.x()) / aspect;
+                const qreal dy = y(row) - center.y();
                 points.push_back({column, row, dx * dx + dy * dy});
             }
         std::stable_sort(points.begin(), points.end(),
                          [](const Point& a, const Point& b) { return a.distance < b.distance; });
+        m_finest.reserve(points.size());
         for (const Point& point : points)
-            m_finest.push_back(
-                {point.column, point.row,
-                 QPointF(canvas.left() + (point.column + 0.5) * cell, canvas.top() + (point.row + 0.5) * cell)});
+            m_finest.push_back({point.column, point.row, static_cast<int>(x(point.column) / m_cell),
+                                static_cast<int>(y(point.row) / m_cell)});
     }
 
-    // A centre to try, with the occupancy cell it lies in.
-    struct Candidate {
-        QPointF position;
-        int column, row;
-    };
-    // The grid points every stride cells, in order from the centre, from start on; points whose
-    // cell got taken are dropped as they are met, since they can never hold a word again.
-    struct Candidates {
-        std::vector<Candidate> points;
-        std::size_t start = 0;
-    };
-
-    Candidates& withStride(int stride, const Occupancy& occupancy)
+    static std::shared_ptr<CandidateGrid> of(QSize size)
     {
+        static std::mutex mutex;
+        static std::shared_ptr<CandidateGrid> last;
+        {
+            const std::lock_guard held(mutex);
+            if (last && last->m_size == size)
+                return last;
+        }
+        auto grid = std::make_shared<CandidateGrid>(size);
+        const std::lock_guard held(mutex);
+        last = grid;
+        return grid;
+    }
+
+    // The points every stride cells, in order from the centre.
+    const std::vector<Candidate>& withStride(int stride)
+    {
+        if (stride == 1)
+            return m_finest;
+        const std::lock_guard held(m_mutex);
         auto [entry, added] = m_byStride.try_emplace(stride);
         if (added)
-            for (const GridPoint& point : m_finest)
+            for (const Candidate& point : m_finest)
                 if (point.column % stride == 0 && point.row % stride == 0)
-                    entry->second.points.push_back({point.position, occupancy.cellOf(point.position.x()),
-                                                    occupancy.cellOf(point.position.y())});
+                    entry->second.push_back(point);
         return entry->second;
     }
 
+    qreal x(int column) const { return m_canvas.left() + (column + 0.5) * m_cell; }
+    qreal y(int row) const { return m_canvas.top() + (row + 0.5) * m_cell; }
+    int columns() const { return m_columns; }
+    int rows() const { return m_rows; }
     qreal cell() const { return m_cell; }
 
 private:
-    struct GridPoint {
-        int column, row;
-        QPointF position;
-    };
+    QSize m_size;
+    QRectF m_canvas;
     qreal m_cell;
-    std::vector<GridPoint> m_finest;
+    int m_columns = 0;
+    int m_rows = 0;
+    std::vector<Candidate> m_finest;
+    std::mutex m_mutex;
+    // Entries are added and never changed or removed, so a list handed out stays valid.
+    std::map<int, std::vector<Candidate>> m_byStride;
+};
+
+// The candidates of one layout: those whose cell got taken are dropped as they are met, since
+// they can never hold a word again.
+class Positions
+{
+public:
+    explicit Positions(QSize size)
+        : m_grid(CandidateGrid::of(size))
+    {
+    }
+
+    // The candidates every stride cells, from start on.
+    struct Candidates {
+        std::vector<CandidateGrid::Candidate> points;
+        std::size_t start = 0;
+    };
+
+    Candidates& withStride(int stride)
+    {
+        auto [entry, added] = m_byStride.try_emplace(stride);
+        if (added)
+            entry->second.points = m_grid->withStride(stride);
+        return entry->second;
+    }
+
+    const CandidateGrid& grid() const { return *m_grid; }
+
+private:
+    std::shared_ptr<CandidateGrid> m_grid;
     std::map<int, Candidates> m_byStride;
 };
+
+// Along one axis, for a box centred on each grid column (or row): where the box starts, the
+// occupancy cells it reaches, and whether the centre lies within lowest to highest.
+struct Reach {
+    qreal start;
+    int firstCell, endCell;
+    bool inside;
+};
+
+template <typename Centre>
+std::vector<Reach> reaches(int count, const Centre& centre, qreal extent, qreal lowest, qreal highest, qreal cell)
+{
+    std::vector<Reach> result;
+    result.reserve(static_cast<std::size_t>(count));
+    for (int index = 0; index < count; ++index) {
+        const qreal position = centre(index);
+        const qreal start = position - extent / 2;
+        result.push_back({start, static_cast<int>(start / cell), static_cast<int>(std::ceil((start + extent) / cell)),
+                          !(position < lowest || position > highest)});
+    }
+    return result;
+}
 
 // The top-left corner of the free place for box nearest to the centre of canvas, or none.
 std::optional<QPointF> findPlace(const Occupancy& occupancy, const QRectF& canvas, QSizeF box, Positions& positions)
@@ -166,24 +263,30 @@ std::optional<QPointF> findPlace(const Occupancy& occupancy, const QRectF& canva
     const QRectF centers = canvas.adjusted(box.width() / 2, box.height() / 2, -box.width() / 2, -box.height() / 2);
     if (centers.width() < 0 || centers.height() < 0)
         return std::nullopt;
-    const int stride = std::max(1, static_cast<int>(box.height() * 0.4 / positions.cell()));
-    Positions::Candidates& candidates = positions.withStride(stride, occupancy);
+    const CandidateGrid& grid = positions.grid();
+    const std::vector<Reach> across = reaches(
+        grid.columns(), [&grid](int column) { return grid.x(column); }, box.width(), centers.left(), centers.right(),
+        grid.cell());
+    const std::vector<Reach> down = reaches(
+        grid.rows(), [&grid](int row) { return grid.y(row); }, box.height(), centers.top(), centers.bottom(),
+        grid.cell());
+    const int stride = std::max(1, static_cast<int>(box.height() * 0.4 / grid.cell()));
+    Positions::Candidates& candidates = positions.withStride(stride);
     auto& points = candidates.points;
     std::optional<QPointF> found;
     std::size_t kept = candidates.start;
     std::size_t index = candidates.start;
     for (; index < points.size() && !found; ++index) {
-        const Positions::Candidate candidate = points[index];
-        if (occupancy.isTaken(candidate.column, candidate.row))
+        const CandidateGrid::Candidate candidate = points[index];
+        if (occupancy.isTaken(candidate.cellColumn, candidate.cellRow))
             continue;
         points[kept++] = candidate;
-        const QPointF position = candidate.position;
-        if (position.x() < centers.left() || position.x() > centers.right() || position.y() < centers.top()
-            || position.y() > centers.bottom())
+        const Reach& horizontal = across[static_cast<std::size_t>(candidate.column)];
+        const Reach& vertical = down[static_cast<std::size_t>(candidate.row)];
+        if (!horizontal.inside || !vertical.inside)
             continue;
-        const QRectF rect(position.x() - box.width() / 2, position.y() - box.height() / 2, box.width(), box.height());
-        if (occupancy.isFree(rect))
-            found = rect.topLeft();
+        if (occupancy.isFree(CellRange{horizontal.firstCell, vertical.firstCell, horizontal.endCell, vertical.endCell}))
+            found = QPointF(horizontal.start, vertical.start);
     }
     // The points kept move up to where the search stopped; the dropped ones fall off the front.
     const auto begin = points.begin() + static_cast<std::ptrdiff_t>(candidates.start);
@@ -221,11 +324,9 @@ QList<ZRPlacedWord> ZRWordCloudLayout::place(const QList<ZRWordCloudWord>& words
         return placed;
 
     const qreal shortSide = std::min(size.width(), size.height());
-    const QRectF canvas = QRectF(0, 0, size.width(), size.height())
-                              .adjusted(shortSide * 0.02, shortSide * 0.02, -shortSide * 0.02, -shortSide * 0.02);
-    const qreal cell = std::max(2.0, shortSide / 160);
-    Occupancy occupancy(size, cell);
-    Positions positions(canvas, cell);
+    const QRectF canvas = canvasOf(size);
+    Occupancy occupancy(size, cellOf(size));
+    Positions positions(size);
     const qreal largest = shortSide * 0.2;
     const qreal smallest = std::max(10.0, shortSide * 0.028);
     const double most = candidates.front().count;

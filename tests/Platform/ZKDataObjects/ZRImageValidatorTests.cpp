@@ -2,6 +2,7 @@
 #include "ZKDataObjects/ZRImageValidator.h"
 #include "support/FileMode.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -109,6 +110,85 @@ TEST(ImageSavingTest, WritesOwnerOnlyIntoMissingFoldersAndReportsWhatFailed)
     EXPECT_FALSE(saveAsPNG(QImage(), folder.filePath(QStringLiteral("null.png"))));
     EXPECT_FALSE(saveAsPNG(smallPicture(), path + QStringLiteral("/under-a-file.png")));
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("null.png"))));
+}
+
+// Noise with every alpha value, made premultiplied, so that unpremultiplying is exercised too.
+QImage translucentNoise(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    QRandomGenerator random(5);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, random.generate());
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage palette(int width, int height)
+{
+    QImage image(width, height, QImage::Format_Indexed8);
+    image.setColorTable({qRgb(200, 10, 10), qRgb(10, 200, 10), qRgb(10, 10, 200)});
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, static_cast<uint>((x + y) % 3));
+    return image;
+}
+
+// Every pixel comes back from the file as the image had it, in pictures of any height and format.
+TEST(ImageSavingTest, EveryPixelIsWrittenAsTheImageHasIt)
+{
+    struct Case {
+        const char* name;
+        QImage image;
+    };
+    const QList<Case> cases = {
+        {"one row", translucentNoise(300, 1)},
+        {"translucent, 37 rows", translucentNoise(129, 37)},
+        {"opaque, 100 rows", noise(211, 100)},
+        {"indexed, 50 rows", palette(64, 50)},
+        {"grey, 33 rows", noise(70, 33).convertToFormat(QImage::Format_Grayscale8)},
+    };
+    for (const Case& each : cases) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(writePNG(each.image, buffer)) << each.name;
+        const QImage read = QImage::fromData(buffer.data(), "PNG");
+        ASSERT_EQ(read.size(), each.image.size()) << each.name;
+        const QImage::Format format = each.image.hasAlphaChannel() ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
+        EXPECT_EQ(read.convertToFormat(format), each.image.convertToFormat(format)) << each.name;
+    }
+}
+
+// Takes the first bytes it is given and refuses the rest.
+class FillingDevice final : public QIODevice
+{
+public:
+    explicit FillingDevice(qint64 room)
+        : m_room(room)
+    {
+        open(QIODevice::WriteOnly);
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 length) override
+    {
+        if (length > m_room)
+            return -1;
+        m_room -= length;
+        return length;
+    }
+
+private:
+    qint64 m_room;
+};
+
+TEST(ImageSavingTest, ADeviceThatStopsTakingDataFailsTheWrite)
+{
+    // Nothing taken, the header alone, the first rows.
+    for (const qint64 room : {qint64(0), qint64(100), qint64(20000)}) {
+        FillingDevice device(room);
+        EXPECT_FALSE(writePNG(noise(300, 200), device)) << room;
+    }
 }
 
 } // namespace

@@ -7,11 +7,12 @@
 #include <QDir>
 #include <QFile>
 
-std::optional<QString> ZRImageFileWriter::writePng(const QImage& image, const QString& folder)
+std::optional<QString> ZRImageFileWriter::writePng(const QImage& image, const QString& folder,
+                                                   const QString& namePrefix)
 {
     if (image.isNull() || folder.isEmpty() || !makePrivateDirectories(folder))
         return std::nullopt;
-    const QString path = QDir(folder).filePath(stringWithNewUUID() + QStringLiteral(".png"));
+    const QString path = QDir(folder).filePath(namePrefix + stringWithNewUUID() + QStringLiteral(".png"));
     // A new name replaces no file, so the picture is written in place, without the synced
     // rename of a replacing write.
     QFile file(path);

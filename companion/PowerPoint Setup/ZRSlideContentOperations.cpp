@@ -3,10 +3,10 @@
 #include "PowerPoint Setup/ZRResultSlideData.h"
 #include "ZKAnalytics/ZRAnalyticsReporter.h"
 #include "ZKCharts/ZRChartGenerator.h"
+#include "ZKCharts/ZRImageFileWriter.h"
 #include "ZKCharts/ZRWordCloudGenerator.h"
 #include "ZKDataObjects/ZRFileSystemProtocol.h"
 #include "ZKDataObjects/ZRHorizontalChartData.h"
-#include "ZKDataObjects/ZRImageSaving.h"
 #include "ZKDataObjects/ZRLoggerProtocol.h"
 #include "ZKDataObjects/ZRMultipleChoiceQuestion.h"
 #include "ZKDataObjects/ZRNumberFormatters.h"
@@ -19,7 +19,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
-#include <QUuid>
 
 #include <chrono>
 
@@ -443,18 +442,12 @@ QString ZRSlideContentOperations::wordCloudFile(const QImage& image)
         logError(QStringLiteral("Unable to create the word cloud folder ") + folder);
         return {};
     }
-    QString path = folder + QStringLiteral("/WordCloud") + QUuid::createUuid().toString(QUuid::WithoutBraces)
-        + QStringLiteral(".png");
-    QFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        && writePNG(image, file) && file.flush();
-    file.close();
-    if (!written) {
-        QFile::remove(path);
-        logError(QStringLiteral("Unable to write the word cloud picture ") + path);
+    const std::optional<QString> path = ZRImageFileWriter::writePng(image, folder, QStringLiteral("WordCloud"));
+    if (!path) {
+        logError(QStringLiteral("Unable to write the word cloud picture in ") + folder);
         return {};
     }
-    return path;
+    return *path;
 }
 
 void ZRSlideContentOperations::replaceWordCloudFile(const QString& guid, const QString& path)

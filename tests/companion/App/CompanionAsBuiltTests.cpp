@@ -41,7 +41,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTcpServer>
@@ -299,20 +298,24 @@ protected:
         press(in, button);
         return QTest::qWaitFor([&] { return menu != nullptr; }) ? menu.data() : nullptr;
     }
-    // PowerPoint's selection moves to the slide, and the pane shows it.
-    ZRQuestionTaskPaneViewController* selectInPowerPoint(int number)
+    // Waits until the task pane shows the question of the slide, and only it.
+    bool paneShows(const QString& slideGuid)
     {
-        m_fake->updateState({{QStringLiteral("selectedSlides"), QJsonArray{number}}});
-        m_services->proxy().runScript(ZRPowerPointMacros::sendSelectedSlides());
-        const QString guid = hyphenatedUUIDRepresentation(
-            slides().at(number - 1).toObject().value(QStringLiteral("guid")).toString());
-        const bool shown = QTest::qWaitFor([&] {
+        const QString guid = hyphenatedUUIDRepresentation(slideGuid);
+        return QTest::qWaitFor([&] {
             const ZRQuestionTaskPaneViewController* pane = optionsPane();
             const auto selection = pane ? pane->selectedQuestions() : nullptr;
             return selection && selection->count() == 1
                 && selection->allQuestions().first() == m_services->session().question(guid);
         });
-        return shown ? optionsPane() : nullptr;
+    }
+    // PowerPoint's selection moves to the slide, and the pane shows it.
+    ZRQuestionTaskPaneViewController* selectInPowerPoint(int number)
+    {
+        m_fake->updateState({{QStringLiteral("selectedSlides"), QJsonArray{number}}});
+        m_services->proxy().runScript(ZRPowerPointMacros::sendSelectedSlides());
+        return paneShows(slides().at(number - 1).toObject().value(QStringLiteral("guid")).toString()) ? optionsPane()
+                                                                                                   : nullptr;
     }
 
     void signInOffline();
@@ -476,15 +479,10 @@ void CompanionAsBuiltTest::pressAddSlideMenu()
         EXPECT_EQ(m_services->session().questions().size(), questions + 1);
         EXPECT_EQ(currentSlide().value(QStringLiteral("slideType")).toString(), type->second);
         m_insertedSlides[title] = currentSlide().value(QStringLiteral("guid")).toString();
-        // The task pane follows to the new slide.
-        const QString guid = hyphenatedUUIDRepresentation(m_insertedSlides[title]);
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            const ZRQuestionTaskPaneViewController* pane = optionsPane();
-            const auto selection = pane ? pane->selectedQuestions() : nullptr;
-            return selection && selection->count() == 1
-                && selection->allQuestions().first() == m_services->session().question(guid);
-        }));
+        EXPECT_TRUE(paneShows(m_insertedSlides[title])) << "the task pane did not follow to the new slide";
     }
+    EXPECT_EQ(slides().at(slideNumber(QStringLiteral("Hot Spot…")) - 1).toObject().value(QStringLiteral("imageFile")),
+              picturePath);
 }
 
 void CompanionAsBuiltTest::pressTaskPane()

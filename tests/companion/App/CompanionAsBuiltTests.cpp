@@ -191,9 +191,9 @@ protected:
             {QStringLiteral("themeColors"), themeColors},
             {QStringLiteral("labelColor"), 0},
             {QStringLiteral("presentationInfo"), QJsonObject{{QStringLiteral("json"), QJsonValue()}}},
-            {QStringLiteral("slides"), QJsonArray{QJsonObject{
-                                           {QStringLiteral("guid"), QStringLiteral("7C4A8D09CA3762AF61E59520943DC264")},
-                                           {QStringLiteral("slideType"), QStringLiteral("PowerPoint")}}}}};
+            {QStringLiteral("slides"),
+             QJsonArray{QJsonObject{{QStringLiteral("guid"), QStringLiteral("7C4A8D09CA3762AF61E59520943DC264")},
+                                    {QStringLiteral("slideType"), QStringLiteral("PowerPoint")}}}}};
         m_fake->updateState(
             {{QStringLiteral("eventsSupported"), true}, {QStringLiteral("presentation"), presentation}});
         settings.systemSettings().setPowerPointSocketPort(freePort());
@@ -315,7 +315,7 @@ protected:
         m_fake->updateState({{QStringLiteral("selectedSlides"), QJsonArray{number}}});
         m_services->proxy().runScript(ZRPowerPointMacros::sendSelectedSlides());
         return paneShows(slides().at(number - 1).toObject().value(QStringLiteral("guid")).toString()) ? optionsPane()
-                                                                                                   : nullptr;
+                                                                                                      : nullptr;
     }
 
     void signInOffline();
@@ -331,8 +331,7 @@ protected:
     void pressStripAddSlideMenu(ZRLecternViewController& lectern);
     void pressResultNavigation(ZRLecternViewController& lectern);
 
-    static inline const QStringList kSchemes{QStringLiteral("https"), QStringLiteral("http"),
-                                             QStringLiteral("mailto")};
+    static inline const QStringList kSchemes{QStringLiteral("https"), QStringLiteral("http"), QStringLiteral("mailto")};
     QTemporaryDir m_home;
     PageRecorder m_pages;
     std::unique_ptr<FakePowerPoint> m_fake;
@@ -350,8 +349,9 @@ void CompanionAsBuiltTest::signInOffline()
     QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("offlineEmailField")),
                      QStringLiteral("ada@example.org"));
     press(signIn, QStringLiteral("workOfflineButton"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return buttonIn(toolbar(), QStringLiteral("signInSignOutButton"))->text()
-                                          == QStringLiteral("Sign Out"); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return buttonIn(toolbar(), QStringLiteral("signInSignOutButton"))->text() == QStringLiteral("Sign Out");
+    }));
     EXPECT_TRUE(QTest::qWaitFor([&] {
         const WindowController* signInWindow = toolbar()->signInWindowController();
         return !signInWindow || !signInWindow->window()->isVisible();
@@ -361,9 +361,10 @@ void CompanionAsBuiltTest::signInOffline()
 void CompanionAsBuiltTest::pressToolbarSignedOut()
 {
     ZRToolbarViewController* bar = toolbar();
-    EXPECT_EQ(visibleButtons(bar), "addSlideButton feedbackButton helpButton mobileResponsesButton "
-                                   "preferencesButton questionOptionsButton refreshButton resultsPopUpButton "
-                                   "signInSignOutButton slideShowButton userInfoButton");
+    EXPECT_EQ(visibleButtons(bar),
+              "addSlideButton feedbackButton helpButton mobileResponsesButton "
+              "preferencesButton questionOptionsButton refreshButton resultsPopUpButton "
+              "signInSignOutButton slideShowButton userInfoButton");
     EXPECT_FALSE(buttonIn(bar, QStringLiteral("userInfoButton"))->isEnabled());
     EXPECT_FALSE(buttonIn(bar, QStringLiteral("resultsPopUpButton"))->isEnabled());
 
@@ -544,7 +545,9 @@ void CompanionAsBuiltTest::pressTaskPane()
         };
     };
     const QList<Case> cases{
-        {QStringLiteral("Multiple Choice"), QStringLiteral("resultSlideButton"), {},
+        {QStringLiteral("Multiple Choice"),
+         QStringLiteral("resultSlideButton"),
+         {},
          opensWindowThatSends(QStringLiteral("Add Result Slide"), QStringLiteral("insertButton"),
                               QStringLiteral("InsertResultSlide"))},
         {QStringLiteral("Multiple Choice"), QStringLiteral("setDefinedColorsButton"),
@@ -557,13 +560,21 @@ void CompanionAsBuiltTest::pressTaskPane()
         {QStringLiteral("True or False"), QStringLiteral("clearCorrectAnswerButton"),
          markCorrect(QStringLiteral("correctAnswer1CorrectRadioButton")),
          clearsCorrectAnswer(QStringLiteral("correctAnswer1CorrectRadioButton"))},
-        {QStringLiteral("Short Answer"), QStringLiteral("convertToWordCloudButton"), {},
+        {QStringLiteral("Short Answer"),
+         QStringLiteral("convertToWordCloudButton"),
+         {},
          convertsTo(QStringLiteral("WordCloudSlideV2"), QStringLiteral("convertToShortAnswerButton"))},
-        {QStringLiteral("Word Cloud"), QStringLiteral("convertToShortAnswerButton"), {},
+        {QStringLiteral("Word Cloud"),
+         QStringLiteral("convertToShortAnswerButton"),
+         {},
          convertsTo(QStringLiteral("ShortAnswerSlide"), QStringLiteral("convertToWordCloudButton"))},
-        {QStringLiteral("Hot Spot…"), QStringLiteral("insertSpotButton"), {},
+        {QStringLiteral("Hot Spot…"),
+         QStringLiteral("insertSpotButton"),
+         {},
          sends(QStringLiteral("AddHotSpotAreaToSlide"))},
-        {QStringLiteral("Hot Spot…"), QStringLiteral("clearSpotsButton"), {},
+        {QStringLiteral("Hot Spot…"),
+         QStringLiteral("clearSpotsButton"),
+         {},
          sends(QStringLiteral("ClearHotSpotAreasFromSlide"))},
         {QStringLiteral("Participant Leaders"), QStringLiteral("previewButton"),
          [&](ZRQuestionTaskPaneViewController& pane) { choose(pane, QStringLiteral("animationsPopUpButton"), 1); },
@@ -590,7 +601,12 @@ void CompanionAsBuiltTest::pressTaskPane()
     auto* timer = timed->findChild<QCheckBox*>(QStringLiteral("countdownTimerCheckbox"));
     ASSERT_TRUE(timer);
     QTest::mouseClick(timer, Qt::LeftButton);
-    EXPECT_GT(slides().at(slideNumber(QStringLiteral("Multiple Choice")) - 1).toObject().value(QStringLiteral("countdownTime")).toInt(), 0);
+    EXPECT_GT(slides()
+                  .at(slideNumber(QStringLiteral("Multiple Choice")) - 1)
+                  .toObject()
+                  .value(QStringLiteral("countdownTime"))
+                  .toInt(),
+              0);
 
     // A slide whose chart was deleted in PowerPoint gets one again.
     const int choice = slideNumber(QStringLiteral("Multiple Choice"));
@@ -616,13 +632,15 @@ void CompanionAsBuiltTest::startSimulatedSession()
     ZRToolbarViewController* bar = toolbar();
     press(bar, QStringLiteral("mobileResponsesButton"));
     QWidget* sessions = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (sessions = shownWindowWith(QStringLiteral("simulatedSessionButton"))); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (sessions = shownWindowWith(QStringLiteral("simulatedSessionButton"))); }));
     press(sessions, QStringLiteral("simulatedSessionButton"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shows(bar, QStringLiteral("saveButton")); }));
-    EXPECT_EQ(visibleButtons(bar), "addSlideButton chatButton feedbackButton helpButton participantsButton "
-                                   "preferencesButton questionOptionsButton receiverButton refreshButton "
-                                   "responsesButton resultsPopUpButton saveButton signInSignOutButton "
-                                   "slideShowButton userInfoButton");
+    EXPECT_EQ(visibleButtons(bar),
+              "addSlideButton chatButton feedbackButton helpButton participantsButton "
+              "preferencesButton questionOptionsButton receiverButton refreshButton "
+              "responsesButton resultsPopUpButton saveButton signInSignOutButton "
+              "slideShowButton userInfoButton");
 }
 
 void CompanionAsBuiltTest::pressSessionButtons()
@@ -730,7 +748,8 @@ void CompanionAsBuiltTest::pressStripAddSlideMenu(ZRLecternViewController& lecte
     };
 
     QList<QAction*> items = walk();
-    EXPECT_EQ(titles(items), QStringLiteral("Custom Question…|Participant Leaders|Team Leaders|Team Ranking|Join Slide"));
+    EXPECT_EQ(titles(items),
+              QStringLiteral("Custom Question…|Participant Leaders|Team Leaders|Team Ranking|Join Slide"));
     for (QAction* item : items) {
         const QString title = item->text();
         SCOPED_TRACE(title.toStdString());
@@ -838,8 +857,8 @@ TEST_F(CompanionAsBuiltTest, EveryControlDoesWhatItsLabelSays)
     EXPECT_FALSE(shows(bar, QStringLiteral("saveButton")));
 
     press(bar, QStringLiteral("signInSignOutButton"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return buttonIn(bar, QStringLiteral("signInSignOutButton"))->text()
-                                          == QStringLiteral("Sign In"); }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return buttonIn(bar, QStringLiteral("signInSignOutButton"))->text() == QStringLiteral("Sign In"); }));
     EXPECT_FALSE(shows(bar, QStringLiteral("receiverButton")));
 }
 

@@ -3,6 +3,8 @@
 #include "AppKit/OpenPanel.h"
 #include "AppKit/WindowController.h"
 #include "CompanionServices.h"
+#include "Data Objects/Polling/ZRPowerPointPollingSession.h"
+#include "Lectern/ZRCountdownTimeText.h"
 #include "Lectern/ZRCustomQuestionWindowController.h"
 #include "Lectern/ZRLecternViewController.h"
 #include "Lectern/ZRResultPaging.h"
@@ -521,10 +523,13 @@ void CompanionAsBuiltTest::pressTaskPane()
             EXPECT_TRUE(waitForMacro(macro, before)) << button.objectName().toStdString();
         };
     };
-    const auto convertsTo = [this](const QString& slideType, const QString& back) {
-        return [this, slideType, back](ZRQuestionTaskPaneViewController& pane, QPushButton& button) {
+    // Converts the question, sending the macro, and offers the way back.
+    const auto convertsWith = [this](const QString& macro, const QString& back) {
+        return [this, macro, back](ZRQuestionTaskPaneViewController& pane, QPushButton& button) {
+            const qsizetype before = macroCount(macro);
             button.click();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return shows(&pane, back); })) << slideType.toStdString();
+            EXPECT_TRUE(waitForMacro(macro, before)) << button.objectName().toStdString();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return shows(&pane, back); })) << back.toStdString();
         };
     };
     const auto clearsCorrectAnswer = [](const QString& answer) {
@@ -563,11 +568,12 @@ void CompanionAsBuiltTest::pressTaskPane()
         {QStringLiteral("Short Answer"),
          QStringLiteral("convertToWordCloudButton"),
          {},
-         convertsTo(QStringLiteral("WordCloudSlideV2"), QStringLiteral("convertToShortAnswerButton"))},
+         convertsWith(QStringLiteral("AddWordCloudImageToSlidesWithGUID"),
+                      QStringLiteral("convertToShortAnswerButton"))},
         {QStringLiteral("Word Cloud"),
          QStringLiteral("convertToShortAnswerButton"),
          {},
-         convertsTo(QStringLiteral("ShortAnswerSlide"), QStringLiteral("convertToWordCloudButton"))},
+         convertsWith(QStringLiteral("AddTables"), QStringLiteral("convertToWordCloudButton"))},
         {QStringLiteral("Hot Spot…"),
          QStringLiteral("insertSpotButton"),
          {},
@@ -671,9 +677,13 @@ void CompanionAsBuiltTest::pressStripPolling(ZRLecternViewController& lectern)
     ViewController* countdown = lectern.countdownViewController();
     ASSERT_TRUE(QTest::qWaitFor([&] { return countdown->isVisible(); }));
     auto* time = countdown->findChild<QLabel*>(QStringLiteral("countdownTimeLabel"));
-    const bool running = m_services->session().countdownTimerRunning();
+    ZRPowerPointPollingSession& session = m_services->session();
+    EXPECT_TRUE(session.countdownTimerRunning()) << "the countdown did not start with polling";
     press(countdown, QStringLiteral("playPauseButton"));
-    EXPECT_NE(m_services->session().countdownTimerRunning(), running);
+    EXPECT_FALSE(session.countdownTimerRunning());
+    // Paused, the time shown stays.
+    const auto remaining = [&] { return ZRCountdownTimeText::text(session.getCountdownTimeRemaining()); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return time->text() == remaining(); }));
     const QString shown = time->text();
     press(countdown, QStringLiteral("addTimeButton"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return time->text() != shown; })) << shown.toStdString();
@@ -795,7 +805,8 @@ void CompanionAsBuiltTest::pressResultNavigation(ZRLecternViewController& lecter
     const std::map<QString, QString> requests{{QStringLiteral("previousButton"), ZRResultPaging::kPreviousAction},
                                               {QStringLiteral("nextButton"), ZRResultPaging::kNextAction}};
     for (const auto& [button, action] : requests) {
-        const auto sent = [&] { return macroCount(QStringLiteral("SendCurrentSlideInfo"), QJsonArray{action}); };
+        const QJsonArray parameters{action};
+        const auto sent = [&] { return macroCount(QStringLiteral("SendCurrentSlideInfo"), parameters); };
         const qsizetype before = sent();
         press(navigation, button);
         EXPECT_TRUE(QTest::qWaitFor([&] { return sent() > before; })) << button.toStdString();

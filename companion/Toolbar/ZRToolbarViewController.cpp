@@ -573,8 +573,12 @@ void ZRToolbarViewController::openInBrowser(const QUrl& url)
 void ZRToolbarViewController::openSignedPage(const QString& address)
 {
     const std::optional<QString> signedAddress = m_services.accountServer->signedURL(address);
-    if (!signedAddress)
+    if (!signedAddress) {
+        ZRAlertHandler::showAlert(
+            kAppName.toString(),
+            tr("This page needs the polling service, which cannot be reached from here.", "alert message"));
         return;
+    }
     const QUrl url(*signedAddress);
     if (url.isValid())
         openInBrowser(url);

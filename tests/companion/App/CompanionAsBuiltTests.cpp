@@ -2,13 +2,13 @@
 #include "AppKit/ApplicationStart.h"
 #include "AppKit/OpenPanel.h"
 #include "AppKit/WindowController.h"
+#include "AppKit/ZRMainWindowController.h"
 #include "CompanionServices.h"
 #include "Data Objects/Polling/ZRPowerPointPollingSession.h"
 #include "Lectern/ZRCountdownTimeText.h"
 #include "Lectern/ZRCustomQuestionWindowController.h"
 #include "Lectern/ZRLecternViewController.h"
 #include "Lectern/ZRResultPaging.h"
-#include "Main Window/ZRMainWindowController.h"
 #include "PowerPoint Setup/ZRPowerPointMacros.h"
 #include "PowerPoint Setup/ZRPowerPointMessenger.h"
 #include "PowerPoint Setup/ZRPowerPointSocketServer.h"
@@ -20,7 +20,6 @@
 #include "UI/ZRPollingLabel.h"
 #include "ZKDataObjects/ZRAccountInfo.h"
 #include "ZKDataObjects/ZRStringFunctions.h"
-#include "ZKPollingWindows/ZRPollingWindowsStoryboards.h"
 #include "ZKServices/ZRPlatformStoryboards.h"
 #include "ZKSettings/ZRSettingsController.h"
 #include "ZKWebService/ZRServerURLs.h"
@@ -177,9 +176,7 @@ protected:
         for (const QString& scheme : kSchemes)
             QDesktopServices::setUrlHandler(scheme, &m_pages, "open");
         ApplicationStart start(*qobject_cast<QApplication*>(QCoreApplication::instance()),
-                               QStringLiteral("Corvina for PowerPoint"));
-        registerPlatformStoryboards();
-        registerPollingWindowsStoryboards();
+                               QStringLiteral("Corvina for PowerPoint"), registerPlatformStoryboards);
 
         ZRSettingsController& settings = ZRSettingsController::sharedInstance();
         m_fake = std::make_unique<FakePowerPoint>(settings);

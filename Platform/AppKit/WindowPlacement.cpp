@@ -2,8 +2,8 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWindow>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -36,6 +36,21 @@ void WindowPlacement::center(QWidget* window)
     const QSize decorations = window->frameGeometry().size() - window->size();
     const QRect frame = centeredFrame(window->size() + decorations, around, available);
     window->move(frame.topLeft());
+}
+
+QRect WindowPlacement::cascadedFrame(const QSize& frame, int slot, const QRect& available)
+{
+    const int offset = slot * kCascadeStep;
+    return centeredFrame(frame, available.translated(offset, offset), available);
+}
+
+void WindowPlacement::cascade(QWidget* window, int slot, const QScreen& screen)
+{
+    if (!window)
+        return;
+    if (!window->testAttribute(Qt::WA_Resized))
+        window->adjustSize();
+    window->move(cascadedFrame(window->size(), slot, screen.availableGeometry()).topLeft());
 }
 
 bool WindowPlacement::keepOnScreen(QWidget* window)

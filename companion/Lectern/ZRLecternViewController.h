@@ -188,10 +188,6 @@ public:
     void showJoinInformation();
     QPoint positionToBottomRight() const;
     static QPoint bottomRightOrigin(const QRect& availableArea, int windowWidth);
-    // Where a side window of the given frame opens: centred on the available area, each kind
-    // (slot 0, 1, 2) offset from the one before, inside the area.
-    static QRect sideWindowFrame(const QSize& frame, int slot, const QRect& availableArea);
-    static constexpr int kSideWindowOffset = 40;
     void updateButtonsState();
     void windowWillClose(QWidget* window);
     void windowDidMove(QWidget* window);
@@ -243,7 +239,6 @@ private:
     void tintResponsesIcon();
     void clearChatBadge();
     void showSideWindow(QPointer<WindowController>& field, const QString& storyboard);
-    void placeSideWindow(QWidget* window, int slot) const;
     void bindSideWindow(WindowController* controller, bool delegate);
     void closeWindow(WindowController* controller);
     std::shared_ptr<class ZRVelaPollingSession> sharedSession() const;

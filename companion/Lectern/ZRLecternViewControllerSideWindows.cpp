@@ -24,6 +24,9 @@
 #include <QMenu>
 #include <QScreen>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace {
 
 const QString kResponsesStoryboard = QStringLiteral("ResponsesWindow");
@@ -177,6 +180,11 @@ void ZRLecternViewController::showSideWindow(QPointer<WindowController>& field, 
         return;
     if (storyboard == kChatStoryboard)
         clearChatBadge();
+    // Each window opens down and right of those already open, leaving their title bars in sight.
+    const auto open = {m_responsesWindow.data(), m_participantWindow.data(), m_chatWindow.data()};
+    const int slot = static_cast<int>(std::count_if(open.begin(), open.end(), [](const WindowController* each) {
+        return each && each->window() && each->window()->isVisible();
+    }));
     WindowController* shown = controller.release();
     field = shown;
     bindSideWindow(shown, true);
@@ -186,26 +194,9 @@ void ZRLecternViewController::showSideWindow(QPointer<WindowController>& field, 
         participants->setPollingSession(sharedSession());
     else if (auto* chat = qobject_cast<ZRChatViewController*>(shown->contentViewController()))
         chat->setPollingSession(sharedSession());
-    const int slot = static_cast<int>(
-        QStringList{kResponsesStoryboard, kParticipantStoryboard, kChatStoryboard}.indexOf(storyboard));
-    placeSideWindow(shown->window(), slot);
+    if (const QScreen* screen = window()->screen() ? window()->screen() : QGuiApplication::primaryScreen())
+        WindowPlacement::cascade(shown->window(), slot, *screen);
     showInFront(shown);
-}
-
-QRect ZRLecternViewController::sideWindowFrame(const QSize& frame, int slot, const QRect& availableArea)
-{
-    const int offset = slot * kSideWindowOffset;
-    return WindowPlacement::centeredFrame(frame, availableArea.translated(offset, offset), availableArea);
-}
-
-void ZRLecternViewController::placeSideWindow(QWidget* window, int slot) const
-{
-    const QScreen* screen = this->window()->screen() ? this->window()->screen() : QGuiApplication::primaryScreen();
-    if (!window || !screen)
-        return;
-    if (!window->testAttribute(Qt::WA_Resized))
-        window->adjustSize();
-    window->move(sideWindowFrame(window->size(), slot, screen->availableGeometry()).topLeft());
 }
 
 void ZRLecternViewController::showResponses()

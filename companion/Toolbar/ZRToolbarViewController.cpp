@@ -50,6 +50,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -59,6 +61,7 @@ const QString kShowParticipantWindow = QStringLiteral("showParticipantWindow");
 const QString kShowResponsesWindow = QStringLiteral("showResponsesWindow");
 const QString kShowChatWindow = QStringLiteral("showChatWindow");
 const QString kShowHelp = QStringLiteral("showHelp");
+const QString kSideWindows[] = {kShowParticipantWindow, kShowResponsesWindow, kShowChatWindow};
 
 void showAndRaise(WindowController& controller)
 {
@@ -551,6 +554,12 @@ void ZRToolbarViewController::prepare(const StoryboardSegue& segue, QObject*)
         responses->setPollingSession(m_services.pollingSession);
     else if (auto* chat = qobject_cast<ZRChatViewController*>(content))
         chat->setPollingSession(m_services.pollingSession);
+    // Each window opens down and right of those already open, leaving their title bars in sight.
+    const int slot = static_cast<int>(
+        std::count_if(std::begin(kSideWindows), std::end(kSideWindows),
+                      [this](const QString& identifier) { return isShown(*sideWindowField(identifier)); }));
+    if (const QScreen* screen = window()->screen() ? window()->screen() : QGuiApplication::primaryScreen())
+        WindowPlacement::cascade(controller->window(), slot, *screen);
     showAndRaise(*controller);
 }
 

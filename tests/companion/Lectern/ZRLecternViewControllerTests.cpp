@@ -1,5 +1,6 @@
 #include "AppKit/Storyboard.h"
 #include "AppKit/WindowController.h"
+#include "AppKit/WindowPlacement.h"
 #include "Lectern/ZRCustomQuestionWindowController.h"
 #include "Lectern/ZRLecternStoryboard.h"
 #include "Lectern/ZRLecternViewController.h"
@@ -582,7 +583,7 @@ TEST_F(StripTest, SideWindowsOpenEachInItsOwnPlaceInsideTheScreen)
 TEST(SideWindowFrameTest, EachSlotIsOffsetFromTheCentreAndKeptInsideTheArea)
 {
     const QRect area(0, 0, 1440, 900);
-    const int step = ZRLecternViewController::kSideWindowOffset;
+    const int step = WindowPlacement::kCascadeStep;
     struct Case {
         QSize frame;
         int slot;
@@ -599,7 +600,7 @@ TEST(SideWindowFrameTest, EachSlotIsOffsetFromTheCentreAndKeptInsideTheArea)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slot);
-        EXPECT_EQ(ZRLecternViewController::sideWindowFrame(c.frame, c.slot, area), c.expected);
+        EXPECT_EQ(WindowPlacement::cascadedFrame(c.frame, c.slot, area), c.expected);
     }
 }
 

@@ -527,6 +527,7 @@ TEST_F(ToolbarTests, SideWindowSeguesBindTheSharedSession)
         {QStringLiteral("chatButton"), &ZRToolbarViewController::chatWindowController,
          &boundSession<ZRChatViewController>},
     };
+    QList<QPoint> corners;
     for (const auto& each : cases) {
         SCOPED_TRACE(each.button.toStdString());
         ZRToolbarViewController& toolbar = *m_fixture.toolbar;
@@ -535,6 +536,10 @@ TEST_F(ToolbarTests, SideWindowSeguesBindTheSharedSession)
         ASSERT_NE(opened, nullptr);
         EXPECT_TRUE(opened->window()->isVisible());
         EXPECT_EQ(each.session(opened), session());
+        // The new window leaves the title bars of the ones opened before it in sight.
+        for (const QPoint& corner : corners)
+            EXPECT_FALSE(opened->window()->geometry().contains(corner)) << "a side window covers another";
+        corners << opened->window()->geometry().topLeft();
         // A second click keeps the open window.
         QTest::mouseClick(button(each.button), Qt::LeftButton);
         EXPECT_EQ((toolbar.*each.window)(), opened);

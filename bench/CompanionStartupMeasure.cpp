@@ -1,7 +1,7 @@
 // Start-up of the companion program to its painted toolbar window, with the tests' fake
-// PowerPoint as the script runner and PowerPoint, beside a bare Qt program that paints one
-// window with one line of text. Each run has a home and a fake PowerPoint of its own; the
-// figure to read is the ratio of the medians (aim: at most 1.3).
+// PowerPoint as the script runner and PowerPoint, beside a bare Qt program that paints one main
+// window with a menu bar and one line of text. Each run has a home and a fake PowerPoint of its
+// own; the figure to read is the ratio of the medians (aim: at most 1.3).
 
 #include "Foundation/NotificationCenter.h"
 #include "StartupTiming.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kRuns = 5;
+constexpr int kRuns = 11;
 
 // The program and its resources with the add-in, as the program finds them beside itself.
 QString installCompanion(const QTemporaryDir& folder)

@@ -1,5 +1,5 @@
 // Start-up of the presenter program to a shown dashboard, beside a bare Qt program that shows
-// one window with one line of text (so both set up fonts), and the presenter's resident memory
+// one main window with a menu bar and one line of text (so both set up fonts and a menu bar), and the presenter's resident memory
 // once it is idle. Each program runs in a home of its own; the figures to read are the ratio of
 // the medians (aim: at most 1.3) and the memory (aim: at most 80 MB).
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kRuns = 5;
+constexpr int kRuns = 11;
 
 } // namespace
 

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -16,7 +18,7 @@
 namespace {
 
 // Writes "shown" to its file once, when shown or when first painted.
-class BareWindow final : public QWidget
+class BareWindow final : public QMainWindow
 {
 public:
     BareWindow(QString marker, bool onPaint)
@@ -63,8 +65,9 @@ QProcessEnvironment environmentIn(const QTemporaryDir& home)
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                       qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")));
+    // Under a window system (xvfb-run, a desktop) the programs use it; without one, offscreen.
+    if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")) && !environment.contains(QStringLiteral("DISPLAY")))
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return environment;
 }
 
@@ -97,7 +100,8 @@ int runBareWindowIfAsked(int argc, char** argv)
     QApplication application(argc, argv);
     BareWindow window(QString::fromLocal8Bit(argv[2]), argc > 3 && qstrcmp(argv[3], kPaintMode) == 0);
     window.resize(400, 300);
-    QLabel label(QStringLiteral("Corvina"), &window);
+    window.menuBar()->addMenu(QStringLiteral("Corvina"))->addAction(QStringLiteral("Quit"));
+    window.setCentralWidget(new QLabel(QStringLiteral("Corvina")));
     window.show();
     return application.exec();
 }

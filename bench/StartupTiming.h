@@ -8,9 +8,9 @@
 
 class QTemporaryDir;
 
-// What the start-up measures share: a bare Qt program that shows one window with one line of
-// text (so it sets up fonts too), a timed start of a program in a home of its own, and the
-// figures of the runs.
+// What the start-up measures share: a bare Qt program that shows one main window with a menu
+// bar and one line of text (the kind of window both programs open first, so it sets up fonts and
+// the menu bar too), a timed start of a program in a home of its own, and the figures of the runs.
 namespace StartupTiming {
 
 // The argument that makes a measure's own program the bare window; it writes "shown" to the

@@ -43,21 +43,13 @@ int freePort()
 
 int main(int argc, char** argv)
 {
-    if (const int status = StartupTiming::runBareWindowIfAsked(argc, argv); status >= 0)
-        return status;
     QCoreApplication application(argc, argv);
     QTemporaryDir installation;
     const QString program = installCompanion(installation);
     std::vector<double> bare;
     std::vector<double> companion;
     for (int index = 0; index < kRuns; ++index) {
-        QTemporaryDir bareHome;
-        const QString marker = bareHome.filePath(QStringLiteral("shown"));
-        bare.push_back(StartupTiming::measure(QCoreApplication::applicationFilePath(),
-                                              {QString::fromLatin1(StartupTiming::kBareMode), marker,
-                                               QString::fromLatin1(StartupTiming::kPaintMode)},
-                                              bareHome, marker, "shown", false)
-                           .milliseconds);
+        bare.push_back(StartupTiming::measureBareWindow());
 
         QTemporaryDir companionHome;
         NotificationCenter center;

@@ -20,20 +20,12 @@ constexpr int kRuns = 11;
 
 int main(int argc, char** argv)
 {
-    if (const int status = StartupTiming::runBareWindowIfAsked(argc, argv); status >= 0)
-        return status;
     QCoreApplication application(argc, argv);
     std::vector<double> bare;
     std::vector<double> presenter;
     long resident = -1;
     for (int index = 0; index < kRuns; ++index) {
-        QTemporaryDir bareHome;
-        const QString marker = bareHome.filePath(QStringLiteral("shown"));
-        bare.push_back(StartupTiming::measure(QCoreApplication::applicationFilePath(),
-                                              {QString::fromLatin1(StartupTiming::kBareMode), marker,
-                                               QString::fromLatin1(StartupTiming::kPaintMode)},
-                                              bareHome, marker, "shown", false)
-                           .milliseconds);
+        bare.push_back(StartupTiming::measureBareWindow());
         QTemporaryDir presenterHome;
         const QString log = presenterHome.filePath(QStringLiteral("data/Halcyra/Corvina/Velamax.log"));
         const StartupTiming::Run run = StartupTiming::measure(QStringLiteral(CORVINA_PRESENTER_PROGRAM), {},

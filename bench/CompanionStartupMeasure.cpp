@@ -1,7 +1,7 @@
 // Start-up of the companion program to its painted toolbar window, with the tests' fake
-// PowerPoint as the script runner and PowerPoint, beside a bare Qt program that paints one
-// window with one line of text. Each run has a home and a fake PowerPoint of its own; the
-// figure to read is the ratio of the medians (aim: at most 1.3).
+// PowerPoint as the script runner and PowerPoint, beside a bare Qt program that paints one main
+// window with a menu bar and one line of text. Each run has a home and a fake PowerPoint of its
+// own; the figure to read is the ratio of the medians (aim: at most 1.3).
 
 #include "Foundation/NotificationCenter.h"
 #include "StartupTiming.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kRuns = 5;
+constexpr int kRuns = 11;
 
 // The program and its resources with the add-in, as the program finds them beside itself.
 QString installCompanion(const QTemporaryDir& folder)
@@ -43,21 +43,13 @@ int freePort()
 
 int main(int argc, char** argv)
 {
-    if (const int status = StartupTiming::runBareWindowIfAsked(argc, argv); status >= 0)
-        return status;
     QCoreApplication application(argc, argv);
     QTemporaryDir installation;
     const QString program = installCompanion(installation);
     std::vector<double> bare;
     std::vector<double> companion;
     for (int index = 0; index < kRuns; ++index) {
-        QTemporaryDir bareHome;
-        const QString marker = bareHome.filePath(QStringLiteral("shown"));
-        bare.push_back(StartupTiming::measure(QCoreApplication::applicationFilePath(),
-                                              {QString::fromLatin1(StartupTiming::kBareMode), marker,
-                                               QString::fromLatin1(StartupTiming::kPaintMode)},
-                                              bareHome, marker, "shown", false)
-                           .milliseconds);
+        bare.push_back(StartupTiming::measureBareWindow());
 
         QTemporaryDir companionHome;
         NotificationCenter center;

@@ -1,7 +1,8 @@
-// Start-up of the presenter program to a shown dashboard, beside a bare Qt program that shows
-// one window with one line of text (so both set up fonts), and the presenter's resident memory
-// once it is idle. Each program runs in a home of its own; the figures to read are the ratio of
-// the medians (aim: at most 1.3) and the memory (aim: at most 80 MB).
+// Start-up of the presenter program to its painted main window, beside a bare Qt program that
+// paints one main window with a menu bar and one line of text (so both set up fonts and a menu
+// bar), and the presenter's resident memory once it is idle. Each program runs in a home of its
+// own; the figures to read are the ratio of the medians (aim: at most 1.3) and the memory (aim:
+// at most 80 MB).
 
 #include "StartupTiming.h"
 
@@ -13,35 +14,28 @@
 
 namespace {
 
-constexpr int kRuns = 5;
+constexpr int kRuns = 11;
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (const int status = StartupTiming::runBareWindowIfAsked(argc, argv); status >= 0)
-        return status;
     QCoreApplication application(argc, argv);
     std::vector<double> bare;
     std::vector<double> presenter;
     long resident = -1;
     for (int index = 0; index < kRuns; ++index) {
-        QTemporaryDir bareHome;
-        const QString marker = bareHome.filePath(QStringLiteral("shown"));
-        bare.push_back(StartupTiming::measure(QCoreApplication::applicationFilePath(),
-                                              {QString::fromLatin1(StartupTiming::kBareMode), marker}, bareHome, marker,
-                                              "shown", false)
-                           .milliseconds);
+        bare.push_back(StartupTiming::measureBareWindow());
         QTemporaryDir presenterHome;
         const QString log = presenterHome.filePath(QStringLiteral("data/Halcyra/Corvina/Velamax.log"));
         const StartupTiming::Run run = StartupTiming::measure(QStringLiteral(CORVINA_PRESENTER_PROGRAM), {},
-                                                              presenterHome, log, "Dashboard shown", index == 0);
+                                                              presenterHome, log, "Main window painted", index == 0);
         presenter.push_back(run.milliseconds);
         if (run.residentKilobytes >= 0)
             resident = run.residentKilobytes;
     }
-    StartupTiming::printFigures("Bare window shown:", bare);
-    StartupTiming::printFigures("Corvina dashboard shown:", presenter);
+    StartupTiming::printFigures("Bare window painted:", bare);
+    StartupTiming::printFigures("Corvina main window painted:", presenter);
     std::printf("Start-up ratio:              %8.2f (medians; aim: at most 1.3)\n",
                 StartupTiming::median(presenter) / StartupTiming::median(bare));
     std::printf("Corvina idle resident size:  %8.1f MB (aim: at most 80)\n", static_cast<double>(resident) / 1024.0);

@@ -1,57 +1,16 @@
 #include "StartupTiming.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
-
-// Writes "shown" to its file once, when shown or when first painted.
-class BareWindow final : public QWidget
-{
-public:
-    BareWindow(QString marker, bool onPaint)
-        : m_marker(std::move(marker))
-        , m_onPaint(onPaint)
-    {
-    }
-
-protected:
-    void showEvent(QShowEvent*) override
-    {
-        if (!m_onPaint)
-            mark();
-    }
-    void paintEvent(QPaintEvent*) override
-    {
-        if (m_onPaint)
-            mark();
-    }
-
-private:
-    void mark()
-    {
-        if (m_marked)
-            return;
-        m_marked = true;
-        QFile file(m_marker);
-        if (file.open(QIODevice::WriteOnly))
-            file.write("shown\n");
-    }
-
-    QString m_marker;
-    bool m_onPaint;
-    bool m_marked = false;
-};
 
 QProcessEnvironment environmentIn(const QTemporaryDir& home)
 {
@@ -63,8 +22,9 @@ QProcessEnvironment environmentIn(const QTemporaryDir& home)
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                       qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")));
+    // Under a window system (xvfb-run, a desktop) the programs use it; without one, offscreen.
+    if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")) && !environment.contains(QStringLiteral("DISPLAY")))
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return environment;
 }
 
@@ -90,18 +50,6 @@ long residentKilobytes(qint64 pid)
 
 namespace StartupTiming {
 
-int runBareWindowIfAsked(int argc, char** argv)
-{
-    if (argc < 3 || qstrcmp(argv[1], kBareMode) != 0)
-        return -1;
-    QApplication application(argc, argv);
-    BareWindow window(QString::fromLocal8Bit(argv[2]), argc > 3 && qstrcmp(argv[3], kPaintMode) == 0);
-    window.resize(400, 300);
-    QLabel label(QStringLiteral("Corvina"), &window);
-    window.show();
-    return application.exec();
-}
-
 Run measure(const QString& program, const QStringList& arguments, const QTemporaryDir& home, const QString& marker,
             const QByteArray& text, bool idle)
 {
@@ -125,6 +73,13 @@ Run measure(const QString& program, const QStringList& arguments, const QTempora
     if (!process.waitForFinished(10000))
         process.kill();
     return run;
+}
+
+double measureBareWindow()
+{
+    QTemporaryDir home;
+    const QString marker = home.filePath(QStringLiteral("shown"));
+    return measure(QStringLiteral(CORVINA_BARE_WINDOW_PROGRAM), {marker}, home, marker, "shown", false).milliseconds;
 }
 
 double median(std::vector<double> values)

@@ -8,18 +8,9 @@
 
 class QTemporaryDir;
 
-// What the start-up measures share: a bare Qt program that shows one window with one line of
-// text (so it sets up fonts too), a timed start of a program in a home of its own, and the
-// figures of the runs.
+// What the start-up measures share: a timed start of a program in a home of its own, the bare
+// window beside it, and the figures of the runs.
 namespace StartupTiming {
-
-// The argument that makes a measure's own program the bare window; it writes "shown" to the
-// file after it when its window is shown, or when it is first painted with paintMode after.
-inline constexpr const char* kBareMode = "--bare-window";
-inline constexpr const char* kPaintMode = "--on-paint";
-
-// Runs the bare window when the arguments ask for it; its exit status, or -1 when they do not.
-int runBareWindowIfAsked(int argc, char** argv);
 
 struct Run {
     double milliseconds = -1;
@@ -34,5 +25,9 @@ Run measure(const QString& program, const QStringList& arguments, const QTempora
 // Prints "<label> min / median / max ms (n runs)".
 void printFigures(const char* label, const std::vector<double>& milliseconds);
 double median(std::vector<double> values);
+
+// Starts the bare window program (StartupBareWindow) in a home of its own and times it to its
+// first paint.
+double measureBareWindow();
 
 } // namespace StartupTiming

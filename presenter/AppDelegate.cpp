@@ -30,6 +30,7 @@
 
 namespace {
 
+const QString kSource = QStringLiteral("AppDelegate");
 const QString kMainStoryboard = QStringLiteral("Main");
 constexpr int kDashboardSettingsMode = 0;
 // The start-up's settings are written without waiting longer for a window that is not painted.
@@ -114,8 +115,10 @@ void AppDelegate::applicationDidFinishLaunching()
     // What the start-up changed is written once, after the first paint.
     QWidget* window = m_mainWindowController ? m_mainWindowController->window() : nullptr;
     if (window && window->isVisible())
-        m_startUpSaved = std::make_unique<FirstPaintWatcher>(*window, kFirstPaintTimeOut,
-                                                             [this] { m_services.settings->resumeSaves(); });
+        m_startUpSaved = std::make_unique<FirstPaintWatcher>(*window, kFirstPaintTimeOut, [this] {
+            m_services.logger->log(QStringLiteral("Main window painted"), kSource, ZRLogLevel::progress);
+            m_services.settings->resumeSaves();
+        });
     else
         settings.resumeSaves();
 }

@@ -1,15 +1,14 @@
 #include "Foundation/WorkerDispatchQueue.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 WorkerDispatchQueue::WorkerDispatchQueue(QString label, int workerCount)
     : m_label(std::move(label))
+    , m_workerCount(std::max(1, workerCount))
 {
-    const int count = std::max(1, workerCount);
-    m_workers.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        m_workers.emplace_back([this] { runWorker(); });
+    m_workers.reserve(static_cast<size_t>(m_workerCount));
 }
 
 WorkerDispatchQueue::~WorkerDispatchQueue()
@@ -19,6 +18,7 @@ WorkerDispatchQueue::~WorkerDispatchQueue()
         m_stopping = true;
     }
     m_changed.notify_all();
+    // No worker starts once the queue stops.
     for (auto& worker : m_workers) {
         if (worker.get_id() == std::this_thread::get_id())
             worker.detach();
@@ -33,6 +33,7 @@ void WorkerDispatchQueue::async(Work work)
 {
     std::lock_guard lock(m_mutex);
     m_ready.push_back(std::move(work));
+    startWorkersForReadyItems();
     m_changed.notify_one();
 }
 
@@ -40,7 +41,26 @@ void WorkerDispatchQueue::asyncAfter(std::chrono::milliseconds delay, Work work)
 {
     std::lock_guard lock(m_mutex);
     m_delayed.emplace(Clock::now() + delay, std::move(work));
+    // A worker waits for the item to be due.
+    if (m_workers.empty() && !m_stopping)
+        m_workers.emplace_back([this] { runWorker(); });
     m_changed.notify_all();
+}
+
+void WorkerDispatchQueue::startWorkersForReadyItems()
+{
+    while (!m_stopping && m_ready.size() > m_workers.size() - m_running
+           && m_workers.size() < static_cast<size_t>(m_workerCount)) {
+        try {
+            m_workers.emplace_back([this] { runWorker(); });
+        } catch (const std::system_error&) {
+            // Without a thread of its own the queue cannot run anything; with one, it goes on
+            // with the workers it has.
+            if (m_workers.empty())
+                throw;
+            return;
+        }
+    }
 }
 
 bool WorkerDispatchQueue::takeWork(std::unique_lock<std::mutex>& lock, Work& work)
@@ -51,6 +71,7 @@ bool WorkerDispatchQueue::takeWork(std::unique_lock<std::mutex>& lock, Work& wor
             m_ready.push_back(std::move(m_delayed.begin()->second));
             m_delayed.erase(m_delayed.begin());
         }
+        startWorkersForReadyItems();
         if (!m_ready.empty()) {
             work = std::move(m_ready.front());
             m_ready.pop_front();
@@ -72,9 +93,11 @@ void WorkerDispatchQueue::runWorker()
     std::unique_lock lock(m_mutex);
     Work work;
     while (takeWork(lock, work)) {
+        ++m_running;
         lock.unlock();
         work();
         work = nullptr;
         lock.lock();
+        --m_running;
     }
 }

@@ -11,7 +11,8 @@
 #include <thread>
 #include <vector>
 
-// A serial queue (one worker) or a concurrent queue (several workers) of our own threads.
+// A serial queue (one worker) or a concurrent queue (several workers) of our own threads. The
+// workers start when items come that no waiting worker takes, up to the queue's worker count.
 // Destroying the queue lets running items finish and drops the ones still waiting.
 class WorkerDispatchQueue final : public DispatchQueue
 {
@@ -22,7 +23,7 @@ public:
     WorkerDispatchQueue& operator=(const WorkerDispatchQueue&) = delete;
 
     const QString& label() const { return m_label; }
-    int workerCount() const { return static_cast<int>(m_workers.size()); }
+    int workerCount() const { return m_workerCount; }
 
     void async(Work work) override;
     void asyncAfter(std::chrono::milliseconds delay, Work work) override;
@@ -32,12 +33,17 @@ private:
 
     void runWorker();
     bool takeWork(std::unique_lock<std::mutex>& lock, Work& work);
+    // Under the lock.
+    void startWorkersForReadyItems();
 
     QString m_label;
+    int m_workerCount;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<Work> m_ready;
     std::multimap<Clock::time_point, Work> m_delayed;
     bool m_stopping = false;
+    // Workers running an item; the others take the next ready one.
+    size_t m_running = 0;
     std::vector<std::thread> m_workers;
 };

@@ -14,6 +14,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 // Shows pages as text: nothing a page names is read from this machine.
@@ -76,7 +78,14 @@ void ZRMarketingViewController::viewDidAppear()
 {
     // The text browser is built once the window is painted; a load that comes first builds it.
     if (!m_webView && !m_firstPaint)
-        m_firstPaint = std::make_unique<FirstPaintWatcher>(*window(), kFirstPaintTimeOut, [this] { buildPage(); });
+        m_firstPaint = std::make_unique<FirstPaintWatcher>(*window(), kFirstPaintTimeOut, [this] { windowPainted(); });
+}
+
+void ZRMarketingViewController::windowPainted()
+{
+    buildPage();
+    if (std::exchange(m_loadAfterFirstPaint, false))
+        loadMarketingPage();
 }
 
 ZRMarketingViewController::~ZRMarketingViewController()
@@ -100,7 +109,12 @@ void ZRMarketingViewController::notificationCallback(const Notification& notific
         && name != kNotificationAutoSignInFailed)
         return;
     Dispatch::main().async([self = QPointer(this)] {
-        if (self)
+        if (!self)
+            return;
+        // A window that is not painted yet shows itself first; the page loads after.
+        if (self->m_firstPaint)
+            self->m_loadAfterFirstPaint = true;
+        else
             self->loadMarketingPage();
     });
 }

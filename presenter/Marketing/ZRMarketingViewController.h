@@ -23,9 +23,10 @@ class QTextBrowser;
 class ZRAccountInfo;
 
 // The page about the product below the dashboard's buttons. Once the automatic sign-in at
-// start-up has come to an end, it loads the page for the region, the version and the presenter's
-// market segment from the content server; whenever that page cannot be shown it shows the
-// fallback page among the program's resources. Links open in the default browser. Main thread.
+// start-up has come to an end and the window has been painted, it loads the page for the
+// region, the version and the presenter's market segment from the content server; whenever
+// that page cannot be shown it shows the fallback page among the program's resources. Links
+// open in the default browser. Main thread.
 class ZRMarketingViewController : public ViewController
 {
     Q_OBJECT
@@ -78,12 +79,15 @@ private:
     static constexpr std::chrono::milliseconds kFirstPaintTimeOut{500};
 
     void buildPage();
+    void windowPainted();
     void replyFinished(QNetworkReply* reply);
 
     Services m_services;
     QTextBrowser* m_webView = nullptr;
     QNetworkAccessManager* m_network = nullptr;
     std::unique_ptr<FirstPaintWatcher> m_firstPaint;
+    // The end of the automatic sign-in came before the window's first paint.
+    bool m_loadAfterFirstPaint = false;
     QPointer<QNetworkReply> m_reply;
     QUrl m_shownPage;
     std::vector<ObserverToken> m_observers;

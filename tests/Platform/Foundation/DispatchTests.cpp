@@ -2,6 +2,7 @@
 #include "Foundation/WorkerDispatchQueue.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +20,11 @@
 using namespace std::chrono_literals;
 
 namespace {
+
+qsizetype threadsOfThisProcess()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
 
 TEST(DispatchTests, MainQueueRunsWorkOnTheMainThread)
 {
@@ -157,6 +163,29 @@ TEST(DispatchTests, ConcurrentQueueRunsItemsAtOnce)
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return done == 4; }, 5000));
     EXPECT_EQ(started, 4);
+}
+
+TEST(DispatchTests, ConcurrentQueueStartsWorkersOnlyForItemsThatNoWorkerTakes)
+{
+    const qsizetype before = threadsOfThisProcess();
+    WorkerDispatchQueue queue(QStringLiteral("test.lazy"), 8);
+    EXPECT_EQ(threadsOfThisProcess(), before) << "workers started before any item came";
+
+    // One item at a time: the worker of the first takes the others. (A sanitizer's own thread
+    // may start with the first worker.)
+    qsizetype afterFirst = 0;
+    for (int round = 0; round < 3; ++round) {
+        std::atomic<bool> ran = false;
+        queue.async([&] { ran = true; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ran.load(); }, 5000));
+        // The worker is back waiting when the next item comes.
+        std::this_thread::sleep_for(20ms);
+        if (round == 0)
+            afterFirst = threadsOfThisProcess();
+    }
+    EXPECT_GT(afterFirst, before);
+    EXPECT_EQ(threadsOfThisProcess(), afterFirst);
+    EXPECT_EQ(queue.workerCount(), 8);
 }
 
 TEST(DispatchTests, DelayedItemsRunInDueOrderAfterImmediateOnes)

@@ -112,6 +112,21 @@ TEST_F(ZRMarketingViewControllerTests, TheTextBrowserIsBuiltOnceTheWindowIsPaint
     EXPECT_TRUE(QTest::qWaitFor([&] { return page->webView()->isVisible(); }, 10000));
 }
 
+TEST_F(ZRMarketingViewControllerTests, AnEndOfSignInBeforeTheFirstPaintLoadsThePageAfterIt)
+{
+    auto page = makePage(QString());
+    page->resize(400, 300);
+    page->show();
+    m_center.post(kNotificationAutoSignInNotAttempted);
+    // Posted events only: the window system's expose, and so the paint, has not come yet.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(page->findChild<QTextBrowser*>(QStringLiteral("webView"))) << "loaded before the first paint";
+
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return page->findChild<QTextBrowser*>(QStringLiteral("webView")) != nullptr; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return showsFallback(*page); }, 10000));
+}
+
 TEST_F(ZRMarketingViewControllerTests, TheAddressIsMadeFromRegionVersionAndSegment)
 {
     struct Case {

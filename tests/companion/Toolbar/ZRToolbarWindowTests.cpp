@@ -112,11 +112,13 @@ TEST_F(ToolbarWindowTests, TheWindowShrinksBackWhenTheSessionButtonsGo)
     QWidget* window = m_window.window();
     m_fixture.signIn();
     QCoreApplication::processEvents();
+    // The window takes the ribbon's size once its layout has run, and under a window manager a moment later.
+    ASSERT_TRUE(QTest::qWaitFor([window] { return window->width() == window->sizeHint().width(); }, 2000));
     const int signedIn = window->width();
     m_fixture.platform.center.post(kNotificationSimulatedSessionStarted);
     QCoreApplication::processEvents();
     ASSERT_TRUE(m_fixture.button(QStringLiteral("chatButton"))->isVisible());
-    EXPECT_GT(window->width(), signedIn);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->width() > signedIn; }, 2000)) << window->width();
     expectOneRow();
 
     m_fixture.platform.center.post(kNotificationMobileResponsesDisconnected);

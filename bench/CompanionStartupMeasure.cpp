@@ -7,6 +7,7 @@
 #include "StartupTiming.h"
 #include "ZKSettings/ZRSettingsController.h"
 #include "support/FakePowerPoint.h"
+#include "support/FreePort.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,13 +31,6 @@ QString installCompanion(const QTemporaryDir& folder)
     QFile addIn(folder.filePath(QStringLiteral("app/Resources/VelamaxAddIn.ppam")));
     addIn.open(QIODevice::WriteOnly);
     return program;
-}
-
-int freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
 }
 
 } // namespace

@@ -92,9 +92,8 @@ void checkShownWindow(QWidget* window, const QString& part)
     const auto frameNow = [window] { return window->windowHandle()->frameGeometry(); };
     const bool inside = QTest::qWaitFor([&] { return screen->availableGeometry().contains(frameNow()); }, 1000);
     const QRect frame = frameNow();
-    EXPECT_TRUE(inside)
-        << "the window (" << frame.x() << ", " << frame.y() << ", " << frame.width() << " x " << frame.height()
-        << ") is not inside the screen";
+    EXPECT_TRUE(inside) << "the window (" << frame.x() << ", " << frame.y() << ", " << frame.width() << " x "
+                        << frame.height() << ") is not inside the screen";
 
     for (const QLabel* label : window->findChildren<QLabel*>()) {
         if (label->isVisibleTo(window) && label->window() == window && !label->text().isEmpty())

@@ -24,8 +24,11 @@
 #include "ZKSettings/ZRSettingsController.h"
 #include "ZKWebService/ZRServerURLs.h"
 #include "support/FakePowerPoint.h"
+#include "support/FreePort.h"
 #include "support/LoopbackClient.h"
 #include "support/ModalWindowCloser.h"
+#include "support/PageRecorder.h"
+#include "support/ShownWidgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,50 +71,10 @@ void PrintTo(const QJsonArray& array, std::ostream* out)
 
 namespace {
 
-// Where the program's pages go instead of a browser: Qt's own hook for opened addresses.
-class PageRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> pages;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { pages << url; }
-};
-
-QWidget* shownWindowWith(const QString& childName)
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && (window->objectName() == childName || window->findChild<QWidget*>(childName)))
-            return window;
-    }
-    return nullptr;
-}
-
-QMenu* shownMenu(const QString& name)
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* menu = qobject_cast<QMenu*>(window); menu && menu->isVisible() && menu->objectName() == name)
-            return menu;
-    }
-    return nullptr;
-}
-
-// The entries of a menu that the presenter can choose, sub-menus opened.
-QList<QAction*> entries(const QMenu& menu)
-{
-    QList<QAction*> found;
-    for (QAction* action : menu.actions()) {
-        if (action->isSeparator() || !action->isVisible() || !action->isEnabled())
-            continue;
-        if (action->menu())
-            found += entries(*action->menu());
-        else
-            found << action;
-    }
-    return found;
-}
+using ShownWidgets::entries;
+using ShownWidgets::press;
+using ShownWidgets::shows;
+using ShownWidgets::visibleButtons;
 
 QString titles(const QList<QAction*>& actions)
 {
@@ -119,46 +82,6 @@ QString titles(const QList<QAction*>& actions)
     for (const QAction* action : actions)
         texts << action->iconText().trimmed();
     return texts.join(u'|');
-}
-
-// The names of the shown buttons in a window, sorted and joined by spaces.
-std::string visibleButtons(const QWidget* window)
-{
-    QStringList names;
-    for (const QPushButton* button : window->findChildren<QPushButton*>()) {
-        if (button->isVisible())
-            names << button->objectName();
-    }
-    names.sort();
-    return names.join(u' ').toStdString();
-}
-
-QPushButton* buttonIn(const QWidget* window, const QString& name)
-{
-    return window ? window->findChild<QPushButton*>(name) : nullptr;
-}
-
-bool shows(const QWidget* window, const QString& name)
-{
-    const QPushButton* button = buttonIn(window, name);
-    return button && button->isVisible();
-}
-
-// Presses a shown button once it can be pressed.
-void press(const QWidget* window, const QString& name)
-{
-    QPushButton* button = buttonIn(window, name);
-    ASSERT_TRUE(button && button->isVisible()) << name.toStdString() << " is not shown";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return button->isEnabled(); })) << name.toStdString() << " stays disabled";
-    QTest::mouseClick(button, Qt::LeftButton);
-    QCoreApplication::processEvents();
-}
-
-int freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
 }
 
 // The companion as the program builds it: CompanionServices over CompanionServices::processWide(),
@@ -288,7 +211,7 @@ protected:
         QTimer look;
         look.setInterval(0);
         QObject::connect(&look, &QTimer::timeout, [&] {
-            if ((menu = shownMenu(menuName))) {
+            if ((menu = ShownWidgets::menu(menuName))) {
                 look.stop();
                 menu->hide();
             }
@@ -342,14 +265,16 @@ protected:
 void CompanionAsBuiltTest::signInOffline()
 {
     QWidget* signIn = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (signIn = shownWindowWith(QStringLiteral("workOfflineButton"))); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (signIn = ShownWidgets::windowWith(QStringLiteral("workOfflineButton"))); }));
     QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("firstNameField")), QStringLiteral("Ada"));
     QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("lastNameField")), QStringLiteral("Byron"));
     QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("offlineEmailField")),
                      QStringLiteral("ada@example.org"));
     press(signIn, QStringLiteral("workOfflineButton"));
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        return buttonIn(toolbar(), QStringLiteral("signInSignOutButton"))->text() == QStringLiteral("Sign Out");
+        return ShownWidgets::button(toolbar(), QStringLiteral("signInSignOutButton"))->text()
+            == QStringLiteral("Sign Out");
     }));
     EXPECT_TRUE(QTest::qWaitFor([&] {
         const WindowController* signInWindow = toolbar()->signInWindowController();
@@ -364,8 +289,8 @@ void CompanionAsBuiltTest::pressToolbarSignedOut()
               "addSlideButton feedbackButton helpButton mobileResponsesButton "
               "preferencesButton questionOptionsButton refreshButton resultsPopUpButton "
               "signInSignOutButton slideShowButton userInfoButton");
-    EXPECT_FALSE(buttonIn(bar, QStringLiteral("userInfoButton"))->isEnabled());
-    EXPECT_FALSE(buttonIn(bar, QStringLiteral("resultsPopUpButton"))->isEnabled());
+    EXPECT_FALSE(ShownWidgets::button(bar, QStringLiteral("userInfoButton"))->isEnabled());
+    EXPECT_FALSE(ShownWidgets::button(bar, QStringLiteral("resultsPopUpButton"))->isEnabled());
 
     // The question options hide and come back.
     QWidget* pane = delegate().taskPaneWindowController()->window();
@@ -402,7 +327,7 @@ void CompanionAsBuiltTest::pressToolbarSignedIn()
 {
     ZRToolbarViewController* bar = toolbar();
     EXPECT_TRUE(shows(bar, QStringLiteral("receiverButton")));
-    EXPECT_TRUE(buttonIn(bar, QStringLiteral("resultsPopUpButton"))->isEnabled());
+    EXPECT_TRUE(ShownWidgets::button(bar, QStringLiteral("resultsPopUpButton"))->isEnabled());
 
     // Offline no page can be signed: the profile says so.
     const qsizetype pages = m_pages.pages.size();
@@ -591,7 +516,7 @@ void CompanionAsBuiltTest::pressTaskPane()
         ASSERT_TRUE(pane);
         if (each.prepare)
             each.prepare(*pane);
-        QPushButton* button = buttonIn(pane, each.button);
+        QPushButton* button = ShownWidgets::button(pane, each.button);
         ASSERT_TRUE(button);
         ASSERT_TRUE(QTest::qWaitFor([&] { return button->isVisibleTo(pane) && button->isEnabled(); }))
             << "the button is not offered";
@@ -624,7 +549,7 @@ void CompanionAsBuiltTest::pressTaskPane()
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000));
     ZRQuestionTaskPaneViewController* pane = selectInPowerPoint(choice);
     ASSERT_TRUE(pane);
-    QPushButton* addChart = buttonIn(pane, QStringLiteral("addChartButton"));
+    QPushButton* addChart = ShownWidgets::button(pane, QStringLiteral("addChartButton"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return addChart->isVisibleTo(pane); }));
     sends(QStringLiteral("AddChart"))(*pane, *addChart);
     EXPECT_FALSE(addChart->isVisibleTo(pane));
@@ -635,8 +560,8 @@ void CompanionAsBuiltTest::startSimulatedSession()
     ZRToolbarViewController* bar = toolbar();
     press(bar, QStringLiteral("mobileResponsesButton"));
     QWidget* sessions = nullptr;
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return (sessions = shownWindowWith(QStringLiteral("simulatedSessionButton"))); }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (sessions = ShownWidgets::windowWith(QStringLiteral("simulatedSessionButton"))); }));
     press(sessions, QStringLiteral("simulatedSessionButton"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shows(bar, QStringLiteral("saveButton")); }));
     EXPECT_EQ(visibleButtons(bar),
@@ -865,11 +790,10 @@ TEST_F(CompanionAsBuiltTest, EveryControlDoesWhatItsLabelSays)
     EXPECT_FALSE(shows(bar, QStringLiteral("saveButton")));
 
     press(bar, QStringLiteral("signInSignOutButton"));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return buttonIn(bar, QStringLiteral("signInSignOutButton"))->text() == QStringLiteral("Sign In"); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return ShownWidgets::button(bar, QStringLiteral("signInSignOutButton"))->text() == QStringLiteral("Sign In");
+    }));
     EXPECT_FALSE(shows(bar, QStringLiteral("receiverButton")));
 }
 
 } // namespace
-
-#include "CompanionAsBuiltTests.moc"

@@ -25,6 +25,7 @@
 #include "support/CompanionTestPlatform.h"
 #include "support/FakePowerPoint.h"
 #include "support/FakeProgressDisplay.h"
+#include "support/FreePort.h"
 #include "support/LoopbackClient.h"
 #include "support/ScriptedAlertResponder.h"
 
@@ -54,13 +55,6 @@ QWidget* shownTopLevel(const QString& childName)
             return window;
     }
     return nullptr;
-}
-
-int freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
 }
 
 // The whole companion, started as the program starts, against the fake PowerPoint; the

@@ -11,7 +11,9 @@
 #include "ZKDataObjects/ZRHotSpotQuestion.h"
 #include "ZKSettings/ZRSettingsController.h"
 #include "support/ModalWindowCloser.h"
+#include "support/PageRecorder.h"
 #include "support/SharedPlatformExpectations.h"
+#include "support/ShownWidgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,76 +38,10 @@
 
 namespace {
 
-// Where the program's pages go instead of a browser: Qt's own hook for opened addresses.
-class PageRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> pages;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { pages << url; }
-};
-
-QWidget* shownWindowWith(const QString& childName)
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && (window->objectName() == childName || window->findChild<QWidget*>(childName)))
-            return window;
-    }
-    return nullptr;
-}
-
-QMenu* shownMenu(const QString& name)
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* menu = qobject_cast<QMenu*>(window); menu && menu->isVisible() && menu->objectName() == name)
-            return menu;
-    }
-    return nullptr;
-}
-
-// The entries of a menu that do something, sub-menus opened.
-QList<QAction*> entries(const QMenu& menu)
-{
-    QList<QAction*> found;
-    for (QAction* action : menu.actions()) {
-        if (action->menu())
-            found += entries(*action->menu());
-        else if (!action->isSeparator() && action->isEnabled())
-            found << action;
-    }
-    return found;
-}
-
-// The names of the window's shown buttons, sorted and joined by spaces.
-std::string visibleButtons(QWidget* window)
-{
-    QStringList names;
-    for (QPushButton* button : window->findChildren<QPushButton*>()) {
-        if (button->isVisible())
-            names << button->objectName();
-    }
-    names.sort();
-    return names.join(u' ').toStdString();
-}
-
-bool shows(QWidget* window, const QString& buttonName)
-{
-    auto* button = window->findChild<QPushButton*>(buttonName);
-    return button && button->isVisible();
-}
-
-// Presses a shown button once it can be pressed.
-void press(QWidget* window, const QString& name)
-{
-    auto* button = window->findChild<QPushButton*>(name);
-    ASSERT_TRUE(button && button->isVisible()) << name.toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return button->isEnabled(); })) << name.toStdString() << " stays disabled";
-    QTest::mouseClick(button, Qt::LeftButton);
-    QCoreApplication::processEvents();
-}
+using ShownWidgets::entries;
+using ShownWidgets::press;
+using ShownWidgets::shows;
+using ShownWidgets::visibleButtons;
 
 // The presenter as the program builds it: the root over PresenterServices::processWide(), with
 // only the screen capture replaced by a fixed picture (the service is the offline stand-in the
@@ -172,7 +108,8 @@ protected:
     void signInOffline()
     {
         QWidget* signIn = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (signIn = shownWindowWith(QStringLiteral("workOfflineButton"))); }));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return (signIn = ShownWidgets::windowWith(QStringLiteral("workOfflineButton"))); }));
         QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("firstNameField")), QStringLiteral("Ada"));
         QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("lastNameField")), QStringLiteral("Byron"));
         QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("offlineEmailField")),
@@ -187,12 +124,14 @@ protected:
         if (!signedIn())
             signInOffline();
         QWidget* sessions = nullptr;
-        if (!QTest::qWaitFor([&] { return (sessions = shownWindowWith(QStringLiteral("simulatedSessionButton"))); }))
+        if (!QTest::qWaitFor(
+                [&] { return (sessions = ShownWidgets::windowWith(QStringLiteral("simulatedSessionButton"))); }))
             return nullptr;
         press(sessions, QStringLiteral("simulatedSessionButton"));
         QWidget* strip = nullptr;
-        return QTest::qWaitFor([&] { return (strip = shownWindowWith(QStringLiteral("freestandWindow"))); }) ? strip
-                                                                                                             : nullptr;
+        return QTest::qWaitFor([&] { return (strip = ShownWidgets::windowWith(QStringLiteral("freestandWindow"))); })
+            ? strip
+            : nullptr;
     }
     void pressDashboard();
     void pressApplicationMenu();
@@ -228,10 +167,10 @@ void PresenterAsBuiltTest::pressDashboard()
                              [](QWidget* window) { EXPECT_TRUE(window->findChild<QTabWidget*>()); }));
 
     press(main, QStringLiteral("powerPointDisabledButton"));
-    QWidget* disabled = shownWindowWith(QStringLiteral("powerPointDisabledWindow"));
+    QWidget* disabled = ShownWidgets::windowWith(QStringLiteral("powerPointDisabledWindow"));
     ASSERT_TRUE(disabled);
     press(disabled, QStringLiteral("okButton"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !shownWindowWith(QStringLiteral("powerPointDisabledWindow")); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ShownWidgets::windowWith(QStringLiteral("powerPointDisabledWindow")); }));
 
     // A fresh start knows no region: the region is asked for first, then the sign-in window.
     EXPECT_TRUE(pressClosing(main, QStringLiteral("signInButton"), QStringLiteral("continueButton")));
@@ -252,7 +191,7 @@ void PresenterAsBuiltTest::pressDashboard()
 
     press(main, QStringLiteral("resultsButton"));
     QMenu* results = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (results = shownMenu(QStringLiteral("resultsMenu"))); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (results = ShownWidgets::menu(QStringLiteral("resultsMenu"))); }));
     ASSERT_FALSE(results->actions().isEmpty());
     EXPECT_EQ(results->actions().first()->text(), QStringLiteral("No Courses Available"));
     results->hide();
@@ -306,7 +245,7 @@ void PresenterAsBuiltTest::pressQuestionMenu(QWidget* strip, ZRFreestandViewCont
 {
     press(strip, QStringLiteral("btnOutletOpenClosePollingWithOptions"));
     QMenu* menu = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (menu = shownMenu(QStringLiteral("menuQuestions"))); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (menu = ShownWidgets::menu(QStringLiteral("menuQuestions"))); }));
     menu->hide();
     const QList<QAction*> items = entries(*menu);
     EXPECT_EQ(items.size(), 2 * ZRQuestionMenuController::kAnswerCounts + 5);
@@ -330,7 +269,7 @@ void PresenterAsBuiltTest::pressOptionsMenu(QWidget* strip, ZRFreestandViewContr
 {
     press(strip, QStringLiteral("btnOutletOptions"));
     QMenu* menu = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (menu = shownMenu(QStringLiteral("menuOptions"))); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (menu = ShownWidgets::menu(QStringLiteral("menuOptions"))); }));
     menu->hide();
     ZROptionsMenuController& options = *controller.controllerOptionsMenu();
     const std::map<QAction*, std::function<void()>> checks{
@@ -373,7 +312,7 @@ void PresenterAsBuiltTest::pressStrip(QWidget* strip)
 
     // The simulated audience is connected.
     EXPECT_TRUE(QTest::qWaitFor([&] {
-        const QWidget* panel = shownWindowWith(QStringLiteral("participantCountLabel"));
+        const QWidget* panel = ShownWidgets::windowWith(QStringLiteral("participantCountLabel"));
         return panel
             && panel->findChild<QLabel*>(QStringLiteral("participantCountLabel"))->text() == QStringLiteral("10");
     }));
@@ -418,7 +357,7 @@ void PresenterAsBuiltTest::pressStrip(QWidget* strip)
     EXPECT_EQ(alertOf([&] { press(strip, QStringLiteral("btnOutletEnd")); }),
               QStringLiteral("Are you sure you want to end this session?"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return mainWindow()->isVisible() && !delegate().freestandPolling(); }, 5000));
-    EXPECT_FALSE(shownWindowWith(QStringLiteral("freestandWindow")));
+    EXPECT_FALSE(ShownWidgets::windowWith(QStringLiteral("freestandWindow")));
 }
 
 TEST_F(PresenterAsBuiltTest, EveryControlDoesWhatItsLabelSays)
@@ -465,5 +404,3 @@ TEST(PresenterProcessWideServices, AreBuiltOnTheSharedPlatformServices)
 }
 
 } // namespace
-
-#include "PresenterAsBuiltTests.moc"

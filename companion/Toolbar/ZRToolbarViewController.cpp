@@ -35,6 +35,7 @@
 #include "ZKSignIn/Window/ZRSelectRegionWindowController.h"
 #include "ZKSignIn/Window/ZRSignInStoryboard.h"
 #include "ZKSignIn/ZRSignInController.h"
+#include "ZKSignIn/ZRSignedPage.h"
 #include "ZKUI/ZRModalWindowController.h"
 #include "ZKWebService/ZRAccountServerWebService.h"
 #include "ZKWebService/ZRServerURLs.h"
@@ -581,14 +582,5 @@ void ZRToolbarViewController::openInBrowser(const QUrl& url)
 
 void ZRToolbarViewController::openSignedPage(const QString& address)
 {
-    const std::optional<QString> signedAddress = m_services.accountServer->signedURL(address);
-    if (!signedAddress) {
-        ZRAlertHandler::showAlert(
-            kAppName.toString(),
-            tr("This page needs the polling service, which cannot be reached from here.", "alert message"));
-        return;
-    }
-    const QUrl url(*signedAddress);
-    if (url.isValid())
-        openInBrowser(url);
+    ZRSignedPage::open(*m_services.accountServer, address, [this](const QUrl& url) { openInBrowser(url); });
 }

@@ -6,6 +6,7 @@
 #include "ZKDataObjects/ZRLoggerProtocol.h"
 #include "ZKDataObjects/ZRProductConstants.h"
 #include "ZKSettings/ZRSettingsController.h"
+#include "ZKSignIn/ZRSignedPage.h"
 #include "ZKSoftwareUpdate/ZRServerProduct.h"
 #include "ZKSoftwareUpdate/ZRServerProductVersion.h"
 #include "ZKSoftwareUpdate/ZRSoftwareUpdater.h"
@@ -108,16 +109,7 @@ void ZRDashboardViewController::openFeedbackPage()
 
 void ZRDashboardViewController::openSignedPage(const QString& address)
 {
-    const std::optional<QString> signedAddress = m_services.accountServer->signedURL(address);
-    if (!signedAddress) {
-        ZRAlertHandler::showAlert(
-            kAppName.toString(),
-            tr("This page needs the polling service, which cannot be reached from here.", "alert message"));
-        return;
-    }
-    const QUrl url(*signedAddress);
-    if (url.isValid())
-        m_services.openURL(url);
+    ZRSignedPage::open(*m_services.accountServer, address, m_services.openURL);
 }
 
 void ZRDashboardViewController::checkForUpdateAfterSignIn(bool interactive)

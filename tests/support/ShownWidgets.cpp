@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QStringList>
@@ -72,6 +73,17 @@ void press(const QWidget* window, const QString& buttonName)
     ASSERT_TRUE(QTest::qWaitFor([&] { return pressed->isEnabled(); })) << buttonName.toStdString() << " stays disabled";
     QTest::mouseClick(pressed, Qt::LeftButton);
     QCoreApplication::processEvents();
+}
+
+void workOffline()
+{
+    QWidget* signIn = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (signIn = windowWith(QStringLiteral("workOfflineButton"))); }));
+    QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("firstNameField")), QStringLiteral("Ada"));
+    QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("lastNameField")), QStringLiteral("Byron"));
+    QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("offlineEmailField")),
+                     QStringLiteral("ada@example.org"));
+    press(signIn, QStringLiteral("workOfflineButton"));
 }
 
 } // namespace ShownWidgets

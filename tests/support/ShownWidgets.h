@@ -28,4 +28,7 @@ bool shows(const QWidget* window, const QString& buttonName);
 // Presses a shown button once it can be pressed (a test failure when it is not shown).
 void press(const QWidget* window, const QString& buttonName);
 
+// Waits for the sign-in window, gives a name and an address and presses Work Offline.
+void workOffline();
+
 } // namespace ShownWidgets

@@ -40,7 +40,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -264,14 +263,7 @@ protected:
 
 void CompanionAsBuiltTest::signInOffline()
 {
-    QWidget* signIn = nullptr;
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return (signIn = ShownWidgets::windowWith(QStringLiteral("workOfflineButton"))); }));
-    QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("firstNameField")), QStringLiteral("Ada"));
-    QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("lastNameField")), QStringLiteral("Byron"));
-    QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("offlineEmailField")),
-                     QStringLiteral("ada@example.org"));
-    press(signIn, QStringLiteral("workOfflineButton"));
+    ASSERT_NO_FATAL_FAILURE(ShownWidgets::workOffline());
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return ShownWidgets::button(toolbar(), QStringLiteral("signInSignOutButton"))->text()
             == QStringLiteral("Sign Out");

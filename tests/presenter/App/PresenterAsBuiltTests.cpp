@@ -20,7 +20,6 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -107,14 +106,7 @@ protected:
     }
     void signInOffline()
     {
-        QWidget* signIn = nullptr;
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return (signIn = ShownWidgets::windowWith(QStringLiteral("workOfflineButton"))); }));
-        QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("firstNameField")), QStringLiteral("Ada"));
-        QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("lastNameField")), QStringLiteral("Byron"));
-        QTest::keyClicks(signIn->findChild<QLineEdit*>(QStringLiteral("offlineEmailField")),
-                         QStringLiteral("ada@example.org"));
-        press(signIn, QStringLiteral("workOfflineButton"));
+        ASSERT_NO_FATAL_FAILURE(ShownWidgets::workOffline());
         ASSERT_TRUE(QTest::qWaitFor([&] { return signedIn(); }));
     }
     // From the dashboard's Freestand button to the strip of a simulated session.
